@@ -1,0 +1,44 @@
+#pragma once
+// Starting programs and opening documents. Programs are started with an argument vector,
+// never through a shell, so paths and names from outside cannot change what is run. Start
+// requests go through a process-wide hook so that tests can record them instead.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace win {
+
+// Starts the program (a path, or a name looked up in PATH) with the arguments and does not
+// wait for it. False when it could not be started (missing, not executable, spawn failure).
+bool StartProgram(const std::string& executable, const std::vector<std::string>& args);
+// Opens a document or a web address with the desktop's default application.
+bool OpenDocument(const std::string& pathOrUrl);
+
+using ProcessStartHook = std::function<bool(const std::string& executable, const std::vector<std::string>& args)>;
+// Installs a hook that replaces real starts (an empty one restores them); returns the previous.
+ProcessStartHook SetProcessStartHook(ProcessStartHook hook);
+
+// Records every start while it lives instead of starting anything; answers `result`.
+class ProcessStartRecorder {
+public:
+    struct Call {
+        std::string executable;
+        std::vector<std::string> args;
+    };
+
+    explicit ProcessStartRecorder(bool result = true);
+    ~ProcessStartRecorder();
+    ProcessStartRecorder(const ProcessStartRecorder&) = delete;
+    ProcessStartRecorder& operator=(const ProcessStartRecorder&) = delete;
+
+    void SetResult(bool result) { m_result = result; }
+    const std::vector<Call>& Calls() const { return m_calls; }
+
+private:
+    std::vector<Call> m_calls;
+    bool m_result;
+    ProcessStartHook m_previous;
+};
+
+} // namespace win

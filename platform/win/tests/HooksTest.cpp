@@ -1,0 +1,75 @@
+#include "platform/win/Broadcast.h"
+#include "platform/win/MessageBox.h"
+#include "platform/win/MessagePump.h"
+#include "platform/win/Process.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+TEST(MessageBoxHook, RecorderRecordsAndAnswers)
+{
+    EXPECT_EQ(win::ShowMessageBox("no hook", "Caption", win::MB_YESNO), win::IDYES);
+    {
+        win::MessageBoxRecorder boxes;
+        boxes.AnswerNext(win::IDNO);
+        EXPECT_EQ(win::ShowMessageBox("Process?", "Velorin", win::MB_YESNO | win::MB_ICONQUESTION), win::IDNO);
+        EXPECT_EQ(win::ShowMessageBox("Done", "Velorin", win::MB_OK), win::IDOK);
+        ASSERT_EQ(boxes.Calls().size(), 2u);
+        EXPECT_EQ(boxes.Calls()[0].text, "Process?");
+        EXPECT_EQ(boxes.Calls()[0].caption, "Velorin");
+        EXPECT_EQ(boxes.Calls()[0].style, unsigned(win::MB_YESNO | win::MB_ICONQUESTION));
+    }
+    EXPECT_EQ(win::ShowMessageBox("hook removed", "", win::MB_OK), win::IDOK);
+}
+
+TEST(MessagePumpHook, DispatchesThroughTheHook)
+{
+    EXPECT_FALSE(win::DispatchOnePendingMessage());
+    int dispatched = 0;
+    win::SetMessagePumpHook([&] { return ++dispatched < 3; });
+    EXPECT_TRUE(win::DispatchOnePendingMessage());
+    EXPECT_TRUE(win::DispatchOnePendingMessage());
+    EXPECT_FALSE(win::DispatchOnePendingMessage());
+    win::SetMessagePumpHook({});
+    EXPECT_FALSE(win::DispatchOnePendingMessage());
+    EXPECT_EQ(dispatched, 3);
+}
+
+TEST(Broadcast, ListenersHearUntilRemoved)
+{
+    std::vector<std::string> heard;
+    const int id = win::AddBroadcastListener([&](const std::string& m) { heard.push_back(m); });
+    win::BroadcastWindowMessage("WMPlayer_PluginAddRemove");
+    win::RemoveBroadcastListener(id);
+    win::BroadcastWindowMessage("again");
+    EXPECT_EQ(heard, std::vector<std::string>{"WMPlayer_PluginAddRemove"});
+}
+
+TEST(Process, RecorderKeepsArgumentsWhole)
+{
+    win::ProcessStartRecorder starts(false);
+    EXPECT_FALSE(win::StartProgram("/opt/lyrabook", {"/tmp/a file; rm -rf ~.TMP"}));
+    ASSERT_EQ(starts.Calls().size(), 1u);
+    EXPECT_EQ(starts.Calls()[0].args, std::vector<std::string>{"/tmp/a file; rm -rf ~.TMP"});
+}
+
+TEST(Process, StartsRealProgramsWithoutAShell)
+{
+    const fs::path marker = fs::temp_directory_path() / ("started $(x) " + std::to_string(getpid()));
+    fs::remove(marker);
+    ASSERT_TRUE(win::StartProgram("touch", {marker.string()}));
+    for (int i = 0; i < 100 && !fs::exists(marker); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(fs::exists(marker)) << "the name reached the program as one argument, unexpanded";
+    fs::remove(marker);
+
+    EXPECT_FALSE(win::StartProgram("/no/such/program", {}));
+    EXPECT_FALSE(win::StartProgram("no-such-program-anywhere", {}));
+    EXPECT_FALSE(win::StartProgram("", {}));
+}
