@@ -2,14 +2,19 @@
 
 include(GoogleTest)
 
-# velorin_add_test(<name> SOURCES <files...> LIBS <targets...> [DISPLAY] [ONE_PROCESS_PER_TEST])
+# One main for every test executable (see TestMain.cpp).
+add_library(velorin-test-main STATIC ${CMAKE_CURRENT_LIST_DIR}/TestMain.cpp)
+target_link_libraries(velorin-test-main PUBLIC GTest::gtest)
+
+# velorin_add_test(<name> SOURCES <files...> LIBS <targets...> [DISPLAY])
 # A GoogleTest executable in build/tests that finds the modules of build/bin, run by CTest.
-# Every test process gets its own registry folder, so tests never touch the user's settings.
+# Every test process gets its own registry folder, so tests never touch the user's settings
+# nor each other's.
 # DISPLAY marks tests that open windows (the CI runs them under xvfb-run).
 function(velorin_add_test name)
   cmake_parse_arguments(ARG "DISPLAY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock velorin-test-main)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${VELORIN_TEST_DIR}
     BUILD_RPATH "$ORIGIN/../bin;$ORIGIN")
