@@ -54,7 +54,6 @@ private:
     int GetTypeIndex(const std::type_info* kind) const;
     static int GetCurrentEvent(const std::vector<Event*>& events, unsigned time);
     void Sort();
-    bool Holds(const Event* event) const;
 
     std::vector<Group> groups_;
 };
