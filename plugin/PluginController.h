@@ -9,6 +9,7 @@
 class Event;
 class EventTrigger;
 class PluginSettings;
+class PluginControllerServices;
 class HarmonicPerformance;
 class LyricsPerformance;
 namespace harmokit
@@ -76,6 +77,8 @@ private:
     ~PluginController();
 
     int8_t ProcessSong(const std::string& song);
+    void ShowEvents(HarmonicPerformance& harmonic, LyricsPerformance* lyrics);
+    bool SayWhenNoDocument() const;
     std::unique_ptr<HarmonicPerformance> Analyse(const std::string& song, const std::string& cache,
                                                  bool moveCacheAside);
     std::unique_ptr<HarmonicPerformance> LoadHarmonic(const std::string& cache, bool& unreadable);
@@ -83,7 +86,7 @@ private:
     bool CheckLoadResult(int code) const;
     static std::string CacheExtension(int ready);
     static bool IsCdAddress(const std::string& song);
-    void ShowError(const std::string& text) const;
+    static void ShowMessage(const std::string& text);
 
     std::string documentPath_;
     std::unique_ptr<PluginSettings> settings_;
@@ -91,7 +94,9 @@ private:
     harmokit::FretboardChordDatabase* chordDatabase_ = nullptr;
     std::string pendingSong_;
 
+    std::unique_ptr<PluginControllerServices> services_;
     bool busy_ = false;
     bool hasQueuedSong_ = false;
     std::string queuedSong_;
+    bool showsCdTrack_ = false;
 };

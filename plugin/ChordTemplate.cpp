@@ -1,0 +1,33 @@
+#include "plugin/ChordTemplate.h"
+
+#include <utility>
+
+ChordTemplate::ChordTemplate(std::string suffix, const Weights& weights)
+    : suffix_(std::move(suffix)), weights_(weights), noteCount_(0)
+{
+    for (double weight : weights_)
+        if (weight > 0.0)
+            ++noteCount_;
+}
+
+ChordTemplate::ChordTemplate(std::string suffix, int noteCount)
+    : suffix_(std::move(suffix)), weights_{}, noteCount_(noteCount)
+{
+}
+
+ChordTemplate ChordTemplate::Rotate(int r) const
+{
+    ChordTemplate rotated(suffix_, noteCount_);
+    const int shift = ((r % kBinCount) + kBinCount) % kBinCount;
+    for (int i = 0; i < kBinCount; ++i)
+        rotated.weights_[static_cast<std::size_t>((i + shift) % kBinCount)] = weights_[static_cast<std::size_t>(i)];
+    return rotated;
+}
+
+ChordTemplate ChordTemplate::Complement() const
+{
+    ChordTemplate complement(suffix_, noteCount_);
+    for (int i = 0; i < kBinCount; ++i)
+        complement.weights_[static_cast<std::size_t>(i)] = weights_[static_cast<std::size_t>(i)] == 0.0 ? 1.0 : 0.0;
+    return complement;
+}
