@@ -35,6 +35,8 @@ public:
     void Visit(DocumentQv7Element& element) override;
 
 private:
+    // Appends node under the current node; without one (a Visit outside Export) frees it.
+    bool AppendNode(wxXmlNode* node);
     // Appends a new element node under the current node and visits element's children into it.
     void VisitInto(wxXmlNode* node, Qv7Element& element);
 

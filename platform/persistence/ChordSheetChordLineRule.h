@@ -1,0 +1,25 @@
+#pragma once
+// The chord-sheet program's chord-line rule, as this library needs it to write print files
+// that the program reads correctly: a line is a chord line when each of its tokens is a
+// marker word, holds no letter, or is a chord name the program's own parser reads.
+//
+// This is a stand-in until the chord-sheet program exists in the tree; then its own rule
+// replaces this one. Texts are UTF-8; the diminished signs are "º", "°" and "ø" in UTF-8.
+// The program's two suffix grammars (Brazilian and international) accept the same tokens and
+// differ only in what they mean, so acceptance does not depend on the language.
+
+#include <string>
+
+namespace persistence {
+
+class ChordSheetChordLineRule {
+public:
+    ChordSheetChordLineRule() = delete;
+
+    // True when the line is a chord line (a line without tokens is one).
+    static bool IsChordLine(const std::string& line);
+    // True when the program's chord parser reads the whole token as a chord name.
+    static bool IsChordName(const std::string& token);
+};
+
+}
