@@ -1,0 +1,74 @@
+#include "platform/sonora/NoteTranscriber.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sonora {
+
+NoteTranscriber::NoteTranscriber(const LogFrequencyGrid& grid, int firstNote, int noteCount, double decay, int partialCount)
+    : firstNote_(firstNote), noteCount_(noteCount), columns_(static_cast<std::size_t>(noteCount)) {
+    for (int note = 0; note < noteCount; ++note) {
+        std::vector<double> column(static_cast<std::size_t>(grid.binCount), 0.0);
+        const double base = (firstNote + note - grid.firstMidi) * grid.binsPerSemitone;
+        double amplitude = 1.0;
+        for (int partial = 1; partial <= partialCount; ++partial, amplitude *= decay) {
+            const double position = base + 12.0 * grid.binsPerSemitone * std::log2(static_cast<double>(partial));
+            const int below = static_cast<int>(std::floor(position));
+            if (below < 0) continue;
+            if (below + 1 >= grid.binCount) break;
+            const double fraction = position - below;
+            column[static_cast<std::size_t>(below)] += amplitude * (1.0 - fraction);
+            column[static_cast<std::size_t>(below + 1)] += amplitude * fraction;
+        }
+        for (int bin = 0; bin < grid.binCount; ++bin)
+            if (column[static_cast<std::size_t>(bin)] > 0.0)
+                columns_[static_cast<std::size_t>(note)].push_back({bin, column[static_cast<std::size_t>(bin)]});
+    }
+    gram_.assign(static_cast<std::size_t>(noteCount) * static_cast<std::size_t>(noteCount), 0.0);
+    std::vector<double> dense(static_cast<std::size_t>(grid.binCount));
+    for (int a = 0; a < noteCount; ++a) {
+        std::fill(dense.begin(), dense.end(), 0.0);
+        for (const Entry& entry : columns_[static_cast<std::size_t>(a)]) dense[static_cast<std::size_t>(entry.bin)] = entry.weight;
+        for (int b = 0; b < noteCount; ++b) {
+            double dot = 0.0;
+            for (const Entry& entry : columns_[static_cast<std::size_t>(b)]) dot += entry.weight * dense[static_cast<std::size_t>(entry.bin)];
+            gram_[static_cast<std::size_t>(a) * static_cast<std::size_t>(noteCount) + static_cast<std::size_t>(b)] = dot;
+        }
+    }
+}
+
+void NoteTranscriber::Transcribe(const std::vector<double>& spectrum, std::vector<double>& notes) const {
+    const auto n = static_cast<std::size_t>(noteCount_);
+    notes.assign(n, 0.0);
+    // Coordinate descent on the normal equations; gradient = Gram * notes - model' * spectrum.
+    std::vector<double> gradient(n, 0.0);
+    double scale = 0.0;
+    for (std::size_t note = 0; note < n; ++note) {
+        double dot = 0.0;
+        for (const Entry& entry : columns_[note]) dot += entry.weight * spectrum[static_cast<std::size_t>(entry.bin)];
+        gradient[note] = -dot;
+        scale = std::max(scale, dot);
+    }
+    if (!(scale > 0.0)) return;
+    const int maxSweeps = 60;
+    for (int sweep = 0; sweep < maxSweeps; ++sweep) {
+        double largestChange = 0.0;
+        double largestValue = 0.0;
+        for (std::size_t j = 0; j < n; ++j) {
+            const double* gramColumn = &gram_[j * n];
+            const double diagonal = gramColumn[j];
+            if (!(diagonal > 0.0)) continue;
+            const double updated = std::max(0.0, notes[j] - gradient[j] / diagonal);
+            const double change = updated - notes[j];
+            if (change != 0.0) {
+                notes[j] = updated;
+                for (std::size_t i = 0; i < n; ++i) gradient[i] += change * gramColumn[i];
+                largestChange = std::max(largestChange, std::fabs(change));
+            }
+            largestValue = std::max(largestValue, notes[j]);
+        }
+        if (largestChange <= 1e-4 * largestValue) break;
+    }
+}
+
+}  // namespace sonora

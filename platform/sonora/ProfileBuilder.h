@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/sonora/AudioBuffer.h"
+#include "platform/sonora/NoteTranscriber.h"
+#include "platform/sonora/PitchClassProfile.h"
+#include "platform/sonora/SpectrumAnalyzer.h"
+
+namespace sonora {
+
+// Builds the 12-bin pitch-class profile of a (windowed) buffer:
+// 1. magnitude spectrum on a log-frequency grid of three bins per semitone, centred on the
+//    buffer's tuning;
+// 2. spectral whitening: each bin less the mean of the octave around it (negative parts cut);
+// 3. approximate transcription into note amplitudes (NoteTranscriber);
+// 4. note amplitudes folded into pitch classes, MIDI note 60 (C) into bin 0;
+// 5. shaping: bins weaker than a share of the strongest dropped, the rest compressed.
+// The scale is left to PitchClassProfile::CreateNormalizedPCP.
+class ProfileBuilder {
+public:
+    static ProfileBuilder& Instance();
+
+    // Null for a buffer without sample rate, too short to resolve notes, or without any
+    // tonal energy.
+    std::unique_ptr<PitchClassProfile> Build(const AudioBuffer& buffer);
+
+    // The grid used by every profile, also for the tuning estimate.
+    static LogFrequencyGrid ProfileGrid();
+
+private:
+    ProfileBuilder();
+
+    LogFrequencyGrid grid_;
+    NoteTranscriber transcriber_;
+    std::vector<double> spectrum_;
+    std::vector<double> whitened_;
+    std::vector<double> notes_;
+};
+
+}  // namespace sonora
