@@ -38,10 +38,8 @@ const char* const kLyrabookKey = "SOFTWARE\\Norvane\\Lyrabook";
 // trigger, or are deleted here when they are not used.
 void DeleteEvents(Performance* performance)
 {
-    if (performance == nullptr)
-        return;
-    for (Event* event : performance->GetEvents())
-        delete event;
+    if (performance != nullptr)
+        performance->DeleteEvents();
 }
 
 // The program a registry "Install Path" points at, named as on Linux. Without the value the

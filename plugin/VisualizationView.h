@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "platform/gdi/Gdi.h"
 
 class VisualInstrument;
 class ControlPanel;
@@ -48,6 +51,8 @@ public:
 
     // Fits the design space into the player's rectangle (window pixels).
     void SetArea(int left, int top, int right, int bottom);
+    // Draws one frame at play time now (ms) into the target, within the last area set.
+    void Draw(gdi::HDC target, unsigned now);
     void TriggerEvents(unsigned now);
     // Playback stopped: the instrument and both labels are emptied.
     void Stop();
@@ -79,6 +84,10 @@ private:
     ~VisualizationView();
 
     static ViewRect FitArea(int left, int top, int right, int bottom);
+    void LayOut(gdi::HDC target);
+    void DrawLabels(gdi::HDC memory, unsigned now);
+    void Present(gdi::HDC target, gdi::HDC memory) const;
+    int LyricsStripHeight() const;
 
     ViewRect area_;
     ViewRect windowRect_;
@@ -91,4 +100,10 @@ private:
     std::unique_ptr<LyricsLabelPanel> lyricsLabel_;
     bool lyricsStripShown_ = false;
     bool layoutChanged_ = false;
+
+    // A click's action can replace the instrument and the panels, among them the panel that
+    // is still dispatching the click: what is replaced then lives on until the click is done.
+    int clickDepth_ = 0;
+    std::vector<std::unique_ptr<VisualInstrument>> retiredInstruments_;
+    std::vector<std::unique_ptr<ControlPanel>> retiredPanels_;
 };
