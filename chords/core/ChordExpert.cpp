@@ -2,12 +2,8 @@
 
 #include <new>
 
-#include "language/Lexicant.h"
-#if __has_include("chords/core/FretboardChordDatabase.h")
 #include "chords/core/FretboardChordDatabase.h"
-#else
-namespace harmokit { class FretboardChordDatabase {}; }
-#endif
+#include "language/Lexicant.h"
 
 namespace harmokit {
 

@@ -2,10 +2,6 @@
 
 #include "chords/core/ChordExpert.h"
 #include "chords/core/NoteNames.h"
-#if __has_include("chords/core/FretboardChordDatabase.h")
-#include "chords/core/FretboardChordDatabase.h"
-#define HARMOKIT_HAS_DATABASE 1
-#endif
 
 namespace harmokit {
 
@@ -205,20 +201,6 @@ std::string ChordExpert::FixChordName(std::string name)
 bool ChordExpert::IsValidChordId(unsigned id)
 {
     return !GetChordName(id).empty();
-}
-
-std::string ChordExpert::GetChordNameFromDatabase(unsigned id)
-{
-#ifdef HARMOKIT_HAS_DATABASE
-    FretboardChordDatabase* database = GetFretboardChordDatabase();
-    if (database == nullptr || id == 0)
-        return "";
-    ChordClass* chord = database->GetChordById(id);
-    return chord == nullptr ? "" : chord->GetName();
-#else
-    (void)id;
-    return "";
-#endif
 }
 
 } // namespace harmokit
