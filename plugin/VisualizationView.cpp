@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 
+#include "chords/core/FretboardChordDatabase.h"
 #include "drawing/ChordLabelPanel.h"
 #include "drawing/LyricsLabelPanel.h"
-#include "drawing/ScreenFretboard.h"
-#include "drawing/ScreenKeyboard.h"
+#include "drawing/Fretboard.h"
+#include "drawing/Keyboard.h"
 #include "drawing/VisualInstrument.h"
 #include "plugin/ControlPanel.h"
 #include "plugin/FretboardControlPanels.h"
