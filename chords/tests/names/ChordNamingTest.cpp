@@ -113,6 +113,45 @@ TEST(ChordNaming, FixChordNameGivesTheCanonicalSpelling)
     }
 }
 
+// The names the engine writes read back as the same chord, on every root and over a bass.
+TEST(ChordNaming, WrittenNamesReadBackInTheirLanguage)
+{
+    struct TypeCase
+    {
+        std::initializer_list<int> intervals;
+        bool brazilian;
+        bool international;
+    };
+    const TypeCase types[] = {
+        {{4, 7}, true, true},        {{3, 7}, true, true},         {{4, 7, 10}, true, true},
+        {{3, 7, 10}, true, true},    {{4, 7, 11}, true, false},    {{3, 6, 10}, true, true},
+        {{3, 6, 9}, true, true},     {{7, 14}, true, true},        {{4, 7, 14}, true, true},
+        {{4, 7, 10, 14}, true, true}, {{3, 7, 10, 14}, true, true}, {{3, 7, 14}, true, true},
+        {{5, 7}, true, true},        {{4, 5, 7}, true, true},      {{4, 8}, true, true},
+        {{4, 7, 21}, true, true},    {{3, 7, 21}, true, true},     {{4, 7, 10, 13}, true, true},
+        {{4, 7, 10, 15}, true, true}, {{4, 7, 10, 18}, true, true}, {{4, 10, 20}, true, true},
+        {{3, 7, 11}, true, false},   {{7}, false, false}, // "C" reads as the major triad
+    };
+    for (Language language : {Language::Brazilian, Language::International})
+    {
+        SwitchLanguage(language);
+        for (const TypeCase& type : types)
+        {
+            const bool readsBack = language == Language::Brazilian ? type.brazilian : type.international;
+            for (int root = TONE_C; root < TONE_COUNT; ++root)
+            {
+                for (ETone bass : {TONE_NONE, TONE_G_SHARP})
+                {
+                    const unsigned id = MakeChord(static_cast<ETone>(root), type.intervals, bass);
+                    const std::string name = Expert().GetChordName(id);
+                    EXPECT_EQ(Expert().GetChordId(name) == id, readsBack)
+                        << testing::LanguageLabel(language) << ": " << name;
+                }
+            }
+        }
+    }
+}
+
 TEST(ChordNaming, ValidIdsAreThoseWithAName)
 {
     EXPECT_EQ(Expert().GetChordName(0), "");
