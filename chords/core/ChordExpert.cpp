@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "chords/core/FretboardChordDatabase.h"
+#include "chords/core/FretboardChordDatabase.h" // the owned database is deleted here
 #include "language/Lexicant.h"
 
 namespace harmokit {

@@ -37,10 +37,9 @@ bool ChordExpert::ApplyFirstMatchingRule(const std::vector<ChordRule>& rules, co
     {
         for (const std::string& token : rule.tokens)
         {
-            const bool ninthOfSeventh = IsNinthOfSeventhChord(token, id);
             if (!ReadToken(name, position, token, true))
                 continue;
-            if (ninthOfSeventh)
+            if (IsNinthOfSeventhChord(token, id))
             {
                 SetInterval(id, INTERVAL_NINTH, true);
                 return true;
