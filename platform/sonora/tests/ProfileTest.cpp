@@ -1,0 +1,102 @@
+// Pitch-class profiles of synthetic chords, with and without a tuning offset.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "SongFixtures.h"
+#include "platform/sonora/Sonora.h"
+
+namespace sonora {
+namespace {
+
+std::set<int> StrongestBins(const PitchClassProfile& profile, std::size_t count) {
+    std::set<int> bins;
+    const auto pairs = profile.GetSortedValueIndexes();
+    for (std::size_t i = 0; i < count; ++i) bins.insert(pairs[i].second);
+    return bins;
+}
+
+std::unique_ptr<PitchClassProfile> ProfileOf(const std::vector<short>& samples, int rate, double tuningCents) {
+    AudioBuffer buffer(rate, tuningCents);
+    buffer.assign(samples.begin(), samples.end());
+    AudioTool::Instance()->ApplyWindowing(buffer, WINDOW_HANN);
+    return std::unique_ptr<PitchClassProfile>(AudioTool::Instance()->CreatePitchClassProfile(buffer));
+}
+
+struct TriadCase {
+    const char* name;
+    std::vector<int> notes;  // MIDI
+    std::set<int> pitchClasses;
+};
+
+class TriadProfileTest : public ::testing::TestWithParam<TriadCase> {};
+
+TEST_P(TriadProfileTest, ChordNotesAreTheStrongestBins) {
+    const int rate = AudioFile::AnalysisSampleRate();
+    const auto samples = testing::RenderTones(testing::Chord(GetParam().notes, 3000.0), 0.4, rate);
+    std::vector<short> buffer(samples.begin(), samples.begin() + AudioFile::AnalysisBufferLength());
+    auto profile = ProfileOf(buffer, rate, 0.0);
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(GetParam().pitchClasses, StrongestBins(*profile, GetParam().pitchClasses.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chords, TriadProfileTest,
+                         ::testing::Values(TriadCase{"CMajor", {48, 60, 64, 67}, {0, 4, 7}},
+                                           TriadCase{"AMinor", {57, 60, 64, 69}, {9, 0, 4}},
+                                           TriadCase{"FSharpMajorHigh", {66, 70, 73}, {6, 10, 1}},
+                                           TriadCase{"G7", {43, 59, 62, 65, 67}, {7, 11, 2, 5}}),
+                         [](const ::testing::TestParamInfo<TriadCase>& info) { return std::string(info.param.name); });
+
+TEST(ProfileTest, EmptyShortOrRatelessBuffersGiveNoProfile) {
+    AudioBuffer noRate(0, 0.0);
+    noRate.assign(4096, 1000);
+    EXPECT_EQ(nullptr, AudioTool::Instance()->CreatePitchClassProfile(noRate));
+    AudioBuffer shortBuffer(11025, 0.0);
+    shortBuffer.assign(10, 1000);
+    EXPECT_EQ(nullptr, AudioTool::Instance()->CreatePitchClassProfile(shortBuffer));
+    AudioBuffer zeros(11025, 0.0);
+    zeros.assign(4096, 0);
+    EXPECT_EQ(nullptr, AudioTool::Instance()->CreatePitchClassProfile(zeros));
+}
+
+// A recording tuned 40 cents sharp: told by the tuning estimate, the bins still name C, E, G,
+// while without it the chord's notes drift into their neighbours.
+TEST(ProfileTest, TuningOffsetIsEstimatedAndHandled) {
+    testing::TempFolder folder;
+    const int rate = 44100;
+    const double cents = 40.0;
+    const auto samples = testing::RenderTones(testing::Chord({48, 60, 64, 67, 72}, 3000.0, cents), 3.0, rate);
+    const std::string path = folder.Path("sharp.wav");
+    ASSERT_TRUE(testing::WriteWav(path, samples, rate, 1));
+    WaveFile file;
+    ASSERT_EQ(EC_SUCCESS, file.LoadFromFile(path, -1, true));
+    AudioTrack& track = *file.GetTrack(0);
+    EXPECT_NEAR(cents, track.GetTuningCents(), 6.0);
+    AudioBuffer& buffer = track.GetBuffer(2);
+    EXPECT_NEAR(cents, buffer.GetTuningCents(), 6.0);
+    AudioTool::Instance()->ApplyWindowing(buffer, WINDOW_HANN);
+    std::unique_ptr<PitchClassProfile> profile(AudioTool::Instance()->CreatePitchClassProfile(buffer));
+    ASSERT_TRUE(profile);
+    EXPECT_EQ((std::set<int>{0, 4, 7}), StrongestBins(*profile, 3));
+
+    // Flat recordings are estimated as flat.
+    const auto flat = testing::RenderTones(testing::Chord({57, 60, 64, 69}, 3000.0, -30.0), 3.0, rate);
+    ASSERT_TRUE(testing::WriteWav(path, flat, rate, 1));
+    ASSERT_EQ(EC_SUCCESS, file.LoadFromFile(path, -1, true));
+    EXPECT_NEAR(-30.0, file.GetTrack(0)->GetTuningCents(), 6.0);
+}
+
+TEST(ProfileTest, PlaybackFormIsNotTuned) {
+    testing::TempFolder folder;
+    const auto samples = testing::RenderTones(testing::Chord({60, 64, 67}, 3000.0, 30.0), 1.0, 44100);
+    ASSERT_TRUE(testing::WriteWav(folder.Path("a.wav"), samples, 44100, 1));
+    WaveFile file;
+    ASSERT_EQ(EC_SUCCESS, file.LoadFromFile(folder.Path("a.wav"), 6000, false));
+    EXPECT_EQ(0.0, file.GetTrack(0)->GetTuningCents());
+}
+
+}  // namespace
+}  // namespace sonora
