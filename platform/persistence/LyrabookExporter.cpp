@@ -80,7 +80,13 @@ LyrabookExporter::~LyrabookExporter() = default;
 bool LyrabookExporter::BuildPrintTempFile(const wxString& file)
 {
     using namespace persistence;
-    const DocumentQv7Element& document = *DocumentQv7Element::GetInstance();
-    std::string sheet = ChordSheetLayout::Build(PrintableChords(document), PrintableVerses(document));
-    return WriteFileAtomically(Utf8(file), sheet);
+    try {
+        const DocumentQv7Element& document = *DocumentQv7Element::GetInstance();
+        std::string sheet =
+            ChordSheetLayout::Build(PrintableChords(document), PrintableVerses(document));
+        return WriteFileAtomically(Utf8(file), sheet);
+    } catch (...) {
+        // Out of memory while laying the sheet out: nothing was written.
+        return false;
+    }
 }

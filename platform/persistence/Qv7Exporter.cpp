@@ -14,6 +14,17 @@ Qv7Exporter::~Qv7Exporter() = default;
 
 bool Qv7Exporter::Export()
 {
+    try {
+        return ExportFile();
+    } catch (...) {
+        // Out of memory while building the file: nothing was written.
+        m_pCurrent = nullptr;
+        return false;
+    }
+}
+
+bool Qv7Exporter::ExportFile()
+{
     wxLogNull quiet;
     auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, Qv7Common::RootTag);
     wxXmlDocument xml;

@@ -6,9 +6,6 @@
 // when complete, so a failed save leaves any earlier file untouched. Export() returns false on
 // any failure.
 
-#include <memory>
-#include <vector>
-
 #include <wx/string.h>
 
 #include "document/Qv7ElementVisitor.h"
@@ -35,6 +32,7 @@ public:
     void Visit(DocumentQv7Element& element) override;
 
 private:
+    bool ExportFile();
     // Appends node under the current node; without one (a Visit outside Export) frees it.
     bool AppendNode(wxXmlNode* node);
     // Appends a new element node under the current node and visits element's children into it.

@@ -1,15 +1,16 @@
 #include "platform/persistence/Qv7Importer.h"
 
+#include <cerrno>
 #include <charconv>
 #include <climits>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -34,14 +35,24 @@ using StagedElement = std::unique_ptr<Qv7Element, FreeStagedElement>;
 
 bool ReadWholeFile(const std::string& path, std::string& bytes)
 {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
+    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    char buffer[65536];
+    while (ok) {
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return ok;
 }
 
 bool IsElement(const wxXmlNode* node, const char* tag)
@@ -154,6 +165,16 @@ Qv7Importer::Qv7Importer(const wxString& path) : m_path(path) {}
 Qv7Importer::~Qv7Importer() = default;
 
 bool Qv7Importer::Import()
+{
+    try {
+        return ImportFile();
+    } catch (...) {
+        // Out of memory on a huge file, or any failure of the XML layer: no tree was changed.
+        return false;
+    }
+}
+
+bool Qv7Importer::ImportFile()
 {
     // The XML reader reports damage through wx's log, which would open dialogs in a GUI host.
     wxLogNull quiet;

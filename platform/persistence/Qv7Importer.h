@@ -19,5 +19,7 @@ public:
     bool Import();
 
 private:
+    bool ImportFile();
+
     wxString m_path;
 };

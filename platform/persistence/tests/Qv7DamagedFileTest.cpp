@@ -1,0 +1,200 @@
+// The importer treats files as untrusted: damage gives false and leaves the document as it
+// was; the exporter never destroys an earlier file when it cannot write a new one.
+
+#include <csignal>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "document/Qv7.h"
+#include "platform/persistence/Qv7Exporter.h"
+#include "platform/persistence/Qv7Importer.h"
+#include "platform/persistence/tests/PersistenceTestSupport.h"
+
+namespace {
+
+using namespace persistence_test;
+
+const char* const Header = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+std::string Document(const std::string& body)
+{
+    return std::string(Header) + "<chorddocument><version>2.0</version>" + body +
+           "</chorddocument>\n";
+}
+
+std::string Chord(const std::string& id, const std::string& time, const std::string& name = "C")
+{
+    return "<chord><id>" + id + "</id><timestamp>" + time + "</timestamp><name>" + name +
+           "</name></chord>";
+}
+
+std::string Verse(const std::string& time, const std::string& text = "la")
+{
+    return "<lyrics><verse><time>" + time + "</time><text>" + text + "</text></verse></lyrics>";
+}
+
+bool ImportFrom(const std::string& path) { return Qv7Importer(wxString::FromUTF8(path)).Import(); }
+
+bool ExportTo(const std::string& path) { return Qv7Exporter(wxString::FromUTF8(path)).Export(); }
+
+class Qv7DamagedFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetDocument("untouched"); }
+    void TearDown() override { ResetDocument(); }
+
+    void ExpectRefusedAndDocumentUnchanged(const std::string& path, const std::string& label)
+    {
+        EXPECT_FALSE(ImportFrom(path)) << label;
+        EXPECT_EQ(DocumentQv7Element::GetInstance()->GetChildrenCount(), 0) << label;
+        EXPECT_EQ(DocumentQv7Element::GetInstance()->GetVersion(), "untouched") << label;
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(Qv7DamagedFileTest, DamagedContentIsRefused)
+{
+    std::string good = Document(Chord("1", "1000") + Verse("500"));
+    struct Case {
+        const char* label;
+        std::string bytes;
+    } cases[] = {
+        {"empty file", ""},
+        {"ten bytes of garbage", std::string("\x01\xFFqv7\x00\x7F\x80zz!", 10)},
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"cut before the root ends", good.substr(0, good.rfind("</chorddocument>"))},
+        {"wrong root", std::string(Header) + "<html><version>2.0</version></html>"},
+        {"plain text", "Am  G  C\nla la la\n"},
+        {"no version", std::string(Header) + "<chorddocument>" + Chord("1", "2") + "</chorddocument>"},
+        {"empty timestamp", Document(Chord("1", ""))},
+        {"empty id", Document(Chord("", "5"))},
+        {"letters in a timestamp", Document(Chord("1", "12a"))},
+        {"text as id", Document(Chord("Am", "5"))},
+        {"fraction", Document(Chord("1", "2.5"))},
+        {"plus sign", Document(Chord("+1", "5"))},
+        {"negative timestamp", Document(Chord("1", "-1"))},
+        {"timestamp past 32 bits", Document(Chord("1", "4294967296"))},
+        {"id past 64 bits", Document(Chord("9223372036854775808", "5"))},
+        {"id below 64 bits", Document(Chord("-9223372036854775809", "5"))},
+        {"verse time past 32 bits", Document(Verse("2147483648"))},
+        {"verse without time", Document("<lyrics><verse><text>x</text></verse></lyrics>")},
+        {"verse without text", Document("<lyrics><verse><time>1</time></verse></lyrics>")},
+        {"bad hex text", Document("<lyrics><verse><time>1</time><text encoding=\"hex\">4g</text></verse></lyrics>")},
+        {"hex that is no UTF-8", Document("<lyrics><verse><time>1</time><text encoding=\"hex\">ff</text></verse></lyrics>")},
+        {"unknown text encoding", Document("<chord><name encoding=\"rot13\">P</name></chord>")},
+        {"undeclared entity", Document(Chord("1", "5", "&bogus;"))},
+        {"damage after good chords", Document(Chord("1", "5") + Chord("2", "6") + Chord("x", "7"))},
+    };
+    for (const Case& c : cases) {
+        std::string path = folder.File("damaged.qv7");
+        WriteFile(path, c.bytes);
+        ExpectRefusedAndDocumentUnchanged(path, c.label);
+    }
+}
+
+TEST_F(Qv7DamagedFileTest, PathsThatAreNoReadableFileAreRefused)
+{
+    ExpectRefusedAndDocumentUnchanged(folder.File("missing.qv7"), "missing file");
+    ExpectRefusedAndDocumentUnchanged(folder.Path(), "a directory");
+    ExpectRefusedAndDocumentUnchanged("", "empty path");
+    // A regular file whose reads fail.
+    ExpectRefusedAndDocumentUnchanged("/proc/self/mem", "unreadable file");
+}
+
+TEST_F(Qv7DamagedFileTest, FileWithoutReadPermissionIsRefused)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop the superuser";
+    std::string path = folder.File("locked.qv7");
+    WriteFile(path, Document(Chord("1", "5")));
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    ExpectRefusedAndDocumentUnchanged(path, "no read permission");
+}
+
+TEST_F(Qv7DamagedFileTest, UnknownElementsAreSkipped)
+{
+    std::string path = folder.File("newer.qv7");
+    WriteFile(path, Document("<!-- a comment --><tempo>120</tempo>"
+                             "<chord colour=\"red\"><id>7</id><fingering>x32010</fingering>"
+                             "<timestamp> 40 </timestamp><name>C</name></chord>"
+                             "<lyrics><verse><time>3</time><text>a</text><note>n</note></verse>"
+                             "<stanza/></lyrics>"));
+    ASSERT_TRUE(ImportFrom(path));
+    EXPECT_EQ(DescribeDocument(),
+              "version([2.0])document{chord{id(7);timestamp(40);name([C]);};"
+              "lyrics{verse(3,[a]);};}");
+}
+
+TEST_F(Qv7DamagedFileTest, FailedExportLeavesEarlierFileUntouched)
+{
+    std::string path = folder.File("song.qv7");
+    std::string earlier = Document(Chord("1", "5"));
+    WriteFile(path, earlier);
+    DocumentQv7Element::GetInstance()->SetVersion("2.0");
+    for (int i = 0; i < 50; ++i) {
+        auto* chord = new ChordQv7Element();
+        chord->Add(new NameQv7Element());
+        DocumentQv7Element::GetInstance()->Add(chord);
+    }
+
+    // Files may not grow past 16 bytes in this process: the write of the new file fails.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit tiny = saved;
+    tiny.rlim_cur = 16;
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    bool exported = ExportTo(path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(exported);
+    EXPECT_EQ(ReadFile(path), earlier);
+    EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+// Exports into a folder without write permission, as an ordinary user (a child process drops
+// the superuser's rights first); the child's exit status is the outcome.
+int ExportIntoReadOnlyFolder(const std::string& folderPath, const std::string& path)
+{
+    chmod(folderPath.c_str(), 0555);
+    pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
+        _exit(ExportTo(path) ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    chmod(folderPath.c_str(), 0755);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 4;
+}
+
+TEST_F(Qv7DamagedFileTest, ExportIntoReadOnlyFolderFailsAndKeepsEarlierFile)
+{
+    std::string path = folder.File("song.qv7");
+    std::string earlier = Document(Chord("1", "5"));
+    WriteFile(path, earlier);
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    DocumentQv7Element::GetInstance()->SetVersion("2.0");
+
+    EXPECT_EQ(ExportIntoReadOnlyFolder(folder.Path(), path), 0);
+    EXPECT_EQ(ReadFile(path), earlier);
+    EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+TEST_F(Qv7DamagedFileTest, ExportToAFolderOrMissingFolderFails)
+{
+    EXPECT_FALSE(ExportTo(folder.Path()));
+    EXPECT_FALSE(ExportTo(folder.File("no-such-folder/song.qv7")));
+    EXPECT_FALSE(ExportTo(""));
+    EXPECT_EQ(folder.EntryCount(), 0);
+}
+
+}
