@@ -1,4 +1,5 @@
 # Joins the language fragments into one file, each fragment ending in a line feed.
+string(REPLACE "|" ";" FRAGMENTS "${FRAGMENTS}")
 file(WRITE ${OUTPUT}.tmp "")
 foreach(fragment ${FRAGMENTS})
   file(READ ${fragment} text)
