@@ -1,0 +1,272 @@
+// The view: where instrument, panels and labels go for a few window sizes, what clicks on the
+// panels do, and that the settings they change persist. Each test runs in its own process with
+// its own registry folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "drawing/Fretboard.h"
+#include "drawing/Keyboard.h"
+#include "drawing/LyricsLabelPanel.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/win/MessageBox.h"
+#include "platform/win/Process.h"
+#include "platform/win/Registry.h"
+#include "plugin/ControlPanel.h"
+#include "plugin/FretboardControlPanels.h"
+#include "plugin/KeyboardControlPanels.h"
+#include "plugin/PluginController.h"
+#include "plugin/PluginSettings.h"
+#include "plugin/VisualizationView.h"
+#include "plugin/tests/IntegrationSupport.h"
+
+using namespace testing_support;
+
+namespace {
+
+std::ostream& operator<<(std::ostream& out, const ViewRect& r)
+{
+    return out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+
+class ViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(folder.Path().empty());
+        setenv("NORVANE_REGISTRY_DIR", folder.File("registry").c_str(), 1);
+        ASSERT_TRUE(LoadBuildLanguage());
+        controller = PluginController::Instance();
+        ASSERT_TRUE(controller->Init());
+        controller->GetSettings().SetReady(1);
+        view = VisualizationView::Instance();
+    }
+
+    void TearDown() override
+    {
+        gdi::DeleteDC(target);
+        gdi::DeleteObject(bitmap);
+    }
+
+    // One frame into a window of this size, which lays everything out.
+    void DrawFrame(int width, int height, unsigned now = 0)
+    {
+        if (target == nullptr) {
+            target = gdi::CreateCompatibleDC(nullptr);
+        }
+        gdi::HBITMAP fresh = gdi::CreateBitmap(width, height);
+        gdi::SelectObject(target, fresh);
+        gdi::DeleteObject(bitmap);
+        bitmap = fresh;
+        view->SetArea(0, 0, width, height);
+        view->Draw(target, now);
+    }
+
+    // The centre of a button's hit box on one of the panels.
+    void ClickButton(ControlPanel* panel, size_t index)
+    {
+        ASSERT_NE(panel, nullptr);
+        ASSERT_LT(index, panel->GetSelectors().size());
+        const ViewRect box = panel->GetSelectors()[index]->GetHitBox();
+        ASSERT_LT(box.left + 1, box.right) << "button " << index << " has no hit box";
+        view->OnClick((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    }
+
+    static uint32_t Stored(const char* name)
+    {
+        return win::Registry::GetDword(win::RegistryRoot::CurrentUser, PluginSettings::kRegistryKey, name)
+            .value_or(99);
+    }
+
+    ScratchFolder folder;
+    win::MessageBoxRecorder boxes;
+    PluginController* controller = nullptr;
+    VisualizationView* view = nullptr;
+    gdi::HDC target = nullptr;
+    gdi::HBITMAP bitmap = nullptr;
+};
+
+struct LayoutCase
+{
+    const char* name;
+    ViewRect window;
+    ViewRect area;
+    ViewRect upper;
+    ViewRect lower;
+    ViewRect instrument;
+};
+
+const LayoutCase kLayoutCases[] = {
+    {"DesignSize", {0, 0, 922, 567}, {0, 0, 922, 567}, {0, 0, 922, 203}, {0, 364, 922, 567}, {0, 200, 922, 367}},
+    {"TwiceAsWide", {0, 0, 1844, 567}, {461, 0, 1383, 567}, {461, 0, 1383, 203}, {461, 364, 1383, 567},
+     {461, 200, 1383, 367}},
+    {"TwiceAsHigh", {0, 0, 922, 1134}, {0, 283, 922, 850}, {0, 283, 922, 486}, {0, 647, 922, 850},
+     {0, 483, 922, 650}},
+    {"Offset", {100, 50, 1022, 617}, {0, 0, 922, 567}, {0, 0, 922, 203}, {0, 364, 922, 567}, {0, 200, 922, 367}},
+    {"HalfSize", {0, 0, 461, 283}, {0, 0, 460, 283}, {0, 0, 460, 101}, {0, 182, 460, 283}, {0, 100, 460, 183}},
+};
+
+class LayoutTable : public ViewTest, public ::testing::WithParamInterface<LayoutCase>
+{
+};
+
+}  // namespace
+
+TEST_P(LayoutTable, PlacesPanelsAndInstrumentInTheFittedArea)
+{
+    const LayoutCase& c = GetParam();
+    view->SetArea(c.window.left, c.window.top, c.window.right, c.window.bottom);
+    EXPECT_EQ(view->GetArea(), c.area);
+    EXPECT_EQ(view->UpperPanelArea(), c.upper);
+    EXPECT_EQ(view->LowerPanelArea(), c.lower);
+    EXPECT_EQ(view->InstrumentArea(), c.instrument);
+    EXPECT_EQ(view->LyricsArea(), ViewRect{});
+}
+
+INSTANTIATE_TEST_SUITE_P(View, LayoutTable, ::testing::ValuesIn(kLayoutCases),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+
+TEST_F(ViewTest, LyricsStripMovesThePanelsUpFromTheNextFrameOnAndBackWhenTheLyricsEnd)
+{
+    DrawFrame(922, 567);
+    view->GetLyricsLabelPanel()->SetLyrics("la la la", 1.0f);
+    DrawFrame(922, 567);  // the frame that finds the first line
+    EXPECT_TRUE(view->IsLyricsStripShown());
+    EXPECT_EQ(view->UpperPanelArea(), (ViewRect{0, 0, 922, 191}));
+    EXPECT_EQ(view->LowerPanelArea(), (ViewRect{0, 342, 922, 533}));
+    EXPECT_EQ(view->InstrumentArea(), (ViewRect{0, 183, 922, 350}));
+    EXPECT_EQ(view->LyricsArea(), (ViewRect{0, 533, 922, 567}));
+
+    view->GetLyricsLabelPanel()->SetLyrics("", 1.0f);
+    DrawFrame(922, 567);
+    EXPECT_FALSE(view->IsLyricsStripShown());
+    EXPECT_EQ(view->LowerPanelArea(), (ViewRect{0, 364, 922, 567}));
+}
+
+TEST_F(ViewTest, FramePaintsBlackBordersBesideTheFittedArea)
+{
+    DrawFrame(1844, 567);
+    EXPECT_EQ(gdi::GetPixel(target, 10, 300), gdi::Rgb(0, 0, 0));
+    EXPECT_EQ(gdi::GetPixel(target, 1834, 300), gdi::Rgb(0, 0, 0));
+    // The panels' backgrounds are not black everywhere: something of them is shown.
+    bool painted = false;
+    for (int x = 461; x < 1383 && !painted; x += 7)
+        painted = gdi::GetPixel(target, x, 100) != gdi::Rgb(0, 0, 0);
+    EXPECT_TRUE(painted);
+}
+
+namespace {
+
+struct ClickCase
+{
+    const char* name;
+    bool upper;
+    size_t button;
+    const char* setting;
+    uint32_t stored;
+};
+
+const ClickCase kClickCases[] = {
+    {"FretPosition1", true, 1, "FretPos", 1},   {"FretPosition3", true, 2, "FretPos", 3},
+    {"FretPosition0", true, 3, "FretPos", 0},   {"FretPosition2", true, 4, "FretPos", 2},
+    {"ChordLevel0", true, 7, "ChordLevel", 0},  {"ChordLevel1", true, 8, "ChordLevel", 1},
+    {"FingerLabels", false, 0, "FretLabelType", 0}, {"NoteLabels", false, 1, "FretLabelType", 1},
+    {"IntervalLabels", false, 2, "FretLabelType", 2}, {"SwitchOff", true, 0, "PluginEnabled", 0},
+    {"ToKeyboard", true, 11, "SelectedInstrument", 1},
+};
+
+class ClickTable : public ViewTest, public ::testing::WithParamInterface<ClickCase>
+{
+};
+
+}  // namespace
+
+TEST_P(ClickTable, ButtonStoresItsSettingWhichPersists)
+{
+    const ClickCase& c = GetParam();
+    DrawFrame(922, 567);
+    ClickButton(c.upper ? view->GetUpperPanel() : view->GetLowerPanel(), c.button);
+    EXPECT_EQ(Stored(c.setting), c.stored);
+
+    PluginSettings reloaded;
+    ASSERT_TRUE(reloaded.Load());
+    EXPECT_EQ(reloaded.GetFretPos(), controller->GetSettings().GetFretPos());
+    EXPECT_EQ(reloaded.GetChordLevel(), controller->GetSettings().GetChordLevel());
+    EXPECT_EQ(reloaded.GetFretLabelType(), controller->GetSettings().GetFretLabelType());
+    EXPECT_EQ(reloaded.GetSelectedInstrument(), controller->GetSettings().GetSelectedInstrument());
+    EXPECT_EQ(reloaded.IsPluginEnabled(), controller->GetSettings().IsPluginEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(View, ClickTable, ::testing::ValuesIn(kClickCases),
+                         [](const ::testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
+
+TEST_F(ViewTest, ChosenFretPositionIsSelectedAndReachesTheFretboard)
+{
+    DrawFrame(922, 567);
+    ClickButton(view->GetUpperPanel(), 2);
+    const auto& buttons = view->GetUpperPanel()->GetSelectors();
+    EXPECT_TRUE(buttons[2]->IsSelected());
+    EXPECT_FALSE(buttons[1]->IsSelected());
+    auto* fretboard = dynamic_cast<Fretboard*>(view->GetInstrument());
+    ASSERT_NE(fretboard, nullptr);
+    EXPECT_EQ(fretboard->GetPosition(), FRETBOARD_POSITION_3);
+    EXPECT_TRUE(buttons[7 + 2]->IsSelected());  // the default level stays shown
+}
+
+TEST_F(ViewTest, ClickOnTheLeftEdgeOfAButtonDoesNothing)
+{
+    DrawFrame(922, 567);
+    const ViewRect box = view->GetUpperPanel()->GetSelectors()[2]->GetHitBox();
+    view->OnClick(box.left, (box.top + box.bottom) / 2);
+    EXPECT_EQ(controller->GetSettings().GetFretPos(), 1);
+    view->OnClick(box.left + 1, (box.top + box.bottom) / 2);
+    EXPECT_EQ(controller->GetSettings().GetFretPos(), 3);
+}
+
+TEST_F(ViewTest, InstrumentSwitchesReplaceInstrumentAndBothPanels)
+{
+    DrawFrame(922, 567);
+    ClickButton(view->GetUpperPanel(), 11);
+    EXPECT_NE(dynamic_cast<ScreenKeyboard*>(view->GetInstrument()), nullptr);
+    EXPECT_NE(dynamic_cast<KeyboardSuperiorControlPanel*>(view->GetUpperPanel()), nullptr);
+    EXPECT_NE(dynamic_cast<KeyboardInferiorControlPanel*>(view->GetLowerPanel()), nullptr);
+
+    DrawFrame(922, 567);
+    ClickButton(view->GetLowerPanel(), 2);
+    EXPECT_EQ(Stored("KeybLabelType"), 2u);
+    EXPECT_EQ(dynamic_cast<Keyboard*>(view->GetInstrument())->GetLabelType(), KEYBOARD_LABEL_INTERVALS);
+
+    ClickButton(view->GetUpperPanel(), 4);
+    EXPECT_NE(dynamic_cast<ScreenFretboard*>(view->GetInstrument()), nullptr);
+    EXPECT_NE(dynamic_cast<FretboardSuperiorControlPanel*>(view->GetUpperPanel()), nullptr);
+    EXPECT_EQ(Stored("SelectedInstrument"), 0u);
+}
+
+TEST_F(ViewTest, EditorVideoAndPrintButtonsReachTheController)
+{
+    DrawFrame(922, 567);
+    win::ProcessStartRecorder starts;
+    ClickButton(view->GetUpperPanel(), 6);   // editor
+    ClickButton(view->GetUpperPanel(), 10);  // video export
+    ClickButton(view->GetUpperPanel(), 5);   // print: no song yet, nothing to print
+    ASSERT_EQ(starts.Calls().size(), 2u);
+    EXPECT_TRUE(starts.Calls()[0].args.empty());
+    EXPECT_EQ(starts.Calls()[1].args, std::vector<std::string>({"/videoexport"}));
+    EXPECT_EQ(boxes.Calls().back().text, "There is no chord document for the current song.");
+}
+
+TEST_F(ViewTest, SwitchingOffAndOnAgainOffersTheLastSongAgain)
+{
+    const std::string song = folder.File("song.wav");
+    ASSERT_TRUE(WriteSong(song, {demo::MajorChord(60, 2.0)}));
+    ASSERT_EQ(controller->OpenSong(song), 1);
+    DrawFrame(922, 567);
+    ClickButton(view->GetUpperPanel(), 0);
+    EXPECT_EQ(controller->GetSettings().IsPluginEnabled(), 0);
+    DrawFrame(922, 567);
+    ClickButton(view->GetUpperPanel(), 0);
+    EXPECT_EQ(controller->GetSettings().IsPluginEnabled(), 1);
+    EXPECT_EQ(boxes.Calls().size(), 2u);  // asked about the song a second time
+}
