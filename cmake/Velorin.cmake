@@ -18,6 +18,7 @@ function(velorin_add_test name)
     get_filename_component(path ${source} ABSOLUTE)
     if(NOT EXISTS ${path})
       message(STATUS "Test ${name} left out: ${source} does not exist yet")
+      add_custom_target(${name}) # so that later add_dependencies calls still hold
       return()
     endif()
   endforeach()
