@@ -67,6 +67,10 @@ protected:
     void DrawCurrentChord() override;
     harmokit::ChordPosition* GetChordPosition(const harmokit::ChordClass* chord) override;
 
+    // For the variants' LoadGraphicObjects and LoadCoordinates.
+    void LoadPictures(const char* const backgrounds[4], const char* noteDot, int labelFontSize);
+    void LoadTables(const int* fretX, int fretCount, const int* stringYTopDown, const int* stringYBottomUp);
+
     // Filled by the variants' LoadCoordinates and LoadGraphicObjects.
     std::vector<int> fretTable_;
     std::vector<int> stringYTopDown_;
@@ -85,6 +89,7 @@ private:
     std::vector<int> fretX_;
     std::vector<int> stringY_;
     Instrument instrument_;
+    std::vector<int> tuning_;
     EFretboardPosition orientation_ = FRETBOARD_POSITION_0;
     EFretboardLabel labelType_ = FRETBOARD_LABEL_FINGERS;
     harmokit::ECustomChordSet chordsDifficulty_ = harmokit::CHORD_SET_AS_WRITTEN;

@@ -154,6 +154,74 @@ bool GetTextExtentPoint(HDC dc, const std::string& text, SIZE* size);
 // OPAQUE mode the cell is first filled with the background colour.
 bool TextOut(HDC dc, int x, int y, const std::string& text);
 
+// --- Vector painting ------------------------------------------------------------------------
+
+// Antialiased shapes, gradients and text on the bitmap selected into a context: what GDI+'s
+// Graphics offers, for code that draws pictures rather than composing them (the picture
+// generator). Coordinates are pixels of the bitmap; a pixel's centre lies at (x + 0.5, y + 0.5).
+struct GradientStop
+{
+    double offset;  // 0 to 1 along the gradient
+    COLORREF color;
+    double alpha = 1.0;
+};
+
+class Painter
+{
+public:
+    // Paints on the bitmap selected into dc when the painter is made (it must stay selected).
+    explicit Painter(HDC dc);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    bool IsValid() const;
+
+    // Transform, clip, source and line settings are saved and restored as a whole.
+    void Save();
+    void Restore();
+    void Translate(double x, double y);
+    void Scale(double sx, double sy);
+    void Rotate(double radians);
+    void SetAntialias(bool on);
+
+    // The source used by the next Fill, Stroke or DrawText.
+    void SetColor(COLORREF color, double alpha = 1.0);
+    void SetLinearGradient(double x0, double y0, double x1, double y1, const std::vector<GradientStop>& stops);
+    // From a circle of radius r0 at (fx, fy) to one of radius r1 at (cx, cy).
+    void SetRadialGradient(double fx, double fy, double r0, double cx, double cy, double r1,
+                           const std::vector<GradientStop>& stops);
+
+    void NewPath();
+    void MoveTo(double x, double y);
+    void LineTo(double x, double y);
+    void CurveTo(double x1, double y1, double x2, double y2, double x3, double y3);
+    void ClosePath();
+    void Rectangle(double x, double y, double w, double h);
+    void RoundedRectangle(double x, double y, double w, double h, double radius);
+    void Ellipse(double cx, double cy, double rx, double ry);
+
+    // Fill and Stroke consume the path; the Preserve forms keep it.
+    void Fill();
+    void FillPreserve();
+    void Stroke(double width);
+    void StrokePreserve(double width);
+    void SetRoundCaps(bool round);
+    // Intersects the clip with the path (and consumes it).
+    void Clip();
+    void ResetClip();
+
+    // A line of text in the current source, its cell height in pixels; (x, y) is the cell's
+    // top-left corner, or its centre when centred is set.
+    void DrawText(double x, double y, const std::string& text, const std::string& faceName, double height,
+                  int weight, bool centred);
+    SIZE MeasureText(const std::string& text, const std::string& faceName, double height, int weight);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
 // --- Owning handles for code that keeps GDI objects ------------------------------------------
 
 struct DcDeleter { void operator()(DeviceContext* dc) const { DeleteDC(dc); } };

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gdi {
@@ -280,6 +281,10 @@ bool SavePng(HBITMAP bitmap, const std::string& path)
     const int fd = mkstemp(temp.data());
     if (fd < 0)
         return false;
+    // mkstemp makes the file private; a picture is as readable as any new file.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
     close(fd);
     cairo_surface_flush(bitmap->surface);
     if (cairo_surface_write_to_png(bitmap->surface, temp.c_str()) != CAIRO_STATUS_SUCCESS ||

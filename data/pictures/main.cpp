@@ -1,0 +1,75 @@
+// Draws every registered picture into the output folder as PNG data under its "dataNNN.dat"
+// name. Usage: velorin-pictures <output folder> [--list]
+// Exit code 0 when all pictures were written; 1 on a bad command line, a file name claimed by
+// two families, or a picture that could not be drawn or written.
+
+#include "data/pictures/PictureFamily.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+#include <set>
+
+namespace {
+
+bool DrawPicture(const PictureSpec& spec, const std::string& path)
+{
+    gdi::UniqueDC dc(gdi::CreateCompatibleDC(nullptr));
+    gdi::UniqueBitmap bitmap(gdi::CreateBitmap(spec.width, spec.height));
+    if (!dc || !bitmap)
+        return false;
+    gdi::ScopedSelect<gdi::HBITMAP> select(dc.get(), bitmap.get());
+    {
+        gdi::Painter painter(dc.get());
+        if (!painter.IsValid())
+            return false;
+        spec.draw(dc.get(), painter);
+    }
+    return gdi::SavePng(bitmap.get(), path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+    {
+        std::cerr << "usage: " << argv[0] << " <output folder> [--list]\n";
+        return 1;
+    }
+    std::string folder = argv[1];
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    const bool listOnly = argc > 2 && std::strcmp(argv[2], "--list") == 0;
+
+    // Families register in link order; sort them so the output does not depend on it.
+    std::vector<std::pair<std::string, PictureFamily>> families = RegisteredPictureFamilies();
+    std::sort(families.begin(), families.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    std::set<std::string> written;
+    int failures = 0;
+    for (const auto& [name, family] : families)
+    {
+        for (const PictureSpec& spec : family())
+        {
+            if (!written.insert(spec.file).second)
+            {
+                std::cerr << "picture " << spec.file << " of family " << name << " is drawn by another family\n";
+                ++failures;
+                continue;
+            }
+            if (listOnly)
+            {
+                std::cout << spec.file << ' ' << spec.width << 'x' << spec.height << ' ' << name << '\n';
+                continue;
+            }
+            if (!DrawPicture(spec, folder + spec.file))
+            {
+                std::cerr << "could not write " << folder << spec.file << '\n';
+                ++failures;
+            }
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,35 @@
+#include "drawing/LyricsLabelPanel.h"
+
+#include "drawing/LabelFont.h"
+
+LyricsLabelPanel::LyricsLabelPanel() = default;
+
+void LyricsLabelPanel::SetLyrics(std::string line, float)
+{
+    line_ = std::move(line);
+}
+
+void LyricsLabelPanel::Clear()
+{
+    line_.clear();
+}
+
+bool LyricsLabelPanel::HasLyrics() const
+{
+    return !line_.empty();
+}
+
+const std::string& LyricsLabelPanel::GetLyrics() const
+{
+    return line_;
+}
+
+void LyricsLabelPanel::DrawLyrics(gdi::HDC dc, int centreX, int centreY, int height) const
+{
+    if (dc == nullptr)
+        return;
+    gdi::UniqueFont font = CreateLabelFont(height);
+    const gdi::SIZE size = MeasureLabelText(dc, font.get(), line_);
+    DrawLabelText(dc, font.get(), gdi::Rgb(255, 255, 255), line_, centreX - static_cast<int>(size.cx * 0.5 + 0.5),
+                  centreY - static_cast<int>(size.cy * 0.5 + 0.5));
+}
