@@ -1,0 +1,65 @@
+#include "bench/Evaluation.h"
+
+#include <algorithm>
+
+namespace bench {
+
+namespace {
+
+constexpr double kStep = 0.01;
+
+// Pitch classes of a chord as a 12-bit set; 0 for no chord. Chords with the same notes (the
+// inversions of a diminished seventh) count as the same chord.
+unsigned NoteSet(int root, int type) {
+    if (root < 0 || type < 0) return 0;
+    unsigned set = 0;
+    for (int interval : ChordTypes()[static_cast<std::size_t>(type)].intervals) set |= 1u << ((root + interval) % 12);
+    return set;
+}
+
+}  // namespace
+
+void Score::Add(const Score& other) {
+    majorMinorCorrect += other.majorMinorCorrect;
+    majorMinorCounted += other.majorMinorCounted;
+    allTypesCorrect += other.allTypesCorrect;
+    allTypesCounted += other.allTypesCounted;
+    trueChords += other.trueChords;
+    recognisedSegments += other.recognisedSegments;
+}
+
+Score Evaluate(const std::vector<TruthSpan>& truth, const std::vector<RecognisedChord>& recognised, double songSeconds) {
+    Score score;
+    for (const TruthSpan& span : truth)
+        if (span.root >= 0) ++score.trueChords;
+    for (const RecognisedChord& chord : recognised)
+        if (!chord.name.empty()) ++score.recognisedSegments;
+    const double end = std::max(songSeconds, truth.empty() ? 0.0 : truth.back().end);
+    std::size_t truthIndex = 0;
+    std::size_t chordIndex = 0;
+    for (double t = kStep / 2; t < end; t += kStep) {
+        while (truthIndex < truth.size() && truth[truthIndex].end <= t) ++truthIndex;
+        int trueRoot = -1;
+        int trueType = -1;
+        if (truthIndex < truth.size() && truth[truthIndex].start <= t) {
+            trueRoot = truth[truthIndex].root;
+            trueType = truth[truthIndex].type;
+        }
+        while (chordIndex + 1 < recognised.size() && recognised[chordIndex + 1].startMs <= t * 1000.0) ++chordIndex;
+        int root = -1;
+        int type = -1;
+        if (!recognised.empty() && recognised[chordIndex].startMs <= t * 1000.0) ParseChordName(recognised[chordIndex].name, root, type);
+
+        score.allTypesCounted += kStep;
+        if (NoteSet(root, type) == NoteSet(trueRoot, trueType)) score.allTypesCorrect += kStep;
+
+        if (trueRoot >= 0 && MajorMinorClass(trueType) == 2) continue;
+        score.majorMinorCounted += kStep;
+        const bool bothSilent = trueRoot < 0 && root < 0;
+        const bool sameChord = trueRoot >= 0 && root == trueRoot && MajorMinorClass(type) == MajorMinorClass(trueType);
+        if (bothSilent || sameChord) score.majorMinorCorrect += kStep;
+    }
+    return score;
+}
+
+}  // namespace bench
