@@ -1,0 +1,172 @@
+// The shipped chord databases, each read under its own language: every chord the recogniser
+// can name, and every chord simplification leads to, is found; every position sounds its
+// chord.
+
+#include <algorithm>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chords/core/FretboardChordDatabase.h"
+#include "chords/core/NoteNames.h"
+#include "chords/tests/names/ChordTestSupport.h"
+
+namespace harmokit {
+namespace testing {
+
+// Test names show the language rather than its bytes.
+inline void PrintTo(Language language, std::ostream* out)
+{
+    *out << LanguageLabel(language);
+}
+
+} // namespace testing
+
+namespace {
+
+using testing::Language;
+using testing::MakeChord;
+
+const std::vector<int> kOpenStringNotes = {64, 59, 55, 50, 45, 40}; // string 0 = high E
+
+std::string DatabasePath(Language language)
+{
+    return std::string(VELORIN_BIN_DIR) + (language == Language::Brazilian ? "/Velorin Database - Brazilian.dat"
+                                                                           : "/Velorin Database - International.dat");
+}
+
+class ShippedDatabaseTest : public ::testing::TestWithParam<Language>
+{
+protected:
+    void SetUp() override
+    {
+        testing::SwitchLanguage(GetParam());
+        ASSERT_EQ(m_database.LoadFromFile(DatabasePath(GetParam())), EC_SUCCESS);
+    }
+
+    FretboardChordDatabase m_database;
+};
+
+TEST_P(ShippedDatabaseTest, FindsEveryRecognisedChordAndItsSimplifications)
+{
+    ChordExpert& expert = ChordExpert::Instance();
+    const std::vector<std::string> recognisedTypes = {"", "m", "7", "m7", "half-dim", "dim", "7M", "sus9", "7(9)"};
+    for (int pitch = 0; pitch < 12; ++pitch)
+    {
+        for (const std::string& type : recognisedTypes)
+        {
+            const std::string name = ConvertToSharpStr(pitch) + type;
+            const unsigned id = expert.GetChordId(name);
+            ASSERT_NE(id, 0u) << name;
+            const ChordClass* chord = m_database.GetChordByName(name);
+            ASSERT_NE(chord, nullptr) << name;
+            EXPECT_EQ(chord->GetChordId(), id) << name;
+            for (ECustomChordSet level : {CHORD_SET_EASY, CHORD_SET_INTERMEDIATE})
+            {
+                unsigned simplified = id;
+                expert.SimplifyChord(simplified, level);
+                EXPECT_NE(m_database.GetChordById(simplified), nullptr) << name << " at level " << level;
+            }
+        }
+    }
+}
+
+TEST_P(ShippedDatabaseTest, HoldsTheCommonTypesOnEveryRootSpelling)
+{
+    const std::vector<std::vector<int>> types = {
+        {4, 7},     {3, 7},      {4, 7, 10},     {3, 7, 10},     {3, 6, 10},     {3, 6, 9},
+        {4, 7, 11}, {7, 14},     {4, 7, 14},     {4, 7, 10, 14}, {4, 7, 21},     {3, 7, 21},
+        {5, 7},     {5, 7, 10},  {4, 8},         {3, 7, 10, 14}, {4, 7, 11, 14}, {7},
+    };
+    for (int tone = TONE_C; tone < TONE_COUNT; ++tone)
+    {
+        for (const std::vector<int>& intervals : types)
+        {
+            unsigned id = MakeChord(static_cast<ETone>(tone), {});
+            for (int interval : intervals)
+                id |= 1u << (27 - interval);
+            const ChordClass* chord = m_database.GetChordById(id);
+            ASSERT_NE(chord, nullptr) << "tone " << tone << ", " << intervals.size() << " intervals";
+            // The name reads back as the chord in the file's language.
+            EXPECT_EQ(ChordExpert::Instance().GetChordId(chord->GetName()), id) << chord->GetName();
+        }
+    }
+}
+
+TEST_P(ShippedDatabaseTest, EveryPositionSoundsItsChord)
+{
+    for (const ChordClass* entry : m_database.GetChords())
+    {
+        const auto& chord = dynamic_cast<const ComposedChord&>(*entry);
+        const unsigned id = chord.GetChordId();
+        ASSERT_NE(id, 0u) << chord.GetName();
+        const int root = ChordExpert::GetToneNumber(ChordExpert::GetRoot(id));
+        std::set<int> tones = {root};
+        for (int interval = 1; interval <= 22; ++interval)
+            if (ChordExpert::HasInterval(id, static_cast<EInterval>(interval)))
+                tones.insert((root + interval) % 12);
+        const int fifth = (root + 7) % 12;
+
+        ASSERT_GT(chord.GetChordPositionCount(), 0u) << chord.GetName();
+        for (unsigned p = 0; p < chord.GetChordPositionCount(); ++p)
+        {
+            const auto* position = dynamic_cast<const FretboardChordPosition*>(chord.GetChordPosition(p));
+            ASSERT_NE(position, nullptr);
+            SCOPED_TRACE(chord.GetName() + " position " + std::to_string(p));
+            const std::vector<int> notes = position->GetMidiFrequences(kOpenStringNotes);
+            ASSERT_EQ(notes.size(), 6u);
+            std::set<int> sounding;
+            int lowest = 1000;
+            for (int string = 0; string < 6; ++string)
+            {
+                const int note = notes[string];
+                const EFretLeftFinger finger = position->GetFingers()[string];
+                if (note < 0 || position->GetFrets()[string] == 0)
+                    EXPECT_EQ(finger, FRET_FINGER_NONE) << "string " << string;
+                else
+                    EXPECT_TRUE(finger >= FRET_FINGER_1 && finger <= FRET_FINGER_4) << "string " << string;
+                if (note < 0)
+                    continue;
+                EXPECT_EQ(tones.count(note % 12), 1u) << "string " << string << " sounds a note outside the chord";
+                sounding.insert(note % 12);
+                lowest = std::min(lowest, note);
+            }
+            EXPECT_EQ(lowest % 12, root) << "the root is not the lowest note";
+            for (int tone : tones)
+                EXPECT_TRUE(sounding.count(tone) == 1 || tone == fifth) << "tone " << tone << " is missing";
+            if (p == 0)
+            {
+                int highestFret = 0;
+                for (int fret : position->GetFrets())
+                    if (fret != FretboardChordPosition::kStringNotPlayed)
+                        highestFret = std::max(highestFret, fret);
+                EXPECT_LE(highestFret, 11) << "the first position must fit a twelve-fret neck";
+            }
+        }
+    }
+}
+
+TEST_P(ShippedDatabaseTest, TheEngineLoadsTheDatabaseOfItsLanguage)
+{
+    ChordExpert& expert = ChordExpert::Instance();
+    FretboardChordDatabase* database = expert.GetFretboardChordDatabase();
+    ASSERT_NE(database, nullptr);
+    EXPECT_EQ(expert.GetFretboardChordDatabase(), database); // loaded once
+    EXPECT_EQ(expert.GetChordDatabaseNamesList(), m_database.GetChordNames());
+    EXPECT_EQ(expert.GetChordNameFromDatabase(MakeChord(TONE_C, {4, 7, 10})), "C7");
+    const std::string majorSeventh = GetParam() == Language::Brazilian ? "C7M" : "Cmaj7";
+    EXPECT_EQ(expert.GetChordNameFromDatabase(MakeChord(TONE_C, {4, 7, 11})), majorSeventh);
+    EXPECT_EQ(expert.GetChordNameFromDatabase(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedDatabaseTest,
+                         ::testing::Values(Language::International, Language::Brazilian),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return std::string(testing::LanguageLabel(info.param));
+                         });
+
+} // namespace
+} // namespace harmokit
