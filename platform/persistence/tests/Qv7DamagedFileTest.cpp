@@ -16,6 +16,11 @@
 #include "platform/persistence/Qv7Importer.h"
 #include "platform/persistence/tests/PersistenceTestSupport.h"
 
+// The AddressSanitizer build registers the same cases under a name of its own.
+#ifdef PERSISTENCE_ASAN_BUILD
+#define Qv7DamagedFileTest Qv7DamagedFileAsanTest
+#endif
+
 namespace {
 
 using namespace persistence_test;
