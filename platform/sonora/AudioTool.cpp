@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/sonora/ProfileBuilder.h"
 
@@ -52,9 +53,16 @@ bool AudioTool::IsDirty(AudioBuffer& buffer, short peak) const {
 
 void AudioTool::ApplyWindowing(AudioBuffer& buffer, EWindowingFunction function) const {
     if (function == WINDOW_RECTANGULAR) return;
+    // Buffers of a song share one length, so the last shape is kept.
+    static std::vector<double> shape;
+    static EWindowingFunction shapeFunction = WINDOW_RECTANGULAR;
     const std::size_t count = buffer.size();
-    for (std::size_t i = 0; i < count; ++i)
-        buffer[i] = static_cast<short>(std::lround(buffer[i] * WindowValue(function, i, count)));
+    if (shape.size() != count || shapeFunction != function) {
+        shape.resize(count);
+        for (std::size_t i = 0; i < count; ++i) shape[i] = WindowValue(function, i, count);
+        shapeFunction = function;
+    }
+    for (std::size_t i = 0; i < count; ++i) buffer[i] = static_cast<short>(std::lround(buffer[i] * shape[i]));
 }
 
 PitchClassProfile* AudioTool::CreatePitchClassProfile(const AudioBuffer& buffer) const {

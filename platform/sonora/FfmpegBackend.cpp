@@ -205,6 +205,7 @@ public:
         const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
         if (!codec) return Failure(EC_WRONG_HEADER, AUDIO_NO_DECODER);
         codec_.reset(avcodec_alloc_context3(codec));
+        if (codec_) codec_->thread_count = 1;  // the analysis runs on one core
         if (!codec_ || avcodec_parameters_to_context(codec_.get(), stream->codecpar) < 0 ||
             avcodec_open2(codec_.get(), codec, nullptr) < 0)
             return Failure(EC_WRONG_HEADER, AUDIO_NO_DECODER);

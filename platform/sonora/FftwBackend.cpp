@@ -38,7 +38,7 @@ public:
         fftw_execute(plan_);
         magnitudes.resize(static_cast<std::size_t>(size_ / 2 + 1));
         for (int k = 0; k <= size_ / 2; ++k)
-            magnitudes[static_cast<std::size_t>(k)] = std::hypot(output_[k][0], output_[k][1]);
+            magnitudes[static_cast<std::size_t>(k)] = std::sqrt(output_[k][0] * output_[k][0] + output_[k][1] * output_[k][1]);
     }
 
 private:
@@ -53,6 +53,27 @@ RealTransform& TransformOfSize(int size) {
     auto found = transforms.find(size);
     if (found == transforms.end()) found = transforms.emplace(size, std::make_unique<RealTransform>(size)).first;
     return *found->second;
+}
+
+// Centres of the grid's bins in units of the spectrum's spacing. Every buffer of a song shares
+// grid, tuning and spacing, so the last set is kept.
+const std::vector<double>& BinCentres(const LogFrequencyGrid& grid, double tuningCents, double spacing) {
+    static std::vector<double> centres;
+    static LogFrequencyGrid lastGrid{0.0, 0, 0};
+    static double lastTuning = 0.0;
+    static double lastSpacing = 0.0;
+    if (grid.firstMidi != lastGrid.firstMidi || grid.binsPerSemitone != lastGrid.binsPerSemitone ||
+        grid.binCount != lastGrid.binCount || tuningCents != lastTuning || spacing != lastSpacing) {
+        centres.resize(static_cast<std::size_t>(grid.binCount));
+        for (int bin = 0; bin < grid.binCount; ++bin) {
+            const double midi = grid.MidiOfBin(bin) + tuningCents / 100.0;
+            centres[static_cast<std::size_t>(bin)] = 440.0 * std::pow(2.0, (midi - 69.0) / 12.0) / spacing;
+        }
+        lastGrid = grid;
+        lastTuning = tuningCents;
+        lastSpacing = spacing;
+    }
+    return centres;
 }
 
 int PaddedSize(int count) {
@@ -74,9 +95,9 @@ void SpectrumAnalyzer::LogMagnitudes(const short* samples, int count, int sample
     const double spacing = static_cast<double>(sampleRate) / size;
     const double halfWidthRatio = std::pow(2.0, 1.0 / (24.0 * grid.binsPerSemitone));
     const int lastLinear = size / 2;
+    const std::vector<double>& centres = BinCentres(grid, tuningCents, spacing);
     for (int bin = 0; bin < grid.binCount; ++bin) {
-        const double midi = grid.MidiOfBin(bin) + tuningCents / 100.0;
-        const double centre = 440.0 * std::pow(2.0, (midi - 69.0) / 12.0) / spacing;
+        const double centre = centres[static_cast<std::size_t>(bin)];
         if (centre >= lastLinear) break;
         const double low = centre / halfWidthRatio;
         const double high = centre * halfWidthRatio;
