@@ -1,0 +1,339 @@
+// The chord-segment choice: the column-by-column computation against a literal n x n
+// reference, and the edge cases of the chord track it gives.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "LiteralSegmentChoice.h"
+#include "RecognitionFixtures.h"
+#include "chords/core/ChordClass.h"
+#include "plugin/ChordEvent.h"
+#include "plugin/ChordTemplateBank.h"
+#include "plugin/HarmonicAnalyzer.h"
+#include "plugin/HarmonicPerformance.h"
+#include "plugin/ProgressManager.h"
+#include "plugin/TemplateScore.h"
+
+using fixtures::Harmonic;
+using fixtures::Notes;
+using fixtures::Profile;
+using fixtures::Silent;
+
+namespace {
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+ChordSegmentChoice Choose(const PartitionList& partitions)
+{
+    ChordSegmentChoice choice;
+    for (const auto& partition : partitions)
+        choice.AddPartition(*partition);
+    return choice;
+}
+
+// Compares every entry bit for bit and the chosen segments with the literal reference.
+void ExpectSameAsLiteral(const PartitionList& partitions, const std::string& what)
+{
+    const literal::Choice expected = literal::ChooseSegments(partitions);
+    const ChordSegmentChoice actual = Choose(partitions);
+    ASSERT_EQ(actual.GetEntries().size(), expected.entries.size()) << what;
+    for (std::size_t i = 0; i < expected.entries.size(); ++i)
+    {
+        const SegmentEntry& a = actual.GetEntries()[i];
+        const SegmentEntry& e = expected.entries[i];
+        ASSERT_EQ(a.index, e.index) << what << " entry " << i;
+        ASSERT_EQ(a.back, e.back) << what << " entry " << i;
+        ASSERT_TRUE(SameBits(a.score, e.score)) << what << " entry " << i << ": " << a.score << " vs " << e.score;
+        ASSERT_EQ(a.name, e.name) << what << " entry " << i;
+    }
+    ASSERT_EQ(actual.ChooseSegments(), expected.segments) << what;
+}
+
+// n partitions, about one in silentOneIn silent, bins drawn by draw.
+template <typename Draw>
+PartitionList RandomSong(std::mt19937& random, int n, int silentOneIn, Draw draw)
+{
+    PartitionList partitions;
+    for (int i = 0; i < n; ++i)
+    {
+        if (silentOneIn > 0 && std::uniform_int_distribution<int>(0, silentOneIn - 1)(random) == 0)
+        {
+            partitions.push_back(Silent(i));
+            continue;
+        }
+        sonora::PitchClassProfile profile(sonora::PITCH_CLASS_DIVISION_12);
+        for (double& bin : profile)
+            bin = draw(random);
+        partitions.push_back(Harmonic(i, profile));
+    }
+    return partitions;
+}
+
+struct PerformanceEvents
+{
+    std::vector<unsigned> times;
+    std::vector<const harmokit::ChordClass*> chords;
+};
+
+PerformanceEvents EventsOf(const HarmonicPerformance& performance)
+{
+    PerformanceEvents events;
+    for (Event* event : performance.GetEvents())
+    {
+        events.times.push_back(event->GetTimestamp());
+        events.chords.push_back(static_cast<ChordEvent*>(event)->GetChord());
+    }
+    return events;
+}
+
+std::vector<std::string> AllRecognisedNames()
+{
+    std::vector<std::string> names;
+    const ChordTemplateBank& bank = *ChordTemplateBank::Instance();
+    for (int root = 0; root < 12; ++root)
+        for (const ChordTemplate& base : bank.GetBaseTemplates())
+            names.push_back(ChordTemplateBank::GetChordName(base, root));
+    return names;
+}
+
+// Runs the whole choice with progress on these partitions and keeps the chord track.
+class SegmentChoiceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { fixtures::LoadTestLanguage(); }
+    void TearDown() override
+    {
+        if (performance_)
+            performance_->DeleteEvents();
+    }
+
+    HarmonicPerformance& Run(PartitionList partitions)
+    {
+        HarmonicAnalyzer::Instance()->SetPartitions(std::move(partitions));
+        performance_.reset(HarmonicAnalyzer::Instance()->ComputeCandidates());
+        return *performance_;
+    }
+
+    fixtures::TestServices services_{AllRecognisedNames()};
+    std::unique_ptr<HarmonicPerformance> performance_;
+};
+
+} // namespace
+
+TEST(SegmentChoiceReference, LiteralScoreAndBestChordAreTheSharedOnes)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> bin(0.0, 1.5);
+    for (int round = 0; round < 300; ++round)
+    {
+        sonora::PitchClassProfile profile(sonora::PITCH_CLASS_DIVISION_12);
+        for (double& value : profile)
+            value = bin(random);
+        for (int type = 0; type < 9; ++type)
+            for (int root = 0; root < 12; ++root)
+            {
+                const ChordTemplate& t = *ChordTemplateBank::Instance()->GetTemplate(type, root);
+                ASSERT_TRUE(SameBits(TemplateScore(profile, t), literal::TemplateScore(profile, t)));
+            }
+        const ChordCandidate shared = FindBestChord(profile);
+        const ChordCandidate reference = literal::FindBestChord(profile);
+        ASSERT_TRUE(SameBits(shared.score, reference.score));
+        ASSERT_EQ(shared.name, reference.name);
+    }
+}
+
+TEST(SegmentChoiceReference, MatchesTheLiteralTablesOnRandomSongs)
+{
+    std::mt19937 random(2024);
+    std::uniform_real_distribution<double> bin(0.0, 1.0);
+    for (int round = 0; round < 150; ++round)
+    {
+        const int n = round % 24;
+        const PartitionList partitions = RandomSong(random, n, round % 3 == 0 ? 0 : 6, [&](std::mt19937& r) { return bin(r); });
+        ExpectSameAsLiteral(partitions, "random round " + std::to_string(round));
+    }
+}
+
+TEST(SegmentChoiceReference, MatchesTheLiteralTablesOnTieHeavySongs)
+{
+    // Few distinct bin values, many repeated profiles: equal scores, equal totals and equal
+    // names everywhere, so every tie rule and every merge is exercised.
+    std::mt19937 random(77);
+    std::uniform_int_distribution<int> level(0, 2);
+    const sonora::PitchClassProfile shapes[] = {Notes({0, 4, 7}), Notes({9, 0, 4}), Notes({0, 7}), Notes({2, 8}), Profile({})};
+    std::uniform_int_distribution<int> shape(0, 4);
+    for (int round = 0; round < 200; ++round)
+    {
+        const int n = 1 + round % 20;
+        PartitionList partitions;
+        if (round % 2 == 0)
+        {
+            partitions = RandomSong(random, n, 5, [&](std::mt19937& r) { return level(r) * 0.5; });
+        }
+        else
+        {
+            for (int i = 0; i < n; ++i)
+            {
+                const int s = shape(random);
+                if (s == 4 && i % 3 == 0)
+                    partitions.push_back(Silent(i));
+                else
+                    partitions.push_back(Harmonic(i, shapes[s]));
+            }
+        }
+        ExpectSameAsLiteral(partitions, "tie round " + std::to_string(round));
+    }
+}
+
+TEST_F(SegmentChoiceTest, NoPartitionsGiveAnEmptyTrackAndEndTheTask)
+{
+    std::vector<ProgressTask> openWhilePumping;
+    fixtures::PumpHook pump([&] {
+        openWhilePumping = ProgressManager::Instance()->GetTasks();
+        return false;
+    });
+    HarmonicPerformance& track = Run({});
+    EXPECT_TRUE(track.GetEvents().empty());
+    ASSERT_EQ(openWhilePumping.size(), 1u);
+    EXPECT_EQ(openWhilePumping[0].label, "Processing");
+    EXPECT_EQ(openWhilePumping[0].total, 0);
+    EXPECT_TRUE(ProgressManager::Instance()->GetTasks().empty());
+}
+
+TEST_F(SegmentChoiceTest, OnlySilenceGivesOneEventWithoutAChordAtTheStart)
+{
+    PartitionList partitions;
+    for (int i = 0; i < 4; ++i)
+        partitions.push_back(Silent(i));
+    const PerformanceEvents events = EventsOf(Run(std::move(partitions)));
+    EXPECT_EQ(events.times, std::vector<unsigned>{0});
+    EXPECT_EQ(events.chords, std::vector<const harmokit::ChordClass*>{nullptr});
+}
+
+TEST_F(SegmentChoiceTest, SilenceKeepsEqualChordsApart)
+{
+    PartitionList partitions;
+    partitions.push_back(Harmonic(0, Notes({0, 4, 7})));
+    partitions.push_back(Harmonic(1, Notes({0, 4, 7})));
+    partitions.push_back(Silent(2));
+    partitions.push_back(Harmonic(3, Notes({0, 4, 7})));
+    const PerformanceEvents events = EventsOf(Run(std::move(partitions)));
+    ASSERT_EQ(events.times, (std::vector<unsigned>{0, 200, 300}));
+    ASSERT_NE(events.chords[0], nullptr);
+    EXPECT_EQ(events.chords[0]->GetName(), "C");
+    EXPECT_EQ(events.chords[1], nullptr);
+    ASSERT_NE(events.chords[2], nullptr);
+    EXPECT_EQ(events.chords[2]->GetName(), "C");
+}
+
+TEST_F(SegmentChoiceTest, AChordChangeGivesTwoEventsAtTheRightStarts)
+{
+    PartitionList partitions;
+    for (int i = 0; i < 3; ++i)
+        partitions.push_back(Harmonic(i, Notes({0, 4, 7})));
+    for (int i = 3; i < 5; ++i)
+        partitions.push_back(Harmonic(i, Notes({9, 0, 4})));
+    const PerformanceEvents events = EventsOf(Run(std::move(partitions)));
+    ASSERT_EQ(events.times, (std::vector<unsigned>{0, 300}));
+    EXPECT_EQ(events.chords[0]->GetName(), "C");
+    EXPECT_EQ(events.chords[1]->GetName(), "Am");
+}
+
+TEST_F(SegmentChoiceTest, SegmentsOfTheSameNameOnEitherSideOfACutMerge)
+{
+    // Two partitions that each score best as Gm, but whose sum puts other roots ahead of G
+    // and scores far lower (as A#dim): the choice cuts between them, and the track joins the
+    // two Gm segments again.
+    PartitionList partitions;
+    partitions.push_back(Harmonic(0, Profile({0, 1.5, 1.0, 0, 0, 0, 0.5, 1.0, 0.5, 0, 1.0, 0})));
+    partitions.push_back(Harmonic(1, Profile({0, 0.5, 1.0, 0, 0, 0, 0, 1.0, 0, 0, 1.5, 0})));
+    const ChordSegmentChoice choice = Choose(partitions);
+    ASSERT_EQ(choice.GetEntries()[1].back, 0) << "the best split cuts between the partitions";
+    ASSERT_EQ(choice.GetEntries()[0].name, "Gm");
+    ASSERT_EQ(choice.GetEntries()[1].name, "Gm");
+
+    const PerformanceEvents events = EventsOf(Run(std::move(partitions)));
+    EXPECT_EQ(events.times, std::vector<unsigned>{0});
+}
+
+TEST_F(SegmentChoiceTest, EqualTotalsKeepTheLongestLastSegment)
+{
+    // Zero profiles score -1 for every chord: the whole stretch as one segment scores -1 and
+    // any split scores less, so build the tie through the entries instead: search tie-heavy
+    // songs for an entry whose best total is reached by two splits, and check the earliest
+    // split (the longest last segment) is the one kept.
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> level(0, 2);
+    int ties = 0;
+    for (int round = 0; round < 400 && ties < 5; ++round)
+    {
+        const PartitionList partitions = RandomSong(random, 6, 0, [&](std::mt19937& r) { return level(r) * 0.75; });
+        const ChordSegmentChoice choice = Choose(partitions);
+        for (int i = 1; i < 6; ++i)
+        {
+            const SegmentEntry& entry = choice.GetEntries()[static_cast<std::size_t>(i)];
+            int firstBest = -2;
+            for (int k = -1; k < i; ++k)
+            {
+                auto sum = std::make_unique<sonora::PitchClassProfile>(*partitions[static_cast<std::size_t>(k + 1)]->GetProfile());
+                for (int j = k + 2; j <= i; ++j)
+                    *sum += *partitions[static_cast<std::size_t>(j)]->GetProfile();
+                double total = FindBestChord(*sum).score;
+                if (k >= 0)
+                    total = total + choice.GetEntries()[static_cast<std::size_t>(k)].score;
+                if (total == entry.score)
+                {
+                    if (firstBest == -2)
+                        firstBest = k;
+                    else
+                        ++ties;
+                }
+            }
+            ASSERT_EQ(entry.back, firstBest) << "round " << round << " entry " << i;
+        }
+    }
+    EXPECT_GT(ties, 0) << "no equal totals were met";
+}
+
+TEST_F(SegmentChoiceTest, BhalfDimIsLookedUpUnchanged)
+{
+    fixtures::TestServices onlyHalfDiminished({"Bhalf-dim"});
+    PartitionList partitions;
+    partitions.push_back(Harmonic(0, Profile({0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 1.5})));
+    EXPECT_EQ(HarmonicAnalyzer::FindBestChord(*partitions[0]->GetProfile()).name, "Bhalf-dim");
+    const PerformanceEvents events = EventsOf(Run(std::move(partitions)));
+    ASSERT_EQ(events.chords.size(), 1u);
+    ASSERT_NE(events.chords[0], nullptr) << "the database entry named Bhalf-dim is found";
+    harmokit::ChordClass* entry = onlyHalfDiminished.GetChordDatabase()->GetChordByIndex(0);
+    EXPECT_EQ(events.chords[0]->GetChordId(), entry->GetChordId());
+}
+
+TEST_F(SegmentChoiceTest, ANameTheDatabaseLacksGivesNoChord)
+{
+    fixtures::TestServices onlyMinor({"Am"});
+    PartitionList partitions;
+    partitions.push_back(Harmonic(0, Notes({0, 4, 7})));
+    const PerformanceEvents events = EventsOf(Run(std::move(partitions)));
+    EXPECT_EQ(events.chords, std::vector<const harmokit::ChordClass*>{nullptr});
+}
+
+TEST_F(SegmentChoiceTest, RangeProfileSumsInOrder)
+{
+    PartitionList partitions;
+    partitions.push_back(Harmonic(0, Notes({0})));
+    partitions.push_back(Harmonic(1, Notes({0, 4})));
+    partitions.push_back(Silent(2));
+    HarmonicAnalyzer::Instance()->SetPartitions(std::move(partitions));
+    auto sum = HarmonicAnalyzer::Instance()->RangeProfile(0, 1);
+    ASSERT_TRUE(sum);
+    const double peak = sonora::PitchClassProfile::NormalizedPeak();
+    EXPECT_EQ((*sum)[0], peak + peak);
+    EXPECT_EQ((*sum)[4], peak);
+    EXPECT_EQ(HarmonicAnalyzer::Instance()->RangeProfile(1, 0), nullptr);
+    EXPECT_EQ(HarmonicAnalyzer::Instance()->RangeProfile(0, 3), nullptr);
+}
