@@ -86,9 +86,9 @@ const std::vector<std::unique_ptr<Selector>>& ControlPanel::GetSelectors() const
     return buttons_;
 }
 
-void ControlPanel::AddSelector(const char* file, int x, int y, Selector::Action action)
+void ControlPanel::AddSelector(const panel_geometry::ButtonPlace& place, Selector::Action action)
 {
-    AddSelector(std::make_unique<GdiImage>(file, x, y), std::move(action));
+    AddSelector(std::make_unique<GdiImage>(place.file, place.x, place.y), std::move(action));
 }
 
 void ControlPanel::AddSelector(std::unique_ptr<GdiImage> picture, Selector::Action action)

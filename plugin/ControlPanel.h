@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gdi/Gdi.h"
+#include "plugin/PanelGeometry.h"
 #include "plugin/Selector.h"
 #include "plugin/VisualizationView.h"
 
@@ -52,7 +53,7 @@ protected:
     // Unselects every button; the panels then select those of the current settings.
     virtual void UpdateSelection();
 
-    void AddSelector(const char* file, int x, int y, Selector::Action action);
+    void AddSelector(const panel_geometry::ButtonPlace& place, Selector::Action action);
     void AddSelector(std::unique_ptr<GdiImage> picture, Selector::Action action);
 
     std::vector<std::unique_ptr<Selector>> buttons_;

@@ -2,16 +2,11 @@
 
 #include "drawing/GdiImage.h"
 #include "plugin/PanelActions.h"
+#include "plugin/PanelGeometry.h"
 #include "plugin/PluginController.h"
 #include "plugin/PluginSettings.h"
 
-namespace {
-
-// Button index of each fret position (0 to 3) on the upper panel.
-constexpr int kFretPositionButton[4] = {3, 1, 4, 2};
-constexpr int kFirstChordLevelButton = 7;
-
-}  // namespace
+namespace geometry = panel_geometry;
 
 FretboardControlPanel::FretboardControlPanel(const char* first, const char* second, const char* third,
                                              const char* fourth)
@@ -41,7 +36,8 @@ Image* FretboardControlPanel::GetBackground()
 }
 
 FretboardSuperiorControlPanel::FretboardSuperiorControlPanel()
-    : FretboardControlPanel("data008.dat", "data007.dat", "data040.dat", "data039.dat")
+    : FretboardControlPanel(geometry::kFretboardUpperBackgrounds[0], geometry::kFretboardUpperBackgrounds[1],
+                            geometry::kFretboardUpperBackgrounds[2], geometry::kFretboardUpperBackgrounds[3])
 {
     LoadSelectors();
 }
@@ -49,23 +45,24 @@ FretboardSuperiorControlPanel::FretboardSuperiorControlPanel()
 void FretboardSuperiorControlPanel::LoadSelectors()
 {
     using namespace PanelActions;
-    AddSelector("data038.dat", 180, 15, [] { SwitchOnOrOff(); });
-    AddSelector("data002.dat", 380, 78, [] { SetFretPosition(1); });
-    AddSelector("data002.dat", 460, 78, [] { SetFretPosition(3); });
-    AddSelector("data001.dat", 543, 78, [] { SetFretPosition(0); });
-    AddSelector("data001.dat", 625, 78, [] { SetFretPosition(2); });
-    AddSelector("data015.dat", 790, 17, [] { PrintChordSheet(); });
-    AddSelector("data015.dat", 703, 17, [] { LaunchEditor(false); });
-    const int levelX[3] = {215, 247, 281};
+    const geometry::ButtonPlace* place = geometry::kFretboardUpper;
+    AddSelector(place[geometry::kOnOff], [] { SwitchOnOrOff(); });
+    AddSelector(place[geometry::kPosition1], [] { SetFretPosition(1); });
+    AddSelector(place[geometry::kPosition3], [] { SetFretPosition(3); });
+    AddSelector(place[geometry::kPosition0], [] { SetFretPosition(0); });
+    AddSelector(place[geometry::kPosition2], [] { SetFretPosition(2); });
+    AddSelector(place[geometry::kPrint], [] { PrintChordSheet(); });
+    AddSelector(place[geometry::kEditor], [] { LaunchEditor(false); });
     for (int level = 0; level < 3; ++level) {
         // Keyed on black: only the marker itself is drawn over the background.
-        auto marker = std::make_unique<GdiImage>("data016.dat", COLOR_BLACK);
-        marker->SetX(levelX[level]);
-        marker->SetY(147);
-        AddSelector(std::move(marker), [level] { SetChordLevel(level); });
+        const geometry::ButtonPlace& marker = place[geometry::kLevel0 + level];
+        auto picture = std::make_unique<GdiImage>(marker.file, COLOR_BLACK);
+        picture->SetX(marker.x);
+        picture->SetY(marker.y);
+        AddSelector(std::move(picture), [level] { SetChordLevel(level); });
     }
-    AddSelector("data037.dat", 278, 15, [] { LaunchEditor(true); });
-    AddSelector("data023.dat", 460, 0, [] { SelectInstrument(1); });
+    AddSelector(place[geometry::kVideo], [] { LaunchEditor(true); });
+    AddSelector(place[geometry::kToKeyboard], [] { SelectInstrument(1); });
 }
 
 void FretboardSuperiorControlPanel::UpdateSelection()
@@ -74,14 +71,15 @@ void FretboardSuperiorControlPanel::UpdateSelection()
     const PluginSettings& settings = controller_->GetSettings();
     const int position = settings.GetFretPos();
     if (position >= 0 && position < 4)
-        buttons_[kFretPositionButton[position]]->SetSelected(true);
+        buttons_[geometry::kPositionButton[position]]->SetSelected(true);
     const int level = settings.GetChordLevel();
     if (level >= 0 && level < 3)
-        buttons_[kFirstChordLevelButton + level]->SetSelected(true);
+        buttons_[geometry::kLevel0 + level]->SetSelected(true);
 }
 
 FretboardInferiorControlPanel::FretboardInferiorControlPanel()
-    : FretboardControlPanel("data010.dat", "data009.dat", "data010.dat", "data009.dat")
+    : FretboardControlPanel(geometry::kFretboardLowerBackgrounds[0], geometry::kFretboardLowerBackgrounds[1],
+                            geometry::kFretboardLowerBackgrounds[2], geometry::kFretboardLowerBackgrounds[3])
 {
     LoadSelectors();
 }
@@ -89,9 +87,8 @@ FretboardInferiorControlPanel::FretboardInferiorControlPanel()
 void FretboardInferiorControlPanel::LoadSelectors()
 {
     using namespace PanelActions;
-    AddSelector("data003.dat", 351, 104, [] { SetFretLabelType(0); });
-    AddSelector("data004.dat", 432, 104, [] { SetFretLabelType(1); });
-    AddSelector("data005.dat", 514, 104, [] { SetFretLabelType(2); });
+    for (int labelType = 0; labelType < 3; ++labelType)
+        AddSelector(geometry::kFretboardLower[labelType], [labelType] { SetFretLabelType(labelType); });
 }
 
 void FretboardInferiorControlPanel::UpdateSelection()

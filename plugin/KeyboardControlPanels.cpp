@@ -2,6 +2,9 @@
 
 #include "drawing/GdiImage.h"
 #include "plugin/PanelActions.h"
+#include "plugin/PanelGeometry.h"
+
+namespace geometry = panel_geometry;
 #include "plugin/PluginController.h"
 #include "plugin/PluginSettings.h"
 
@@ -19,7 +22,7 @@ Image* KeyboardControlPanel::GetBackground()
 }
 
 KeyboardSuperiorControlPanel::KeyboardSuperiorControlPanel()
-    : KeyboardControlPanel("data017.dat", "data041.dat")
+    : KeyboardControlPanel(geometry::kKeyboardUpperBackgrounds[0], geometry::kKeyboardUpperBackgrounds[1])
 {
     LoadSelectors();
 }
@@ -27,15 +30,16 @@ KeyboardSuperiorControlPanel::KeyboardSuperiorControlPanel()
 void KeyboardSuperiorControlPanel::LoadSelectors()
 {
     using namespace PanelActions;
-    AddSelector("data038.dat", 180, 15, [] { SwitchOnOrOff(); });
-    AddSelector("data015.dat", 790, 17, [] { PrintChordSheet(); });
-    AddSelector("data015.dat", 703, 17, [] { LaunchEditor(false); });
-    AddSelector("data037.dat", 271, 15, [] { LaunchEditor(true); });
-    AddSelector("data024.dat", 460, 0, [] { SelectInstrument(0); });
+    const geometry::ButtonPlace* place = geometry::kKeyboardUpper;
+    AddSelector(place[geometry::kKeyboardOnOff], [] { SwitchOnOrOff(); });
+    AddSelector(place[geometry::kKeyboardPrint], [] { PrintChordSheet(); });
+    AddSelector(place[geometry::kKeyboardEditor], [] { LaunchEditor(false); });
+    AddSelector(place[geometry::kKeyboardVideo], [] { LaunchEditor(true); });
+    AddSelector(place[geometry::kToFretboard], [] { SelectInstrument(0); });
 }
 
 KeyboardInferiorControlPanel::KeyboardInferiorControlPanel()
-    : KeyboardControlPanel("data018.dat", "data018.dat")
+    : KeyboardControlPanel(geometry::kKeyboardLowerBackgrounds[0], geometry::kKeyboardLowerBackgrounds[1])
 {
     LoadSelectors();
 }
@@ -43,9 +47,8 @@ KeyboardInferiorControlPanel::KeyboardInferiorControlPanel()
 void KeyboardInferiorControlPanel::LoadSelectors()
 {
     using namespace PanelActions;
-    AddSelector("data020.dat", 351, 104, [] { SetKeyboardLabelType(0); });
-    AddSelector("data021.dat", 432, 104, [] { SetKeyboardLabelType(1); });
-    AddSelector("data022.dat", 514, 104, [] { SetKeyboardLabelType(2); });
+    for (int labelType = 0; labelType < 3; ++labelType)
+        AddSelector(geometry::kKeyboardLower[labelType], [labelType] { SetKeyboardLabelType(labelType); });
 }
 
 void KeyboardInferiorControlPanel::UpdateSelection()

@@ -157,13 +157,16 @@ TEST_P(OpenSongTable, DecidesBetweenDocumentAndAnalysis)
     } else {
         EXPECT_EQ(ReadFileBytes(document), before);  // neither read-only use nor a "No" touches it
     }
-    if (c.result == 1 && !c.analysed)
+    if (c.result == 1 && !c.analysed) {
         EXPECT_EQ(ChordShownAt(500), "G");  // taken from the document, not from the song
-    if (c.result == 0)
+    }
+    if (c.result == 0) {
         EXPECT_EQ(ChordShownAt(1000), "");
+    }
     EXPECT_EQ(fs::exists(document + ".bak"), c.backup);
-    if (c.backup)
+    if (c.backup) {
         EXPECT_EQ(ReadFileBytes(document + ".bak"), before);
+    }
     if (c.answer == win::IDNO) {
         EXPECT_EQ(controller->GetSettings().IsPluginEnabled(), 0);
         EXPECT_EQ(win::Registry::GetDword(win::RegistryRoot::CurrentUser, PluginSettings::kRegistryKey,

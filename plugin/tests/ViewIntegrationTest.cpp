@@ -23,12 +23,13 @@
 
 using namespace testing_support;
 
-namespace {
-
-std::ostream& operator<<(std::ostream& out, const ViewRect& r)
+// How gtest prints a rectangle in a failure message.
+void PrintTo(const ViewRect& r, std::ostream* out)
 {
-    return out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+    *out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
 }
+
+namespace {
 
 class ViewTest : public ::testing::Test
 {
