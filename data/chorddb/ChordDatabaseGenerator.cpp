@@ -56,6 +56,10 @@ const std::vector<ChordType> kChordTypes = {
     {"m7(9)", "m7(9)", {3, 7, 10, 14}},
     {"maj7(9)", "7M(9)", {4, 7, 11, 14}},
     {"5", "5", {7}},
+    {"7(b9)", "7(b9)", {4, 7, 10, 13}},
+    {"7(#9)", "7(#9)", {4, 7, 10, 15}},
+    {"m(maj7)", "m(7M)", {3, 7, 11}},
+    {"m(add9)", "m(9)", {3, 7, 14}},
 };
 
 // The engine reads its language from the loaded language file; a one-line file is enough.

@@ -114,6 +114,18 @@ const Shape kShapes[] = {
     {"x1021x", "x2143x", false, 0},
     {"0x1102", "1x2314", false, 1},
     {"x32430", "x2143-", true, 0},  // Cmaj9
+    // dominant seventh with minor ninth
+    {"x1010x", "x2131x", false, 0},
+    {"0x0101", "1x1213", false, 1},
+    // dominant seventh with augmented ninth
+    {"x2123x", "x2134x", false, 0},
+    {"0x01x3", "1x12x4", false, 1},
+    // minor with major seventh
+    {"x02110", "x14231", false, 0},
+    {"021000", "132111", false, 0},
+    // minor with added ninth
+    {"x02410", "x13421", false, 1},
+    {"024000", "134111", false, 1},
     // power chords
     {"022xxx", "134xxx", false, 0},
     {"x022xx", "x134xx", false, 0},
