@@ -44,6 +44,20 @@ std::string Verse(const std::string& time, const std::string& text = "la")
     return "<lyrics><verse><time>" + time + "</time><text>" + text + "</text></verse></lyrics>";
 }
 
+// Ten levels of ten references each: a name of 10^10 characters if it were expanded.
+std::string EntityBomb()
+{
+    std::string bytes = std::string(Header) + "<!DOCTYPE chorddocument [\n<!ENTITY e0 \"laugh\">\n";
+    for (int level = 1; level <= 10; ++level) {
+        bytes += "<!ENTITY e" + std::to_string(level) + " \"";
+        for (int i = 0; i < 10; ++i)
+            bytes += "&e" + std::to_string(level - 1) + ";";
+        bytes += "\">\n";
+    }
+    return bytes + "]>\n<chorddocument><version>2.0</version>" + Chord("1", "5", "&e10;") +
+           "</chorddocument>\n";
+}
+
 bool ImportFrom(const std::string& path) { return Qv7Importer(wxString::FromUTF8(path)).Import(); }
 
 bool ExportTo(const std::string& path) { return Qv7Exporter(wxString::FromUTF8(path)).Export(); }
@@ -100,6 +114,19 @@ TEST_F(Qv7DamagedFileTest, DamagedContentIsRefused)
         std::string path = folder.File("damaged.qv7");
         WriteFile(path, c.bytes);
         ExpectRefusedAndDocumentUnchanged(path, c.label);
+    }
+}
+
+// The XML layer passes entity references through without expanding them.
+TEST_F(Qv7DamagedFileTest, EntityBombIsNotExpanded)
+{
+    std::string path = folder.File("bomb.qv7");
+    WriteFile(path, EntityBomb());
+    ImportFrom(path);
+    wxList chords = DocumentQv7Element::GetInstance()->GetChords();
+    for (ChordQv7Element* chord : Qv7ListToVector<ChordQv7Element>(chords)) {
+        ASSERT_NE(chord->GetChordName(), nullptr);
+        EXPECT_LT(chord->GetChordName()->GetName().length(), 100u);
     }
 }
 
