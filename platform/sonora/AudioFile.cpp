@@ -23,8 +23,8 @@ int AudioFile::AnalysisSampleRate() {
 }
 
 int AudioFile::AnalysisBufferLength() {
-    // 0.37 s: fine enough for chord changes, long enough to resolve the bass notes.
-    return 4096;
+    // 0.325 s: fine enough for chord changes, long enough to resolve the bass notes.
+    return 3584;
 }
 
 EErrorCode AudioFile::Fail(EErrorCode result, EAudioErrorCode detail) {

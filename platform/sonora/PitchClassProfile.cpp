@@ -22,7 +22,7 @@ PitchClassProfile& PitchClassProfile::operator+=(const PitchClassProfile& other)
 double PitchClassProfile::NormalizedPeak() {
     // The segment choice pays 1 per segment; a strongest bin of this size keeps a real chord
     // change worth its segment without cutting a steady chord into pieces.
-    return 1.5;
+    return 1.0;
 }
 
 PitchClassProfile PitchClassProfile::CreateNormalizedPCP() const {

@@ -13,10 +13,9 @@ namespace sonora {
 // Builds the 12-bin pitch-class profile of a (windowed) buffer:
 // 1. magnitude spectrum on a log-frequency grid of three bins per semitone, centred on the
 //    buffer's tuning;
-// 2. spectral whitening: each bin less the mean of the octave around it (negative parts cut);
-// 3. approximate transcription into note amplitudes (NoteTranscriber);
-// 4. note amplitudes folded into pitch classes, MIDI note 60 (C) into bin 0;
-// 5. shaping: bins weaker than a share of the strongest dropped, the rest compressed.
+// 2. approximate transcription into note amplitudes from A1 to C6 (NoteTranscriber);
+// 3. note amplitudes folded into pitch classes, MIDI note 60 (C) into bin 0;
+// 4. shaping: bins under a tenth of the strongest dropped, the rest square-rooted.
 // The scale is left to PitchClassProfile::CreateNormalizedPCP.
 class ProfileBuilder {
 public:
@@ -35,7 +34,6 @@ private:
     LogFrequencyGrid grid_;
     NoteTranscriber transcriber_;
     std::vector<double> spectrum_;
-    std::vector<double> whitened_;
     std::vector<double> notes_;
 };
 
