@@ -59,9 +59,7 @@ public:
     ChordPosition* Clone() const override = 0;
     bool Equals(const ChordClass& other) const override = 0;
     void operator=(const ChordClass& other) override = 0;
-    bool operator==(const ChordClass& other) const override = 0;
-    bool operator!=(const ChordClass& other) const override = 0;
-    bool operator<(const ChordClass& other) const override = 0;
+    // ==, != and < are those of ChordClass: they dispatch to Equals and the name order.
     // The packed notes and fingers of the position.
     virtual long long GetPositionId() const = 0;
 

@@ -14,13 +14,20 @@ FretboardChordDatabase::FretboardChordDatabase()
     m_version = kVersion;
 }
 
-EErrorCode FretboardChordDatabase::LoadFromFile(std::string path)
+EErrorCode FretboardChordDatabase::OpenForReading(const std::string& path, std::ifstream& stream)
 {
     if (!Util::FileExists(path))
         return EC_FILE_NOT_FOUND;
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream.is_open())
-        return EC_CANNOT_OPEN;
+    stream.open(path, std::ios::binary);
+    return stream.is_open() ? EC_SUCCESS : EC_CANNOT_OPEN;
+}
+
+EErrorCode FretboardChordDatabase::LoadFromFile(std::string path)
+{
+    std::ifstream stream;
+    const EErrorCode opened = OpenForReading(path, stream);
+    if (opened != EC_SUCCESS)
+        return opened;
     try
     {
         Clear();

@@ -8,6 +8,7 @@
 // FretboardChordDatabaseOldVersion reads the older, fixed-record format of six-string
 // positions (see FretboardChordDatabase.cpp); it writes the current format.
 
+#include <fstream>
 #include <string>
 
 #include "chords/core/ChordDatabase.h"
@@ -34,6 +35,11 @@ public:
     // Appends the position to the entry of the same name, or to a new entry of that name.
     // The database owns the position in every case (it is deleted when it cannot be kept).
     void AddChordPosition(FretboardChordPosition* position);
+
+protected:
+    // Opens a database file for reading: 1, or -3 when there is no such file, -4 when it
+    // cannot be opened.
+    static EErrorCode OpenForReading(const std::string& path, std::ifstream& stream);
 };
 
 namespace db_old {

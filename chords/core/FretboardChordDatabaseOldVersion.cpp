@@ -2,7 +2,6 @@
 
 #include "chords/core/DatabaseByteReader.h"
 #include "chords/core/FretboardChordDatabase.h"
-#include "platform/util/Util.h"
 
 // The older format: records of fixed fields, to the end of the file:
 //   2 bytes unused | 1 byte name length L (0-29) | L bytes name | 1 byte mask |
@@ -47,11 +46,10 @@ db_old::ChordData FretboardChordDatabaseOldVersion::DatabaseChordDataToChordData
 
 EErrorCode FretboardChordDatabaseOldVersion::LoadFromFile(std::string path)
 {
-    if (!Util::FileExists(path))
-        return EC_FILE_NOT_FOUND;
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream.is_open())
-        return EC_CANNOT_OPEN;
+    std::ifstream stream;
+    const EErrorCode opened = OpenForReading(path, stream);
+    if (opened != EC_SUCCESS)
+        return opened;
     try
     {
         Clear();

@@ -77,21 +77,6 @@ void FretboardChordPosition::operator=(const FretboardChordPosition& other)
     operator=(static_cast<const ChordClass&>(other));
 }
 
-bool FretboardChordPosition::operator==(const ChordClass& other) const
-{
-    return Equals(other);
-}
-
-bool FretboardChordPosition::operator!=(const ChordClass& other) const
-{
-    return !Equals(other);
-}
-
-bool FretboardChordPosition::operator<(const ChordClass& other) const
-{
-    return ChordClass::operator<(other);
-}
-
 long long FretboardChordPosition::GetPositionId() const
 {
     return m_positionId;

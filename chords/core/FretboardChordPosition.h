@@ -39,9 +39,6 @@ public:
     bool Equals(const ChordClass& other) const override;
     void operator=(const ChordClass& other) override;
     void operator=(const FretboardChordPosition& other);
-    bool operator==(const ChordClass& other) const override;
-    bool operator!=(const ChordClass& other) const override;
-    bool operator<(const ChordClass& other) const override;
     long long GetPositionId() const override;
 
     std::vector<int>& GetFrets();

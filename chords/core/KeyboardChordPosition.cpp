@@ -62,21 +62,6 @@ void KeyboardChordPosition::operator=(const KeyboardChordPosition& other)
     operator=(static_cast<const ChordClass&>(other));
 }
 
-bool KeyboardChordPosition::operator==(const ChordClass& other) const
-{
-    return Equals(other);
-}
-
-bool KeyboardChordPosition::operator!=(const ChordClass& other) const
-{
-    return !Equals(other);
-}
-
-bool KeyboardChordPosition::operator<(const ChordClass& other) const
-{
-    return ChordClass::operator<(other);
-}
-
 long long KeyboardChordPosition::GetPositionId() const
 {
     return m_positionId;

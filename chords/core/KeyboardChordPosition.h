@@ -36,9 +36,6 @@ public:
     bool Equals(const ChordClass& other) const override;
     void operator=(const ChordClass& other) override;
     void operator=(const KeyboardChordPosition& other);
-    bool operator==(const ChordClass& other) const override;
-    bool operator!=(const ChordClass& other) const override;
-    bool operator<(const ChordClass& other) const override;
     long long GetPositionId() const override;
 
     const std::vector<int>& GetKeys() const;
