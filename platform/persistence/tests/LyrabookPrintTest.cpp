@@ -105,29 +105,6 @@ protected:
     void SetUp() override { ResetDocument("2.0"); }
     void TearDown() override { ResetDocument(); }
 
-    static void AddChord(long long id, unsigned int time, const char* name)
-    {
-        auto* chord = new ChordQv7Element();
-        auto* idLeaf = new IdQv7Element();
-        idLeaf->SetId(id);
-        auto* timestamp = new TimestampQv7Element();
-        timestamp->SetTimestamp(time);
-        auto* nameLeaf = new NameQv7Element();
-        nameLeaf->SetName(wxString::FromUTF8(name));
-        chord->Add(nameLeaf);
-        chord->Add(timestamp);
-        chord->Add(idLeaf);
-        DocumentQv7Element::GetInstance()->Add(chord);
-    }
-
-    static void AddVerse(int time, const char* text)
-    {
-        auto* verse = new VerseQv7Element();
-        verse->SetTimestamp(time);
-        verse->SetText(wxString::FromUTF8(text));
-        DocumentQv7Element::GetInstance()->GetLyrics()->Add(verse);
-    }
-
     std::string Print()
     {
         std::string path = folder.File("~VELORIN1.TMP");
@@ -143,7 +120,7 @@ TEST_F(LyrabookPrintTest, DocumentWithVerses)
     AddChord(0, 0, "None");
     AddChord(11, 500, "G");
     AddVerse(5000, "Goodbye now");
-    AddVerse(1000, "Coração partido");
+    AddVerse(1000, wxString::FromUTF8("Coração partido"));
     AddChord(12, 1000, "C");
     AddChord(13, 3000, "CMaj7");
     AddChord(14, 5000, "F#m7(b5)");

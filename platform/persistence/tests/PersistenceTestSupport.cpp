@@ -99,6 +99,29 @@ std::string DescribeDocument()
     return describer.out.str();
 }
 
+void AddChord(long long id, unsigned int time, const char* name)
+{
+    auto* chord = new ChordQv7Element();
+    auto* idLeaf = new IdQv7Element();
+    idLeaf->SetId(id);
+    auto* timestamp = new TimestampQv7Element();
+    timestamp->SetTimestamp(time);
+    auto* nameLeaf = new NameQv7Element();
+    nameLeaf->SetName(wxString::FromUTF8(name));
+    chord->Add(idLeaf);
+    chord->Add(timestamp);
+    chord->Add(nameLeaf);
+    DocumentQv7Element::GetInstance()->Add(chord);
+}
+
+void AddVerse(int time, const wxString& text)
+{
+    auto* verse = new VerseQv7Element();
+    verse->SetTimestamp(time);
+    verse->SetText(text);
+    DocumentQv7Element::GetInstance()->GetLyrics()->Add(verse);
+}
+
 void ResetDocument(const wxString& version)
 {
     Qv7Deleter().Delete();

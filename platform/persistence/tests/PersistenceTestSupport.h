@@ -31,6 +31,11 @@ void WriteFile(const std::string& path, const std::string& bytes);
 // Every element of the process's document, its class, fields and order, as text.
 std::string DescribeDocument();
 
+// Appends a chord entry (id, timestamp and name leaves) to the process's document.
+void AddChord(long long id, unsigned int time, const char* name);
+// Appends a verse to the document's lyrics block.
+void AddVerse(int time, const wxString& text);
+
 // Empties the document and resets its version.
 void ResetDocument(const wxString& version = "0.0");
 

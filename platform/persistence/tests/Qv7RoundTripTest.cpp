@@ -16,29 +16,6 @@ namespace {
 
 using namespace persistence_test;
 
-void AddChord(long long id, unsigned int time, const char* name)
-{
-    auto* chord = new ChordQv7Element();
-    auto* idLeaf = new IdQv7Element();
-    idLeaf->SetId(id);
-    auto* timestamp = new TimestampQv7Element();
-    timestamp->SetTimestamp(time);
-    auto* nameLeaf = new NameQv7Element();
-    nameLeaf->SetName(wxString::FromUTF8(name));
-    chord->Add(idLeaf);
-    chord->Add(timestamp);
-    chord->Add(nameLeaf);
-    DocumentQv7Element::GetInstance()->Add(chord);
-}
-
-void AddVerse(int time, const wxString& text)
-{
-    auto* verse = new VerseQv7Element();
-    verse->SetTimestamp(time);
-    verse->SetText(text);
-    DocumentQv7Element::GetInstance()->GetLyrics()->Add(verse);
-}
-
 bool ExportTo(const std::string& path) { return Qv7Exporter(wxString::FromUTF8(path)).Export(); }
 
 bool ImportFrom(const std::string& path) { return Qv7Importer(wxString::FromUTF8(path)).Import(); }
