@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -65,8 +66,8 @@ const std::vector<ChordType> kChordTypes = {
 // The engine reads its language from the loaded language file; a one-line file is enough.
 bool SelectBrazilianLanguage()
 {
-    char path[] = "/tmp/velorin-chorddb-XXXXXX";
-    const int descriptor = mkstemp(path);
+    std::string path = (std::filesystem::temp_directory_path() / "velorin-chorddb-XXXXXX").string();
+    const int descriptor = mkstemp(&path[0]);
     if (descriptor < 0)
         return false;
     close(descriptor);
@@ -76,7 +77,7 @@ bool SelectBrazilianLanguage()
     }
     Lexicant* texts = Lexicant::GetInstance();
     texts->LoadLanguageFile(path);
-    std::remove(path);
+    std::remove(path.c_str());
     return texts->GetText("EspecificacaoIdioma", "nomeIdioma") == kBrazilianLanguageName;
 }
 
