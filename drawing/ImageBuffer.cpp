@@ -107,3 +107,18 @@ int ImageBuffer::ScaleY(int designY) const
 {
     return static_cast<int>(designY * scaleVert_ + 0.5);
 }
+
+Image* ImageBuffer::GetBackgroundImage() const
+{
+    return background_;
+}
+
+const std::vector<Image*>& ImageBuffer::GetImages() const
+{
+    return images_;
+}
+
+const std::vector<VisualText*>& ImageBuffer::GetTexts() const
+{
+    return texts_;
+}

@@ -37,6 +37,11 @@ public:
     // Recomposes the picture.
     virtual void Refresh();
 
+    // What the next Refresh composes, for callers that inspect a composition.
+    Image* GetBackgroundImage() const;
+    const std::vector<Image*>& GetImages() const;
+    const std::vector<VisualText*>& GetTexts() const;
+
 protected:
     virtual void UpdateBuffer();
 

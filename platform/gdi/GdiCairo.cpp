@@ -122,10 +122,11 @@ bool DeleteDC(HDC dc)
 {
     if (dc == nullptr)
         return false;
-    Bitmap* bitmap = dc->bitmap;
-    Font* font = dc->font;
-    bitmap->selectedInto = nullptr;
-    --font->selectionCount;
+    // The stock objects die with the context; what the caller selected outlives it.
+    Bitmap* bitmap = dc->bitmap->isStock ? nullptr : dc->bitmap;
+    Font* font = dc->font->isStock ? nullptr : dc->font;
+    dc->bitmap->selectedInto = nullptr;
+    --dc->font->selectionCount;
     delete dc;
     ReleaseIfPending(bitmap);
     ReleaseIfPending(font);

@@ -190,3 +190,22 @@ TEST(GdiFiles, SavingToAnUnwritableFolderFailsCleanly)
     Canvas canvas(2, 2);
     EXPECT_FALSE(SavePng(canvas.dc.get(), "/nonexistent-folder/x.png"));
 }
+
+TEST(GdiObjects, ContextsCanBeDeletedWithAnyObjectSelected)
+{
+    // A deleted font still selected is freed with the context; the stock objects die with it.
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT font = CreateFont(12, 0, 0, 0, FW_NORMAL, false, false, false, 0, 0, 0, 0, 0, "Arial");
+    SelectObject(dc, font);
+    EXPECT_TRUE(DeleteObject(font));
+    EXPECT_TRUE(DeleteDC(dc));
+
+    HDC plain = CreateCompatibleDC(nullptr);
+    EXPECT_TRUE(DeleteDC(plain));
+
+    HDC withStockFont = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateBitmap(2, 2);
+    SelectObject(withStockFont, bitmap);
+    EXPECT_TRUE(DeleteDC(withStockFont));
+    EXPECT_TRUE(DeleteObject(bitmap));
+}
