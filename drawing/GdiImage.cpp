@@ -24,8 +24,8 @@ void ReportMissingPicture()
                             win::MB_OK);
         std::exit(1);
     }
-    win::ShowMessageBox(language->GetText("ErrorDialogs", "DatNotFound"), language->GetText("Velorin", "Title"),
-                        win::MB_OK);
+    win::ShowMessageBox(Lexicant::GetInstance()->GetText("ErrorDialogs", "DatNotFound"),
+                        Lexicant::GetInstance()->GetText("Velorin", "Title"), win::MB_OK);
 }
 
 }  // namespace

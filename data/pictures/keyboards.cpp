@@ -145,33 +145,33 @@ void PaintKeyboard(gdi::Painter& painter, const KeyboardLayout& layout, const st
     painter.Fill();
 }
 
+KeyboardLayout MakeLayout(int width, int height, const int* keyX, int keyCount, int top, int whiteBottom,
+                          int blackBottom, int blackWidth, double scale)
+{
+    KeyboardLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.keyX.assign(keyX, keyX + keyCount);
+    layout.top = top;
+    layout.whiteBottom = whiteBottom;
+    layout.blackBottom = blackBottom;
+    layout.blackWidth = blackWidth;
+    layout.scale = scale;
+    return layout;
+}
+
 KeyboardLayout ScreenLayout()
 {
     namespace table = geometry::screen_keyboard;
-    KeyboardLayout layout;
-    layout.width = table::kWidth;
-    layout.height = table::kHeight;
-    layout.keyX.assign(std::begin(table::kKeyX), std::end(table::kKeyX));
-    layout.top = table::kKeyTop;
-    layout.whiteBottom = table::kWhiteKeyBottom;
-    layout.blackBottom = table::kBlackKeyBottom;
-    layout.blackWidth = table::kBlackKeyWidth;
-    return layout;
+    return MakeLayout(table::kWidth, table::kHeight, table::kKeyX, table::kKeyCount, table::kKeyTop,
+                      table::kWhiteKeyBottom, table::kBlackKeyBottom, table::kBlackKeyWidth, 1.0);
 }
 
 KeyboardLayout VideoLayout()
 {
     namespace table = geometry::video_keyboard;
-    KeyboardLayout layout;
-    layout.width = table::kWidth;
-    layout.height = table::kHeight;
-    layout.keyX.assign(std::begin(table::kKeyX), std::end(table::kKeyX));
-    layout.top = table::kKeyTop;
-    layout.whiteBottom = table::kWhiteKeyBottom;
-    layout.blackBottom = table::kBlackKeyBottom;
-    layout.blackWidth = table::kBlackKeyWidth;
-    layout.scale = 0.6;
-    return layout;
+    return MakeLayout(table::kWidth, table::kHeight, table::kKeyX, table::kKeyCount, table::kKeyTop,
+                      table::kWhiteKeyBottom, table::kBlackKeyBottom, table::kBlackKeyWidth, 0.6);
 }
 
 // The pressed picture of a key type, cut from the keyboard drawn with one key of that type

@@ -64,31 +64,50 @@ bool Painter::IsValid() const
     return impl_->cr != nullptr;
 }
 
-#define PAINTER_GUARD \
-    if (impl_->cr == nullptr) \
-    return
-
-void Painter::Save() { PAINTER_GUARD; cairo_save(impl_->cr); }
-void Painter::Restore() { PAINTER_GUARD; cairo_restore(impl_->cr); }
-void Painter::Translate(double x, double y) { PAINTER_GUARD; cairo_translate(impl_->cr, x, y); }
-void Painter::Scale(double sx, double sy) { PAINTER_GUARD; cairo_scale(impl_->cr, sx, sy); }
-void Painter::Rotate(double radians) { PAINTER_GUARD; cairo_rotate(impl_->cr, radians); }
+void Painter::Save()
+{
+    if (impl_->cr != nullptr)
+        cairo_save(impl_->cr);
+}
+void Painter::Restore()
+{
+    if (impl_->cr != nullptr)
+        cairo_restore(impl_->cr);
+}
+void Painter::Translate(double x, double y)
+{
+    if (impl_->cr != nullptr)
+        cairo_translate(impl_->cr, x, y);
+}
+void Painter::Scale(double sx, double sy)
+{
+    if (impl_->cr != nullptr)
+        cairo_scale(impl_->cr, sx, sy);
+}
+void Painter::Rotate(double radians)
+{
+    if (impl_->cr != nullptr)
+        cairo_rotate(impl_->cr, radians);
+}
 
 void Painter::SetAntialias(bool on)
 {
-    PAINTER_GUARD;
+    if (impl_->cr == nullptr)
+        return;
     cairo_set_antialias(impl_->cr, on ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
 }
 
 void Painter::SetColor(COLORREF color, double alpha)
 {
-    PAINTER_GUARD;
+    if (impl_->cr == nullptr)
+        return;
     cairo_set_source_rgba(impl_->cr, RedOf(color) / 255.0, GreenOf(color) / 255.0, BlueOf(color) / 255.0, alpha);
 }
 
 void Painter::SetLinearGradient(double x0, double y0, double x1, double y1, const std::vector<GradientStop>& stops)
 {
-    PAINTER_GUARD;
+    if (impl_->cr == nullptr)
+        return;
     cairo_pattern_t* pattern = cairo_pattern_create_linear(x0, y0, x1, y1);
     AddStops(pattern, stops);
     cairo_set_source(impl_->cr, pattern);
@@ -98,29 +117,52 @@ void Painter::SetLinearGradient(double x0, double y0, double x1, double y1, cons
 void Painter::SetRadialGradient(double fx, double fy, double r0, double cx, double cy, double r1,
                                 const std::vector<GradientStop>& stops)
 {
-    PAINTER_GUARD;
+    if (impl_->cr == nullptr)
+        return;
     cairo_pattern_t* pattern = cairo_pattern_create_radial(fx, fy, r0, cx, cy, r1);
     AddStops(pattern, stops);
     cairo_set_source(impl_->cr, pattern);
     cairo_pattern_destroy(pattern);
 }
 
-void Painter::NewPath() { PAINTER_GUARD; cairo_new_path(impl_->cr); }
-void Painter::MoveTo(double x, double y) { PAINTER_GUARD; cairo_move_to(impl_->cr, x, y); }
-void Painter::LineTo(double x, double y) { PAINTER_GUARD; cairo_line_to(impl_->cr, x, y); }
+void Painter::NewPath()
+{
+    if (impl_->cr != nullptr)
+        cairo_new_path(impl_->cr);
+}
+void Painter::MoveTo(double x, double y)
+{
+    if (impl_->cr != nullptr)
+        cairo_move_to(impl_->cr, x, y);
+}
+void Painter::LineTo(double x, double y)
+{
+    if (impl_->cr != nullptr)
+        cairo_line_to(impl_->cr, x, y);
+}
 
 void Painter::CurveTo(double x1, double y1, double x2, double y2, double x3, double y3)
 {
-    PAINTER_GUARD;
+    if (impl_->cr == nullptr)
+        return;
     cairo_curve_to(impl_->cr, x1, y1, x2, y2, x3, y3);
 }
 
-void Painter::ClosePath() { PAINTER_GUARD; cairo_close_path(impl_->cr); }
-void Painter::Rectangle(double x, double y, double w, double h) { PAINTER_GUARD; cairo_rectangle(impl_->cr, x, y, w, h); }
+void Painter::ClosePath()
+{
+    if (impl_->cr != nullptr)
+        cairo_close_path(impl_->cr);
+}
+void Painter::Rectangle(double x, double y, double w, double h)
+{
+    if (impl_->cr != nullptr)
+        cairo_rectangle(impl_->cr, x, y, w, h);
+}
 
 void Painter::RoundedRectangle(double x, double y, double w, double h, double radius)
 {
-    PAINTER_GUARD;
+    if (impl_->cr == nullptr)
+        return;
     const double r = std::min(radius, std::min(w, h) / 2);
     cairo_t* cr = impl_->cr;
     cairo_new_sub_path(cr);
@@ -133,7 +175,8 @@ void Painter::RoundedRectangle(double x, double y, double w, double h, double ra
 
 void Painter::Ellipse(double cx, double cy, double rx, double ry)
 {
-    PAINTER_GUARD;
+    if (impl_->cr == nullptr)
+        return;
     if (rx <= 0 || ry <= 0)
         return;
     cairo_t* cr = impl_->cr;
@@ -146,36 +189,56 @@ void Painter::Ellipse(double cx, double cy, double rx, double ry)
     cairo_restore(cr);
 }
 
-void Painter::Fill() { PAINTER_GUARD; cairo_fill(impl_->cr); }
-void Painter::FillPreserve() { PAINTER_GUARD; cairo_fill_preserve(impl_->cr); }
+void Painter::Fill()
+{
+    if (impl_->cr != nullptr)
+        cairo_fill(impl_->cr);
+}
+void Painter::FillPreserve()
+{
+    if (impl_->cr != nullptr)
+        cairo_fill_preserve(impl_->cr);
+}
 
 void Painter::Stroke(double width)
 {
-    PAINTER_GUARD;
+    if (impl_->cr == nullptr)
+        return;
     cairo_set_line_width(impl_->cr, width);
     cairo_stroke(impl_->cr);
 }
 
 void Painter::StrokePreserve(double width)
 {
-    PAINTER_GUARD;
+    if (impl_->cr == nullptr)
+        return;
     cairo_set_line_width(impl_->cr, width);
     cairo_stroke_preserve(impl_->cr);
 }
 
 void Painter::SetRoundCaps(bool round)
 {
-    PAINTER_GUARD;
+    if (impl_->cr == nullptr)
+        return;
     cairo_set_line_cap(impl_->cr, round ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
 }
 
-void Painter::Clip() { PAINTER_GUARD; cairo_clip(impl_->cr); }
-void Painter::ResetClip() { PAINTER_GUARD; cairo_reset_clip(impl_->cr); }
+void Painter::Clip()
+{
+    if (impl_->cr != nullptr)
+        cairo_clip(impl_->cr);
+}
+void Painter::ResetClip()
+{
+    if (impl_->cr != nullptr)
+        cairo_reset_clip(impl_->cr);
+}
 
 void Painter::DrawText(double x, double y, const std::string& text, const std::string& faceName, double height,
                        int weight, bool centred)
 {
-    PAINTER_GUARD;
+    if (impl_->cr == nullptr)
+        return;
     if (height <= 0 || text.empty())
         return;
     PangoLayout* layout = MakeLayout(impl_->cr, text, faceName, height, weight);
