@@ -3,7 +3,13 @@
 #include <cstdio>
 #include <fstream>
 
+#include <filesystem>
+
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include "data/demo/DemoSong.h"
 
 #include "chords/core/ComposedChord.h"
 #include "language/Lexicant.h"
@@ -115,6 +121,51 @@ PumpHook::PumpHook(std::function<bool()> hook) : previous_(win::SetMessagePumpHo
 PumpHook::~PumpHook()
 {
     win::SetMessagePumpHook(previous_);
+}
+
+TempFolder::TempFolder()
+{
+    char pattern[] = "/tmp/velorin-recognition-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    path_ = made != nullptr ? made : "/tmp";
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    if (path_ != "/tmp")
+        std::filesystem::remove_all(path_, ignored);
+}
+
+bool Encode(const std::string& wavePath, const std::string& outputPath, const std::string& codec)
+{
+    std::vector<std::string> args = {"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-i", wavePath,
+                                     "-c:a", codec, "-b:a", "128k", outputPath};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, "ffmpeg", nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool WriteSong(const std::string& path, const std::vector<SongPart>& parts)
+{
+    std::vector<demo::SongSection> sections;
+    for (const SongPart& part : parts)
+    {
+        demo::SongSection section;
+        section.midiNotes = part.midiNotes;
+        section.seconds = part.seconds;
+        sections.push_back(section);
+    }
+    const int rate = 44100;
+    return demo::WriteWaveFile(path, demo::Synthesise(sections, rate), rate);
 }
 
 } // namespace fixtures

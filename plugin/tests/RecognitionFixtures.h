@@ -4,6 +4,7 @@
 // progress window that records what the manager asks of it.
 
 #include <functional>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -83,5 +84,29 @@ public:
 private:
     std::function<bool()> previous_;
 };
+
+// A temporary folder for the files of one test, removed with everything in it.
+class TempFolder
+{
+public:
+    TempFolder();
+    ~TempFolder();
+    std::string Path(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// Re-encodes a WAV file with the ffmpeg program ("libmp3lame" for MP3, "wmav2" for WMA);
+// false when the program is missing or fails.
+bool Encode(const std::string& wavePath, const std::string& outputPath, const std::string& codec);
+
+// A test song of chords and silences written as a 16-bit mono WAV file at 44.1 kHz.
+struct SongPart
+{
+    std::vector<int> midiNotes;  // empty: silence
+    double seconds;
+};
+bool WriteSong(const std::string& path, const std::vector<SongPart>& parts);
 
 } // namespace fixtures

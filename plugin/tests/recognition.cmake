@@ -7,36 +7,39 @@ set(RECOGNITION_TEST_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
 velorin_strict_floating_point(${RECOGNITION_TEST_DIR}/LiteralSegmentChoice.cpp
                               ${RECOGNITION_TEST_DIR}/SegmentChoiceTests.cpp)
 
+# Profiles, partitions, texts, services, recording progress windows and test songs.
+add_library(plugin-recognition-fixtures STATIC ${RECOGNITION_TEST_DIR}/RecognitionFixtures.cpp)
+target_link_libraries(plugin-recognition-fixtures PUBLIC velorin2 velorin-demosong)
+
 velorin_add_test(plugin-recognition-templates
-  SOURCES ${RECOGNITION_TEST_DIR}/TemplateTests.cpp ${RECOGNITION_TEST_DIR}/RecognitionFixtures.cpp
-  LIBS velorin2)
+  SOURCES ${RECOGNITION_TEST_DIR}/TemplateTests.cpp
+  LIBS plugin-recognition-fixtures)
 
 velorin_add_test(plugin-recognition-segments
   SOURCES ${RECOGNITION_TEST_DIR}/SegmentChoiceTests.cpp ${RECOGNITION_TEST_DIR}/LiteralSegmentChoice.cpp
-          ${RECOGNITION_TEST_DIR}/RecognitionFixtures.cpp
-  LIBS velorin2)
+  LIBS plugin-recognition-fixtures)
 
 velorin_add_test(plugin-recognition-partitions
-  SOURCES ${RECOGNITION_TEST_DIR}/PartitionTests.cpp ${RECOGNITION_TEST_DIR}/RecognitionFixtures.cpp
-  LIBS velorin2)
+  SOURCES ${RECOGNITION_TEST_DIR}/PartitionTests.cpp
+  LIBS plugin-recognition-fixtures)
 
 velorin_add_test(plugin-recognition-settings
   SOURCES ${RECOGNITION_TEST_DIR}/SettingsTests.cpp
-  LIBS velorin2)
+  LIBS plugin-recognition-fixtures)
 
 velorin_add_test(plugin-recognition-progress
-  SOURCES ${RECOGNITION_TEST_DIR}/ProgressTests.cpp ${RECOGNITION_TEST_DIR}/RecognitionFixtures.cpp
-  LIBS velorin2)
+  SOURCES ${RECOGNITION_TEST_DIR}/ProgressTests.cpp
+  LIBS plugin-recognition-fixtures)
 
 velorin_add_test(plugin-recognition-performances
-  SOURCES ${RECOGNITION_TEST_DIR}/PerformanceTests.cpp ${RECOGNITION_TEST_DIR}/RecognitionFixtures.cpp
-  LIBS velorin2)
+  SOURCES ${RECOGNITION_TEST_DIR}/PerformanceTests.cpp
+  LIBS plugin-recognition-fixtures)
 
 velorin_add_test(plugin-recognition-songs
-  SOURCES ${RECOGNITION_TEST_DIR}/SongTests.cpp ${RECOGNITION_TEST_DIR}/RecognitionFixtures.cpp
-  LIBS velorin2 velorin-demosong)
+  SOURCES ${RECOGNITION_TEST_DIR}/SongTests.cpp
+  LIBS plugin-recognition-fixtures)
 
 velorin_add_test(plugin-recognition-dialog
-  SOURCES ${RECOGNITION_TEST_DIR}/ProgressDialogTests.cpp ${RECOGNITION_TEST_DIR}/RecognitionFixtures.cpp
-  LIBS velorin2 velorin-demosong
+  SOURCES ${RECOGNITION_TEST_DIR}/ProgressDialogTests.cpp
+  LIBS plugin-recognition-fixtures
   DISPLAY)
