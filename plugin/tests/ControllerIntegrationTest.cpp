@@ -83,7 +83,10 @@ protected:
     {
         ASSERT_TRUE(written.read);
         EXPECT_EQ(written.version, "2.0");
-        ASSERT_EQ(written.chords.size(), 3u);
+        std::string found;
+        for (const DocumentChord& chord : written.chords)
+            found += " " + chord.name + "@" + std::to_string(chord.timestamp);
+        ASSERT_EQ(written.chords.size(), 3u) << "chords found:" << found;
         EXPECT_EQ(written.chords[0].name, "C");
         EXPECT_EQ(written.chords[0].timestamp, 0u);
         EXPECT_EQ(written.chords[0].id, ChordIdOf("C"));
@@ -113,6 +116,11 @@ struct OpenSongCase
     bool analysed;     // the document now holds what the analysis found
     bool backup;       // the earlier document was moved to ".bak"
 };
+
+void PrintTo(const OpenSongCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const OpenSongCase kOpenSongCases[] = {
     {"MissingYes", Document::Missing, win::IDYES, false, 1, true, false},

@@ -99,6 +99,11 @@ struct LayoutCase
     ViewRect instrument;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 const LayoutCase kLayoutCases[] = {
     {"DesignSize", {0, 0, 922, 567}, {0, 0, 922, 567}, {0, 0, 922, 203}, {0, 364, 922, 567}, {0, 200, 922, 367}},
     {"TwiceAsWide", {0, 0, 1844, 567}, {461, 0, 1383, 567}, {461, 0, 1383, 203}, {461, 364, 1383, 567},
@@ -168,6 +173,11 @@ struct ClickCase
     const char* setting;
     uint32_t stored;
 };
+
+void PrintTo(const ClickCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const ClickCase kClickCases[] = {
     {"FretPosition1", true, 1, "FretPos", 1},   {"FretPosition3", true, 2, "FretPos", 3},
