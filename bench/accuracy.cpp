@@ -13,6 +13,35 @@
 #include "bench/Evaluation.h"
 #include "bench/ReferenceRecogniser.h"
 #include "platform/sonora/Sonora.h"
+#ifdef BENCH_WITH_PLUGIN
+#include "bench/PluginRecogniser.h"
+#endif
+
+namespace {
+
+// The chords of a song by the plug-in's recogniser when it is built, else by the reference.
+// With the plug-in, the reference runs too (on a second load, as partitions window the
+// buffers in place) and any difference between the two is counted.
+std::vector<bench::RecognisedChord> Recognise(const std::string& path, int& disagreements) {
+    sonora::Mp3File file;
+    if (file.LoadFromFile(path, -1, true) != sonora::EC_SUCCESS) return {};
+#ifdef BENCH_WITH_PLUGIN
+    std::vector<bench::RecognisedChord> chords = bench::RecogniseWithPlugin(file);
+    sonora::Mp3File again;
+    again.LoadFromFile(path, -1, true);
+    const std::vector<bench::RecognisedChord> reference = bench::RecogniseWithReference(again);
+    bool same = reference.size() == chords.size();
+    for (std::size_t i = 0; same && i < chords.size(); ++i)
+        same = chords[i].startMs == reference[i].startMs && chords[i].name == reference[i].name;
+    if (!same) ++disagreements;
+    return chords;
+#else
+    (void)disagreements;
+    return bench::RecogniseWithReference(file);
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace bench;
@@ -28,6 +57,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Score tuning, heldOut;
+    int disagreements = 0;
     std::printf("%-8s %7s %7s %6s %6s  %s\n", "song", "maj/min", "9 types", "chords", "found", "kind");
     for (const CorpusSong& song : songs) {
         std::vector<TruthSpan> truth;
@@ -38,7 +68,7 @@ int main(int argc, char** argv) {
         }
         const sonora::AudioTrack& track = *file.GetTrack(0);
         const double seconds = static_cast<double>(track.GetSampleCount()) / track.GetAudioInfo().GetSampleRate();
-        const std::vector<RecognisedChord> chords = RecogniseWithReference(file);
+        const std::vector<RecognisedChord> chords = Recognise(song.audioPath, disagreements);
         const Score score = Evaluate(truth, chords, seconds);
         (song.heldOut ? heldOut : tuning).Add(score);
         std::printf("%-8s %6.1f%% %6.1f%% %6d %6d  %s%s, tuning %+.0f c\n", song.name.c_str(), score.MajorMinor(), score.AllTypes(),
@@ -54,5 +84,11 @@ int main(int argc, char** argv) {
     std::printf("%-10s %6.1f%% %6.1f%% %6d %6d\n", "tuning", tuning.MajorMinor(), tuning.AllTypes(), tuning.trueChords, tuning.recognisedSegments);
     std::printf("%-10s %6.1f%% %6.1f%% %6d %6d\n", "held out", heldOut.MajorMinor(), heldOut.AllTypes(), heldOut.trueChords, heldOut.recognisedSegments);
     std::printf("%-10s %6.1f%% %6.1f%% %6d %6d\n", "all", all.MajorMinor(), all.AllTypes(), all.trueChords, all.recognisedSegments);
+#ifdef BENCH_WITH_PLUGIN
+    std::printf("\nrecogniser: the plug-in's (libvelorin2); the reference recogniser differs on %d of %zu songs\n",
+                disagreements, songs.size());
+#else
+    std::printf("\nrecogniser: the reference recogniser of bench/ (the plug-in is not built)\n");
+#endif
     return 0;
 }

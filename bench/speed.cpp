@@ -13,6 +13,9 @@
 
 #include "bench/ReferenceRecogniser.h"
 #include "platform/sonora/Sonora.h"
+#ifdef BENCH_WITH_PLUGIN
+#include "bench/PluginRecogniser.h"
+#endif
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -30,12 +33,19 @@ int main(int argc, char** argv) {
     const double songSeconds = static_cast<double>(track.GetSampleCount()) / track.GetAudioInfo().GetSampleRate();
 
     bench::RecognitionTimes times;
+#ifdef BENCH_WITH_PLUGIN
+    const char* recogniser = "the plug-in's (libvelorin2)";
+    const auto chords = bench::RecogniseWithPlugin(file, &times);
+#else
+    const char* recogniser = "the reference of bench/";
     const auto chords = bench::RecogniseWithReference(file, &times);
+#endif
     const double total = loadSeconds + times.partitionsSeconds + times.segmentsSeconds;
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("song               %s\n", argv[1]);
+    std::printf("recogniser         %s\n", recogniser);
     std::printf("length             %.1f s, %zu partitions, %zu chord events\n", songSeconds, times.partitions, chords.size());
     std::printf("decode + tuning    %8.3f s  (%7.0fx real time)\n", loadSeconds, songSeconds / loadSeconds);
     std::printf("partitions         %8.3f s  (%7.0fx real time)\n", times.partitionsSeconds, songSeconds / times.partitionsSeconds);
