@@ -226,6 +226,10 @@ TEST_F(DatabaseFileTest, SavingRefusesABarInANameAndKeepsTheOldFile)
     FretboardChordDatabase valid;
     valid.AddChordPosition(Position("C", {0, 1, 0, 2, 3, X}, {6, 0, 6, 1, 2, 6}));
     EXPECT_EQ(valid.SaveToFile(PathOf("missing-folder/new.dat")), EC_CANNOT_OPEN);
+    // A write that cannot be completed is a failure, and leaves no partial file behind.
+    fs::create_directory(PathOf("a-folder"));
+    EXPECT_EQ(valid.SaveToFile(PathOf("a-folder")), EC_EXCEPTION);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 2);
 }
 
 struct LoadCase
