@@ -10,6 +10,7 @@
 #include "platform/com/Unknown.h"
 
 #include <new>
+#include <type_traits>
 
 namespace com {
 
@@ -58,6 +59,17 @@ private:
     RefCount m_refs;
 };
 
+// The IUnknown of an object. A class with several interfaces (several IUnknown bases) names
+// the one that stands for it: `using PrimaryInterface = IWMPEffects2;`.
+template <class T>
+IUnknown* PrimaryUnknown(T* object)
+{
+    if constexpr (std::is_convertible_v<T*, IUnknown*>)
+        return object;
+    else
+        return static_cast<typename T::PrimaryInterface*>(object);
+}
+
 // Makes objects of T with `new T()`. T implements IUnknown and starts with a count of 0.
 template <class T>
 class ClassFactory final : public ClassFactoryBase {
@@ -65,7 +77,11 @@ public:
     using ClassFactoryBase::ClassFactoryBase;
 
 protected:
-    IUnknown* CreateObject() override { return new (std::nothrow) T(); }
+    IUnknown* CreateObject() override
+    {
+        T* object = new (std::nothrow) T();
+        return object ? PrimaryUnknown(object) : nullptr;
+    }
 };
 
 // The body of a module's DllGetClassObject for one class: CLASS_E_CLASSNOTAVAILABLE when

@@ -1,0 +1,142 @@
+// The wmplayer program without a display: the headless mode hosting the dummy effect, and the
+// install step.
+
+#include "platform/gdi/Gdi.h"
+#include "platform/player/PlayerRegistry.h"
+#include "platform/player/tests/DummyEffect.h"
+#include "platform/player/tests/TestSupport.h"
+#include "platform/win/Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace playertest;
+
+// The red of the frame's centre pixel.
+int CentreRed(const std::string& png, int width, int height)
+{
+    gdi::UniqueBitmap bitmap(gdi::LoadImageFile(png, gdi::Rgb(0, 0, 0)));
+    if (!bitmap) return -1;
+    const std::vector<unsigned char> rgb = gdi::ReadPixelsRgb(bitmap.get());
+    const gdi::SIZE size = gdi::GetBitmapSize(bitmap.get());
+    if (size.cx != width || size.cy != height) return -2;
+    return rgb[(std::size_t(height / 2) * width + width / 2) * 3];
+}
+
+class Headless : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // No display at all: the headless mode must not need one.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        RegisterDummyEffect();
+        m_folder = TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_log = StartDummyLog(m_folder);
+    }
+
+    std::string m_folder;
+    std::string m_log;
+};
+
+TEST_F(Headless, PlaysSongsAnswersQuestionsPrintsChordsAndWritesFrames)
+{
+    const std::string first = m_folder + "/first.wav";
+    const std::string second = m_folder + "/second.wav";
+    WriteToneWav(first, 2.3, 440.0);
+    WriteToneWav(second, 1.2, 330.0);
+    const std::string frameA = m_folder + "/a.png";
+    const std::string frameB = m_folder + "/b.png";
+
+    const ProgramResult run = RunProgram(WMPLAYER, {"--headless", "--effect", kDummyEffectKey, "--answer", "yes",
+                                                    "--answer", "no", "--size", "320x200", "--frame",
+                                                    "1000:" + frameA, "--frame", "2@500:" + frameB, first, second});
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    const std::string& out = run.output;
+    EXPECT_TRUE(Contains(out, "visualisation: DummyEffect (Dummy Effect)\n")) << out;
+    EXPECT_TRUE(Contains(out, "song 1: " + first + " (2.3 s)\n")) << out;
+    EXPECT_TRUE(Contains(out, "message: Dummy | Process first? -> yes\n")) << out;
+    EXPECT_TRUE(Contains(out, "message: Dummy | Process second? -> no\n")) << out;
+    const std::vector<std::string> chords = LinesStartingWith(ReadLinesOf(out), "chord ");
+    EXPECT_EQ((std::vector<std::string>{"chord 0 ms: C", "chord 1000 ms: G", "chord 2000 ms: Am", "chord 0 ms: C",
+                                        "chord 1000 ms: G", "chord 0 ms: -"}),
+              chords);
+    EXPECT_TRUE(Contains(out, "frame 1000 ms: " + frameA + "\n")) << out;
+    EXPECT_TRUE(Contains(out, "frame 500 ms: " + frameB + "\n")) << out;
+    EXPECT_TRUE(Contains(out, "end of song 1\nsong 2: " + second)) << out;
+    EXPECT_TRUE(Contains(out, "end of song 2\n")) << out;
+
+    // The frames show the positions they were asked for (the dummy's red is position / 20).
+    EXPECT_EQ(50, CentreRed(frameA, 320, 200));
+    EXPECT_EQ(26, CentreRed(frameB, 320, 200));  // the first frame at or after 500 ms is 520 ms
+
+    const std::vector<std::string> log = ReadLines(m_log);
+    EXPECT_EQ((std::vector<std::string>{"NotifyNewMedia " + first + " audio depth=1 answer=yes",
+                                        "NotifyNewMedia " + second + " audio depth=1 answer=no"}),
+              LinesStartingWith(log, "NotifyNewMedia"));
+    const std::vector<std::string> renders = LinesStartingWith(log, "Render 2 ");
+    ASSERT_GT(renders.size(), 60u);  // 25 frames a second for 3.5 s
+    EXPECT_EQ("Render 2 0", renders[0]);
+    EXPECT_EQ("Render 2 40", renders[1]);
+    EXPECT_EQ("Render 2 1000", renders[25]);
+}
+
+TEST_F(Headless, StopsEachSongAtThePlayLimitAndReportsFramesNeverReached)
+{
+    const std::string song = m_folder + "/long.wav";
+    WriteToneWav(song, 3.0, 440.0);
+    const std::string late = m_folder + "/late.png";
+    const ProgramResult run = RunProgram(WMPLAYER, {"--headless", "--effect", kDummyEffectKey, "--play", "400",
+                                                    "--frame", "900:" + late, song});
+    EXPECT_EQ(1, run.exitCode) << run.output;
+    EXPECT_TRUE(Contains(run.output, "never reached 900 ms")) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(late));
+    EXPECT_EQ("Render 2 400", LinesStartingWith(ReadLines(m_log), "Render 2").back());
+}
+
+TEST_F(Headless, ExplainsWhatCannotBeDone)
+{
+    const std::string song = m_folder + "/song.wav";
+    WriteToneWav(song, 0.5, 440.0);
+    ProgramResult run = RunProgram(WMPLAYER, {"--headless", "--effect", "NoSuchEffect", song});
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_TRUE(Contains(run.output, "NoSuchEffect")) << run.output;
+
+    run = RunProgram(WMPLAYER, {"--headless", "--effect", kDummyEffectKey, m_folder + "/missing.wav", song});
+    EXPECT_EQ(1, run.exitCode) << "a song that cannot be played is a failure";
+    EXPECT_TRUE(Contains(run.output, "missing.wav: cannot open the file")) << run.output;
+    EXPECT_TRUE(Contains(run.output, "song 2: " + song)) << "the others still play";
+
+    run = RunProgram(WMPLAYER, {"--headless"});
+    EXPECT_EQ(2, run.exitCode);
+    run = RunProgram(WMPLAYER, {"--headless", "--frame", "nonsense"});
+    EXPECT_EQ(2, run.exitCode);
+}
+
+TEST_F(Headless, HostsTheEffectChosenInThePreferences)
+{
+    const std::string song = m_folder + "/song.wav";
+    WriteToneWav(song, 0.2, 440.0);
+    win::Registry::SetString(win::RegistryRoot::CurrentUser, "Software\\Microsoft\\MediaPlayer\\Preferences",
+                             "CurrentEffectType", "dummyeffect");
+    const ProgramResult run = RunProgram(WMPLAYER, {"--headless", "--answer", "yes", song});
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_TRUE(Contains(run.output, "visualisation: DummyEffect (Dummy Effect)")) << run.output;
+}
+
+TEST(Install, RecordsThePlayersFolder)
+{
+    ProgramResult run = RunProgram(WMPLAYER, {"--install", "/opt/media player"});
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    EXPECT_EQ("/opt/media player", wmp::PlayerRegistry::InstallationDirectory().value_or(""));
+
+    run = RunProgram(WMPLAYER, {"--install"});
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    EXPECT_EQ(std::filesystem::path(WMPLAYER).parent_path().string(),
+              wmp::PlayerRegistry::InstallationDirectory().value_or(""));
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "platform/player/tests/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace playertest {
+
+namespace {
+
+void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+} // namespace
+
+void WriteToneWav(const std::string& path, double seconds, double frequency, int sampleRate)
+{
+    const std::uint32_t frames = static_cast<std::uint32_t>(seconds * sampleRate);
+    const std::uint32_t dataBytes = frames * 4;
+    std::ofstream out(path, std::ios::binary);
+    out.write("RIFF", 4);
+    PutLittleEndian(out, 36 + dataBytes, 4);
+    out.write("WAVEfmt ", 8);
+    PutLittleEndian(out, 16, 4);
+    PutLittleEndian(out, 1, 2);  // PCM
+    PutLittleEndian(out, 2, 2);  // stereo
+    PutLittleEndian(out, static_cast<std::uint32_t>(sampleRate), 4);
+    PutLittleEndian(out, static_cast<std::uint32_t>(sampleRate) * 4, 4);
+    PutLittleEndian(out, 4, 2);
+    PutLittleEndian(out, 16, 2);
+    out.write("data", 4);
+    PutLittleEndian(out, dataBytes, 4);
+    for (std::uint32_t f = 0; f < frames; ++f) {
+        const auto sample = static_cast<std::int16_t>(8000.0 * std::sin(2.0 * M_PI * frequency * f / sampleRate));
+        PutLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
+        PutLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
+    }
+}
+
+std::string TestFolder(const std::string& name)
+{
+    const std::filesystem::path folder = std::filesystem::current_path() / ("player-" + name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments)
+{
+    ProgramResult result;
+    const std::string outputPath = TestFolder("output-" + std::to_string(getpid())) + "/out.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(outputPath);
+    result.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return result;
+}
+
+std::vector<std::string> ReadLines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> ReadLinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines, const std::string& prefix)
+{
+    std::vector<std::string> found;
+    for (const std::string& line : lines)
+        if (line.rfind(prefix, 0) == 0) found.push_back(line);
+    return found;
+}
+
+void RegisterDummyEffect()
+{
+    const ProgramResult registered = RunProgram(NORVANE_REGSVR, {"/s", DUMMY_EFFECT_MODULE});
+    ASSERT_EQ(0, registered.exitCode) << registered.output;
+}
+
+std::string StartDummyLog(const std::string& folder)
+{
+    const std::string path = folder + "/effect.log";
+    std::filesystem::remove(path);
+    setenv("DUMMY_EFFECT_LOG", path.c_str(), 1);
+    return path;
+}
+
+} // namespace playertest

@@ -1,0 +1,33 @@
+#pragma once
+// What the player tests share: songs written in code, running a program and reading what it
+// printed, the dummy effect's log, and registering the dummy effect.
+
+#include <string>
+#include <vector>
+
+namespace playertest {
+
+// A 16-bit stereo WAV file of a sine tone.
+void WriteToneWav(const std::string& path, double seconds, double frequency, int sampleRate = 44100);
+// A fresh folder for one test's files (under the build's tests folder).
+std::string TestFolder(const std::string& name);
+
+struct ProgramResult {
+    int exitCode = -1;
+    std::string output;  // standard output and standard error together
+};
+// Runs a program with an argument vector (no shell), waiting for it to end.
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+std::vector<std::string> ReadLines(const std::string& path);
+std::vector<std::string> ReadLinesOf(const std::string& text);
+bool Contains(const std::string& text, const std::string& part);
+// The lines beginning with prefix.
+std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines, const std::string& prefix);
+
+// Registers the dummy effect module (through norvane-regsvr) in this test's registry.
+void RegisterDummyEffect();
+// Points the dummy effect's log at a fresh file and returns its path.
+std::string StartDummyLog(const std::string& folder);
+
+} // namespace playertest
