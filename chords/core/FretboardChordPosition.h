@@ -74,6 +74,8 @@ class FretboardChordExpert
 {
 public:
     static FretboardChordExpert& Instance();
+    FretboardChordExpert(const FretboardChordExpert&) = delete;
+    FretboardChordExpert& operator=(const FretboardChordExpert&) = delete;
 
     // 0 for more than eight strings; strings beyond the lists get the filler values.
     long long GetPositionId(const std::vector<int>& frets,

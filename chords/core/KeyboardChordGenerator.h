@@ -32,6 +32,8 @@ public:
     using Fingering = std::vector<EKeyboardLeftFinger>;   // one per key, 6 = not played
 
     static KeyboardChordGenerator& Instance();
+    KeyboardChordGenerator(const KeyboardChordGenerator&) = delete;
+    KeyboardChordGenerator& operator=(const KeyboardChordGenerator&) = delete;
 
     // A chord of the id with one keyboard position; the caller owns it.
     ComposedChord* GenerateComposedChord(unsigned id) override;

@@ -68,6 +68,8 @@ class KeyboardChordExpert
 {
 public:
     static KeyboardChordExpert& Instance();
+    KeyboardChordExpert(const KeyboardChordExpert&) = delete;
+    KeyboardChordExpert& operator=(const KeyboardChordExpert&) = delete;
 
     bool IsValidPosition(const std::vector<int>& keys) const;
     long long GetPositionId(const std::vector<int>& keys) const; // 0 when not valid
