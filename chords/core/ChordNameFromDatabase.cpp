@@ -7,11 +7,11 @@ namespace harmokit {
 
 std::string ChordExpert::GetChordNameFromDatabase(unsigned id)
 {
-    if (id == 0)
-        return ""; // no chord, whatever an entry may have stored
+    // The database is asked for first, whatever the id: a missing file is reported at
+    // every attempt, also when the caller has no chord to look up.
     FretboardChordDatabase* database = GetFretboardChordDatabase();
-    if (database == nullptr)
-        return "";
+    if (database == nullptr || id == 0)
+        return ""; // id 0 is no chord, whatever an entry may have stored
     ChordClass* chord = database->GetChordById(id);
     return chord == nullptr ? "" : chord->GetName();
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "chords/tests/names/ChordTestSupport.h"
+#include "platform/util/Util.h"
+#include "platform/win/MessageBox.h"
 
 namespace harmokit {
 namespace {
@@ -161,6 +163,19 @@ TEST(ChordNaming, ValidIdsAreThoseWithAName)
         EXPECT_TRUE(Expert().IsValidChordId(MakeChord(static_cast<ETone>(root), {}))) << root;
         EXPECT_TRUE(Expert().IsValidChordId(MakeChord(static_cast<ETone>(root), {3, 7}, TONE_B))) << root;
     }
+}
+
+// Id 0 names no entry, yet the lookup still goes through the loader, so a missing database
+// is reported at this attempt as at any other. Where the database is built, only the empty
+// name can be seen.
+TEST(ChordNaming, NoChordHasNoDatabaseNameAndStillAsksForTheDatabase)
+{
+    SwitchLanguage(Language::International);
+    const bool databaseExists =
+        Util::FileExists(Util::GetModulePath("harmokit.dll") + "Velorin Database - International.dat");
+    win::MessageBoxRecorder boxes;
+    EXPECT_EQ(Expert().GetChordNameFromDatabase(0), "");
+    EXPECT_EQ(boxes.Calls().size(), databaseExists ? 0u : 1u);
 }
 
 TEST(ChordNaming, ConstantAnswers)
