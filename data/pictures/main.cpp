@@ -12,10 +12,10 @@
 
 namespace {
 
-bool DrawPicture(const PictureSpec& spec, const std::string& path)
+bool DrawPicture(const PictureSpec& picture, const std::string& path)
 {
     gdi::UniqueDC dc(gdi::CreateCompatibleDC(nullptr));
-    gdi::UniqueBitmap bitmap(gdi::CreateBitmap(spec.width, spec.height));
+    gdi::UniqueBitmap bitmap(gdi::CreateBitmap(picture.width, picture.height));
     if (!dc || !bitmap)
         return false;
     gdi::ScopedSelect<gdi::HBITMAP> select(dc.get(), bitmap.get());
@@ -23,7 +23,7 @@ bool DrawPicture(const PictureSpec& spec, const std::string& path)
         gdi::Painter painter(dc.get());
         if (!painter.IsValid())
             return false;
-        spec.draw(dc.get(), painter);
+        picture.draw(dc.get(), painter);
     }
     return gdi::SavePng(bitmap.get(), path);
 }
@@ -51,22 +51,22 @@ int main(int argc, char** argv)
     int failures = 0;
     for (const auto& [name, family] : families)
     {
-        for (const PictureSpec& spec : family())
+        for (const PictureSpec& picture : family())
         {
-            if (!written.insert(spec.file).second)
+            if (!written.insert(picture.file).second)
             {
-                std::cerr << "picture " << spec.file << " of family " << name << " is drawn by another family\n";
+                std::cerr << "picture " << picture.file << " of family " << name << " is drawn by another family\n";
                 ++failures;
                 continue;
             }
             if (listOnly)
             {
-                std::cout << spec.file << ' ' << spec.width << 'x' << spec.height << ' ' << name << '\n';
+                std::cout << picture.file << ' ' << picture.width << 'x' << picture.height << ' ' << name << '\n';
                 continue;
             }
-            if (!DrawPicture(spec, folder + spec.file))
+            if (!DrawPicture(picture, folder + picture.file))
             {
-                std::cerr << "could not write " << folder << spec.file << '\n';
+                std::cerr << "could not write " << folder << picture.file << '\n';
                 ++failures;
             }
         }
