@@ -137,10 +137,11 @@ TempFolder::~TempFolder()
         std::filesystem::remove_all(path_, ignored);
 }
 
-bool Encode(const std::string& wavePath, const std::string& outputPath, const std::string& codec)
+bool Encode(const std::string& wavePath, const std::string& outputPath, const std::string& codec,
+            const std::string& bitrate)
 {
     std::vector<std::string> args = {"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-i", wavePath,
-                                     "-c:a", codec, "-b:a", "128k", outputPath};
+                                     "-c:a", codec, "-b:a", bitrate, outputPath};
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());

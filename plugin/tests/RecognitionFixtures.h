@@ -99,7 +99,8 @@ private:
 
 // Re-encodes a WAV file with the ffmpeg program ("libmp3lame" for MP3, "wmav2" for WMA);
 // false when the program is missing or fails.
-bool Encode(const std::string& wavePath, const std::string& outputPath, const std::string& codec);
+bool Encode(const std::string& wavePath, const std::string& outputPath, const std::string& codec,
+            const std::string& bitrate = "128k");
 
 // A test song of chords and silences written as a 16-bit mono WAV file at 44.1 kHz.
 struct SongPart
