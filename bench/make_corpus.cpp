@@ -3,9 +3,10 @@
 // Some songs change tempo, some are tuned off 440 Hz by up to 45 cents, some fall silent
 // between sections. Every fifth song is kept aside from tuning (held out).
 //
-//   make_corpus <folder> [--soundfont <sf2>] [--songs <n>]
+//   make_corpus <folder> [--soundfont <sf2>] [--songs <n>] [--speed-only]
 // writes <folder>/<song>.mp3, <folder>/<song>.chords, <folder>/corpus.tsv, and the speed
-// benchmark's songs <folder>/speed-4min.mp3 and <folder>/speed-60min.mp3.
+// benchmark's songs <folder>/speed-4min.mp3 and <folder>/speed-60min.mp3 (exactly 240 s and
+// 3600 s, stereo, 44.1 kHz).
 
 #include <sys/stat.h>
 
@@ -247,11 +248,14 @@ std::vector<TruthSpan> Compose(const SongPlan& plan, MidiFile& midi) {
     return truth;
 }
 
-bool Render(const std::string& soundFont, const std::string& midiPath, const std::string& mp3Path) {
+// Renders the MIDI file to a stereo 44.1 kHz MP3, cut to maxSeconds when that is above 0.
+bool Render(const std::string& soundFont, const std::string& midiPath, const std::string& mp3Path, double maxSeconds = 0.0) {
     const std::string wavPath = midiPath + ".wav";
     const bool rendered = RunProgram({"fluidsynth", "-ni", "-q", "-r", "44100", "-g", "0.6", "-F", wavPath, soundFont, midiPath});
-    const bool encoded = rendered && RunProgram({"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-i", wavPath, "-c:a",
-                                                 "libmp3lame", "-b:a", "192k", mp3Path});
+    std::vector<std::string> encode = {"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-i", wavPath};
+    if (maxSeconds > 0.0) encode.insert(encode.end(), {"-t", std::to_string(maxSeconds)});
+    encode.insert(encode.end(), {"-c:a", "libmp3lame", "-b:a", "192k", mp3Path});
+    const bool encoded = rendered && RunProgram(encode);
     std::remove(wavPath.c_str());
     std::remove(midiPath.c_str());
     return encoded;
@@ -263,21 +267,25 @@ bool Render(const std::string& soundFont, const std::string& midiPath, const std
 int main(int argc, char** argv) {
     using namespace bench;
     if (argc < 2) {
-        std::cerr << "usage: make_corpus <folder> [--soundfont <sf2>] [--songs <n>]\n";
+        std::cerr << "usage: make_corpus <folder> [--soundfont <sf2>] [--songs <n>] [--speed-only]\n";
         return 2;
     }
     const std::string folder = argv[1];
     std::string soundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
     int songCount = 30;
-    for (int i = 2; i + 1 < argc; i += 2) {
-        if (std::string(argv[i]) == "--soundfont") soundFont = argv[i + 1];
-        if (std::string(argv[i]) == "--songs") songCount = std::atoi(argv[i + 1]);
+    bool speedOnly = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--speed-only") speedOnly = true;
+        if (i + 1 >= argc) continue;
+        if (option == "--soundfont") soundFont = argv[++i];
+        else if (option == "--songs") songCount = std::atoi(argv[++i]);
     }
     mkdir(folder.c_str(), 0755);
 
     static const double tunings[] = {45.0, -35.0, 25.0, -45.0, 15.0, -20.0, 40.0, -10.0};
     std::vector<CorpusSong> songs;
-    for (int index = 0; index < songCount; ++index) {
+    for (int index = 0; index < (speedOnly ? 0 : songCount); ++index) {
         SongPlan plan;
         char name[32];
         std::snprintf(name, sizeof name, "song%02d", index);
@@ -304,18 +312,20 @@ int main(int argc, char** argv) {
         songs.push_back({plan.name, base + ".mp3", base + ".chords", plan.heldOut, description});
         std::cout << plan.name << ": " << description << (plan.heldOut ? " (held out)" : "") << std::endl;
     }
-    if (!WriteCorpusList(folder, songs)) return 1;
+    if (!speedOnly && !WriteCorpusList(folder, songs)) return 1;
 
-    // The speed songs: four minutes, and an hour made of fifteen of them.
-    SongPlan plan{"speed-4min", 3, 77u, 240.0, true, 0.0, false, false};
-    MidiFile midi(kTicksPerBeat);
-    const std::vector<TruthSpan> truth = Compose(plan, midi);
-    const std::string base = folder + "/" + plan.name;
-    if (!midi.Write(base + ".mid") || !Render(soundFont, base + ".mid", base + ".mp3") || !WriteTruth(base + ".chords", truth))
-        return 1;
-    if (!RunProgram({"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-stream_loop", "14", "-i", base + ".mp3", "-c", "copy",
-                     folder + "/speed-60min.mp3"}))
-        return 1;
+    // The speed songs: four minutes, and one continuous hour without a silent moment (the
+    // worst case of the segment choice, whose time grows with the square of a silence-free stretch).
+    const SongPlan speedPlans[] = {{"speed-4min", 3, 77u, 240.0, true, 0.0, false, false},
+                                   {"speed-60min", 5, 78u, 3600.0, false, 0.0, false, false}};
+    for (const SongPlan& plan : speedPlans) {
+        MidiFile midi(kTicksPerBeat);
+        const std::vector<TruthSpan> truth = Compose(plan, midi);
+        const std::string base = folder + "/" + plan.name;
+        if (!midi.Write(base + ".mid") || !Render(soundFont, base + ".mid", base + ".mp3", plan.minimumSeconds) ||
+            !WriteTruth(base + ".chords", truth))
+            return 1;
+    }
     std::cout << "speed songs written" << std::endl;
     return 0;
 }
