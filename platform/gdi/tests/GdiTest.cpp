@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -208,4 +209,49 @@ TEST(GdiObjects, ContextsCanBeDeletedWithAnyObjectSelected)
     SelectObject(withStockFont, bitmap);
     EXPECT_TRUE(DeleteDC(withStockFont));
     EXPECT_TRUE(DeleteObject(bitmap));
+}
+
+TEST(GdiPainter, FillsShapesWithColoursAndGradients)
+{
+    Canvas canvas(40, 20, Rgb(0, 0, 0));
+    {
+        Painter painter(canvas.dc.get());
+        ASSERT_TRUE(painter.IsValid());
+        painter.SetColor(Rgb(0, 200, 0));
+        painter.Ellipse(10, 10, 8, 8);
+        painter.Fill();
+        painter.SetLinearGradient(20, 0, 40, 0, {{0.0, Rgb(0, 0, 0)}, {1.0, Rgb(255, 255, 255)}});
+        painter.Rectangle(20, 0, 20, 20);
+        painter.Fill();
+    }
+    EXPECT_EQ(GetPixel(canvas.dc.get(), 10, 10), Rgb(0, 200, 0));
+    EXPECT_EQ(GetPixel(canvas.dc.get(), 1, 1), Rgb(0, 0, 0));
+    EXPECT_LT(RedOf(GetPixel(canvas.dc.get(), 21, 10)), 30);
+    EXPECT_GT(RedOf(GetPixel(canvas.dc.get(), 38, 10)), 225);
+
+    Painter none(nullptr);
+    EXPECT_FALSE(none.IsValid());
+    none.Rectangle(0, 0, 5, 5);  // harmless
+    none.Fill();
+}
+
+TEST(GdiPainter, CentresText)
+{
+    Canvas canvas(120, 40, Rgb(0, 0, 0));
+    {
+        Painter painter(canvas.dc.get());
+        painter.SetColor(Rgb(255, 255, 255));
+        painter.DrawText(60, 20, "Hello", "Arial", 20, FW_BOLD, true);
+        const SIZE size = painter.MeasureText("Hello", "Arial", 20, FW_BOLD);
+        EXPECT_GT(size.cx, 30);
+    }
+    int left = 120, right = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (RedOf(GetPixel(canvas.dc.get(), x, y)) > 128)
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_NEAR((left + right) / 2.0, 60, 2.0);
 }
