@@ -31,7 +31,8 @@ enum EFretboardLabel : int
 {
     FRETBOARD_LABEL_FINGERS = 0,    // "1" to "4", "0" for no finger
     FRETBOARD_LABEL_NOTES = 1,      // the sounding note, with sharps
-    FRETBOARD_LABEL_INTERVALS = 2,  // the interval above the tonic (or the lowest played string)
+    FRETBOARD_LABEL_INTERVALS = 2,  // the interval above the tonic (or the lowest played string);
+                                    // any other value too
 };
 
 // A six-string guitar neck showing where the fingers of a chord go: the first position of the

@@ -54,8 +54,8 @@ Image* Keyboard::TakeDot(int pitchClass)
         dotUsed_[pitchClass] = true;
         return dot;
     }
-    extraDots_.emplace_back(dot->Clone());
-    return extraDots_.back().get();
+    extraPictures_.emplace_back(dot->Clone());
+    return extraPictures_.back().get();
 }
 
 VisualText* Keyboard::TakeLabel(int pitchClass)
@@ -78,7 +78,7 @@ void Keyboard::DrawCurrentChord()
     // Two keys of one pitch class each get their own dot and label (copies made per drawing).
     dotUsed_.assign(dotPictures_.size(), false);
     labelUsed_.assign(labels_.size(), false);
-    extraDots_.clear();
+    extraPictures_.clear();
     extraLabels_.clear();
 
     const std::vector<int>& keys = position->GetKeys();
@@ -116,8 +116,8 @@ void Keyboard::DrawKeys(const std::vector<int>& keys, bool black)
         Image* picture = pressedKeyPictures_[type].get();
         if (used[type])
         {
-            extraDots_.emplace_back(picture->Clone());
-            picture = extraDots_.back().get();
+            extraPictures_.emplace_back(picture->Clone());
+            picture = extraPictures_.back().get();
         }
         used[type] = true;
         picture->SetX(static_cast<int>(keyX_[key] - picture->GetWidth() / 2.0 + 0.5));

@@ -61,7 +61,7 @@ private:
 
     std::vector<bool> dotUsed_;
     std::vector<bool> labelUsed_;
-    std::vector<std::unique_ptr<Image>> extraDots_;
+    std::vector<std::unique_ptr<Image>> extraPictures_;
     std::vector<std::unique_ptr<VisualText>> extraLabels_;
 };
 
