@@ -1,6 +1,6 @@
+#include "bench/CpuClock.h"
 #include "bench/PluginRecogniser.h"
 
-#include <chrono>
 
 #include "plugin/AudioAnalyzer.h"
 #include "plugin/HarmonicAnalyzer.h"
@@ -9,13 +9,13 @@
 namespace bench {
 
 std::vector<RecognisedChord> RecogniseWithPlugin(sonora::AudioFile& file, RecognitionTimes* times) {
-    auto begin = std::chrono::steady_clock::now();
+    double begin = CpuSeconds();
     PartitionList partitions;
     AudioAnalyzer::Instance()->BuildPartitions(partitions, file.GetTrack(0));
     const std::size_t count = partitions.size();
-    const double partitionSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    const double partitionSeconds = CpuSeconds() - begin;
 
-    begin = std::chrono::steady_clock::now();
+    begin = CpuSeconds();
     HarmonicAnalyzer& analyzer = *HarmonicAnalyzer::Instance();
     analyzer.SetPartitions(std::move(partitions));
     std::vector<RecognisedChord> chords;
@@ -23,7 +23,7 @@ std::vector<RecognisedChord> RecogniseWithPlugin(sonora::AudioFile& file, Recogn
         chords.push_back({analyzer.GetPartitions()[static_cast<std::size_t>(segment.firstPartition)]->GetStart(), segment.name});
     if (times) {
         times->partitionsSeconds = partitionSeconds;
-        times->segmentsSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        times->segmentsSeconds = CpuSeconds() - begin;
         times->partitions = count;
     }
     analyzer.Reset();

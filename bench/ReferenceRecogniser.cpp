@@ -1,7 +1,7 @@
+#include "bench/CpuClock.h"
 #include "bench/ReferenceRecogniser.h"
 
 #include <array>
-#include <chrono>
 #include <limits>
 #include <memory>
 
@@ -148,23 +148,19 @@ std::vector<RecognisedChord> ChooseSegments(const std::vector<Partition>& partit
     return chords;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 }  // namespace
 
 std::vector<RecognisedChord> RecogniseWithReference(sonora::AudioFile& file, RecognitionTimes* times) {
     sonora::AudioTrack* track = file.GetTrack(0);
     if (!track) return {};
-    auto begin = std::chrono::steady_clock::now();
+    double begin = CpuSeconds();
     const std::vector<Partition> partitions = BuildPartitions(*track);
-    const double partitionSeconds = SecondsSince(begin);
-    begin = std::chrono::steady_clock::now();
+    const double partitionSeconds = CpuSeconds() - begin;
+    begin = CpuSeconds();
     std::vector<RecognisedChord> chords = ChooseSegments(partitions);
     if (times) {
         times->partitionsSeconds = partitionSeconds;
-        times->segmentsSeconds = SecondsSince(begin);
+        times->segmentsSeconds = CpuSeconds() - begin;
         times->partitions = partitions.size();
     }
     return chords;

@@ -45,10 +45,18 @@ std::vector<std::pair<double, int>> PitchClassProfile::GetSortedValueIndexes() c
 }
 
 void PitchClassProfile::GetSortedValueIndexes(std::vector<std::pair<double, int>>& pairs) const {
-    pairs.clear();
-    for (std::size_t i = 0; i < size(); ++i) pairs.emplace_back((*this)[i], static_cast<int>(i));
-    std::stable_sort(pairs.begin(), pairs.end(),
-                     [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return a.first > b.first; });
+    // Insertion sort: stable, allocation-free, and fastest for a dozen bins. The segment choice
+    // calls this once per candidate.
+    pairs.resize(size());
+    for (std::size_t i = 0; i < size(); ++i) {
+        const std::pair<double, int> next((*this)[i], static_cast<int>(i));
+        std::size_t j = i;
+        while (j > 0 && pairs[j - 1].first < next.first) {
+            pairs[j] = pairs[j - 1];
+            --j;
+        }
+        pairs[j] = next;
+    }
 }
 
 }  // namespace sonora
