@@ -69,7 +69,6 @@ TEST(GdiImageTest, ADamagedPictureIsTreatedAsMissing)
 
 TEST(GdiImageDeathTest, WithoutALanguageFileTheProcessEndsWithCodeOne)
 {
-    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     TestPictureFolder pictures;  // holds neither the picture nor a language file
     EXPECT_EXIT(
         {
