@@ -95,6 +95,35 @@ TEST_P(LoadKindTest, ReloadingReplacesTheFormerSong) {
     EXPECT_EQ(0, file->GetTrackCount());
 }
 
+// Cut and scrambled copies of a good song: every load ends with a result, never a crash; a
+// refusal always carries a detail code and leaves no tracks.
+TEST_P(LoadKindTest, CutAndScrambledCopiesAreHandled) {
+    const std::string good = testing::ReadBytes(MakeSong());
+    ASSERT_GT(good.size(), 1000u);
+    std::unique_ptr<AudioFile> file = GetParam().make();
+    const std::string copy = folder.Path(std::string("copy.") + GetParam().extension);
+    unsigned seed = 12345;
+    for (int variant = 0; variant < 24; ++variant) {
+        std::string bytes = good;
+        if (variant % 2 == 0) {
+            bytes.resize(good.size() * static_cast<std::size_t>(variant + 1) / 26);
+        } else {
+            for (int flip = 0; flip < 40; ++flip) {
+                seed = seed * 1103515245u + 12345u;
+                bytes[seed % bytes.size()] = static_cast<char>(seed >> 16);
+            }
+        }
+        ASSERT_TRUE(testing::WriteBytes(copy, bytes));
+        const EErrorCode result = file->LoadFromFile(copy, variant % 4 < 2 ? -1 : 6000, variant % 4 < 2);
+        if (result == EC_SUCCESS) {
+            EXPECT_GE(file->GetTrackCount(), 1) << variant;
+        } else {
+            EXPECT_NE(AUDIO_NO_ERROR, file->GetLastError()) << variant;
+            EXPECT_EQ(0, file->GetTrackCount()) << variant;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, LoadKindTest,
     ::testing::Values(KindCase{"Wave", "wav", {}, [] { return std::unique_ptr<AudioFile>(new WaveFile); }},
