@@ -161,6 +161,13 @@ BSTR BstrFromUtf8(const std::string& text)
     return SysAllocStringLen(units.data(), static_cast<UINT>(units.size()));
 }
 
+HRESULT ReturnBstr(const std::string& text, BSTR* out)
+{
+    if (!out) return E_POINTER;
+    *out = BstrFromUtf8(text);
+    return *out ? S_OK : E_OUTOFMEMORY;
+}
+
 std::string Utf8FromBstr(const OLECHAR* text, std::size_t maxUnits)
 {
     if (!text) return std::string();

@@ -34,6 +34,9 @@ namespace com {
 BSTR BstrFromUtf8(const std::string& text);
 // The UTF-8 form of a BSTR, at most maxUnits UTF-16 units of it (never cutting a surrogate pair).
 std::string Utf8FromBstr(const OLECHAR* text, std::size_t maxUnits = std::string::npos);
+// The usual end of a get_ method returning text: E_POINTER for a null out, E_OUTOFMEMORY, or
+// S_OK with a new BSTR for the caller in *out.
+HRESULT ReturnBstr(const std::string& text, BSTR* out);
 std::u16string Utf16FromUtf8(const std::string& text);
 std::string Utf8FromUtf16(const std::u16string& text);
 

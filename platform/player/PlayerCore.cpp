@@ -6,13 +6,6 @@ namespace wmp {
 
 namespace {
 
-HRESULT ReturnText(const std::string& text, BSTR* out)
-{
-    if (!out) return E_POINTER;
-    *out = com::BstrFromUtf8(text);
-    return *out ? S_OK : E_OUTOFMEMORY;
-}
-
 HRESULT ReturnMedia(IWMPMedia* media, IWMPMedia** out)
 {
     if (!out) return E_POINTER;
@@ -73,7 +66,7 @@ HRESULT PlayerCore::close()
 HRESULT PlayerCore::get_URL(BSTR* url)
 {
     if (!url) return E_POINTER;
-    if (!m_media) return ReturnText("", url);
+    if (!m_media) return com::ReturnBstr("", url);
     return m_media->get_sourceURL(url);
 }
 
@@ -111,14 +104,14 @@ HRESULT PlayerCore::get_currentMedia(IWMPMedia** media) { return ReturnMedia(m_m
 
 HRESULT PlayerCore::put_currentMedia(IWMPMedia* media) { return PlayMediaByUrl(media); }
 
-HRESULT PlayerCore::get_versionInfo(BSTR* version) { return ReturnText("12.0.0.0", version); }
+HRESULT PlayerCore::get_versionInfo(BSTR* version) { return com::ReturnBstr("12.0.0.0", version); }
 
 HRESULT PlayerCore::get_status(BSTR* status)
 {
     if (!status) return E_POINTER;
     const LONG state = m_commands ? m_commands->PlayState() : wmppsUndefined;
     const char* text = state == wmppsPlaying ? "Playing" : state == wmppsPaused ? "Paused" : "Stopped";
-    return ReturnText(text, status);
+    return com::ReturnBstr(text, status);
 }
 
 HRESULT PlayerCore::get_isAvailable(BSTR name, VARIANT_BOOL* available)
@@ -172,7 +165,7 @@ HRESULT PlayerCore::put_currentPosition(double seconds)
 
 HRESULT PlayerCore::get_currentPositionString(BSTR* text)
 {
-    return ReturnText(FormatPlayTime(m_commands ? m_commands->Position() : 0.0), text);
+    return com::ReturnBstr(FormatPlayTime(m_commands ? m_commands->Position() : 0.0), text);
 }
 
 HRESULT PlayerCore::next()

@@ -10,13 +10,6 @@ namespace {
 const char* const kAttributes[] = {"MediaType", "SourceURL", "Title", "Duration", "FileType"};
 constexpr LONG kAttributeCount = sizeof kAttributes / sizeof kAttributes[0];
 
-HRESULT ReturnText(const std::string& text, BSTR* out)
-{
-    if (!out) return E_POINTER;
-    *out = com::BstrFromUtf8(text);
-    return *out ? S_OK : E_OUTOFMEMORY;
-}
-
 std::string LowerAscii(std::string text)
 {
     for (char& c : text)
@@ -74,8 +67,8 @@ HRESULT PlayerMedia::get_isIdentical(IWMPMedia* other, VARIANT_BOOL* identical)
     return S_OK;
 }
 
-HRESULT PlayerMedia::get_sourceURL(BSTR* url) { return ReturnText(m_path, url); }
-HRESULT PlayerMedia::get_name(BSTR* name) { return ReturnText(m_name, name); }
+HRESULT PlayerMedia::get_sourceURL(BSTR* url) { return com::ReturnBstr(m_path, url); }
+HRESULT PlayerMedia::get_name(BSTR* name) { return com::ReturnBstr(m_name, name); }
 
 HRESULT PlayerMedia::put_name(BSTR name)
 {
@@ -90,7 +83,7 @@ HRESULT PlayerMedia::get_duration(double* seconds)
     return S_OK;
 }
 
-HRESULT PlayerMedia::get_durationString(BSTR* text) { return ReturnText(FormatPlayTime(m_duration), text); }
+HRESULT PlayerMedia::get_durationString(BSTR* text) { return com::ReturnBstr(FormatPlayTime(m_duration), text); }
 
 HRESULT PlayerMedia::get_attributeCount(LONG* count)
 {
@@ -104,7 +97,7 @@ HRESULT PlayerMedia::getAttributeName(LONG index, BSTR* name)
     if (!name) return E_POINTER;
     *name = nullptr;
     if (index < 0 || index >= kAttributeCount) return E_INVALIDARG;
-    return ReturnText(kAttributes[index], name);
+    return com::ReturnBstr(kAttributes[index], name);
 }
 
 std::string PlayerMedia::Attribute(const std::string& name) const
@@ -128,7 +121,7 @@ std::string PlayerMedia::Attribute(const std::string& name) const
 HRESULT PlayerMedia::getItemInfo(BSTR name, BSTR* value)
 {
     if (!value) return E_POINTER;
-    return ReturnText(Attribute(com::Utf8FromBstr(name)), value);
+    return com::ReturnBstr(Attribute(com::Utf8FromBstr(name)), value);
 }
 
 HRESULT PlayerMedia::setItemInfo(BSTR, BSTR) { return E_NOTIMPL; }
