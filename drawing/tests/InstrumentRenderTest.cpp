@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace {
@@ -106,4 +107,24 @@ TEST(InstrumentRenderTest, WritesRendersOfEachInstrument)
         EXPECT_EQ(stat((RenderFolder() + file).c_str(), &info), 0) << file;
         EXPECT_GT(info.st_size, 1000) << file;
     }
+}
+
+TEST(InstrumentRenderTest, WritesRendersFromTheShippedChordDatabase)
+{
+    const std::string path = std::string(VELORIN_BIN_DIR) + "/Velorin Database - International.dat";
+    harmokit::FretboardChordDatabase database;
+    if (database.LoadFromFile(path) != 1)
+        GTEST_SKIP() << "no chord database in build/bin";
+    win::MessageBoxRecorder boxes;
+    for (const std::string chord : {"Bm7", "E7", "D", "F#m"})
+    {
+        ScreenFretboard fretboard(&database);
+        fretboard.SetPosition(FRETBOARD_POSITION_1);
+        fretboard.SetLabelType(FRETBOARD_LABEL_NOTES);
+        std::string file = "fretboard-database-" + chord + ".png";
+        std::replace(file.begin(), file.end(), '#', 's');
+        Render(fretboard, chord, 922, 167, file);
+        EXPECT_NE(fretboard.GetShownPosition(), nullptr) << chord;
+    }
+    EXPECT_TRUE(boxes.Calls().empty());
 }
