@@ -32,10 +32,12 @@ bool DrawPicture(const PictureSpec& picture, const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2)
+    const std::string usage = std::string("usage: ") + argv[0] + " <output folder> [--list]\n";
+    if (argc < 2 || argv[1][0] == '-')
     {
-        std::cerr << "usage: " << argv[0] << " <output folder> [--list]\n";
-        return 1;
+        const bool help = argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
+        (help ? std::cout : std::cerr) << usage;
+        return help ? 0 : 1;
     }
     std::string folder = argv[1];
     if (!folder.empty() && folder.back() != '/')
