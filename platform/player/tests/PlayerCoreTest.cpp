@@ -1,5 +1,6 @@
 // The core, controls and medium objects an effect receives, against a stand-in player.
 
+#include "platform/player/FrameWindow.h"
 #include "platform/player/PlayerCore.h"
 #include "platform/player/PlayerMedia.h"
 
@@ -133,6 +134,33 @@ TEST(PlayerMedia, FormatsPlayTimes)
     struct Case { double seconds; const char* text; };
     const Case cases[] = {{0, "00:00"}, {59.99, "00:59"}, {61, "01:01"}, {3600, "1:00:00"}, {-4, "00:00"}};
     for (const Case& c : cases) EXPECT_EQ(c.text, wmp::FormatPlayTime(c.seconds)) << c.seconds;
+}
+
+} // namespace
+
+namespace {
+
+TEST(FrameWindow, LendsAContextOfTheClientSizeAndPresentsWhatWasDrawn)
+{
+    wmp::FrameWindow window;
+    window.SetClientSize(64, 48);
+    gdi::COLORREF presented = gdi::CLR_INVALID;
+    window.SetPresenter([&](gdi::HDC drawn) { presented = gdi::GetPixel(drawn, 10, 10); });
+
+    HWND handle = &window;
+    const gdi::RECT client = handle->GetClientRect();
+    EXPECT_EQ(0, client.left);
+    EXPECT_EQ(64, client.right);
+    EXPECT_EQ(48, client.bottom);
+    gdi::HDC dc = handle->GetDC();
+    ASSERT_NE(nullptr, dc);
+    const gdi::SIZE size = gdi::GetBitmapSize(gdi::GetCurrentBitmap(dc));
+    EXPECT_EQ(64, size.cx);
+    EXPECT_EQ(48, size.cy);
+    gdi::FillRect(dc, client, gdi::Rgb(10, 20, 30));
+    handle->ReleaseDC(dc);
+    EXPECT_EQ(gdi::Rgb(10, 20, 30), presented);
+    handle->ReleaseDC(nullptr);  // harmless
 }
 
 } // namespace
