@@ -50,7 +50,7 @@ void NoteTranscriber::Transcribe(const std::vector<double>& spectrum, std::vecto
         scale = std::max(scale, dot);
     }
     if (!(scale > 0.0)) return;
-    const int maxSweeps = 60;
+    const int maxSweeps = 30;  // more sweeps change no recognised chord of the benchmark corpus
     for (int sweep = 0; sweep < maxSweeps; ++sweep) {
         double largestChange = 0.0;
         double largestValue = 0.0;

@@ -13,6 +13,8 @@ constexpr int kFirstNote = 33;        // A1: lower notes are not resolved by a t
 constexpr int kLastNote = 84;         // C6: higher notes add more partials of others than chord notes
 constexpr double kPartialDecay = 0.6; // amplitude ratio of successive partials in the note model
 constexpr int kPartialCount = 20;
+constexpr int kBassTop = 48;          // notes below C3 are the bass line,
+constexpr double kBassWeight = 0.5;   // whose passing fifths would otherwise pose as roots
 constexpr double kDropBelow = 0.1;    // bins weaker than this share of the strongest are dropped
 constexpr double kCompression = 0.5;  // the rest are raised to this power
 constexpr int kMinimumSamples = 256;
@@ -43,7 +45,8 @@ std::unique_ptr<PitchClassProfile> ProfileBuilder::Build(const AudioBuffer& buff
     auto profile = std::make_unique<PitchClassProfile>(PITCH_CLASS_DIVISION_12);
     for (int i = 0; i < transcriber_.GetNoteCount(); ++i) {
         const int pitchClass = (transcriber_.GetFirstNote() + i) % 12;
-        (*profile)[static_cast<std::size_t>(pitchClass)] += notes_[static_cast<std::size_t>(i)];
+        const double weight = transcriber_.GetFirstNote() + i < kBassTop ? kBassWeight : 1.0;
+        (*profile)[static_cast<std::size_t>(pitchClass)] += weight * notes_[static_cast<std::size_t>(i)];
     }
     double strongest = 0.0;
     for (double value : *profile) strongest = std::max(strongest, value);

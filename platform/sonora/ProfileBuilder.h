@@ -14,7 +14,8 @@ namespace sonora {
 // 1. magnitude spectrum on a log-frequency grid of three bins per semitone, centred on the
 //    buffer's tuning;
 // 2. approximate transcription into note amplitudes from A1 to C6 (NoteTranscriber);
-// 3. note amplitudes folded into pitch classes, MIDI note 60 (C) into bin 0;
+// 3. note amplitudes folded into pitch classes, MIDI note 60 (C) into bin 0, notes below C3
+//    at half weight;
 // 4. shaping: bins under a tenth of the strongest dropped, the rest square-rooted.
 // The scale is left to PitchClassProfile::CreateNormalizedPCP.
 class ProfileBuilder {
