@@ -36,16 +36,16 @@ const gdi::RECT kInstrumentRect{0, 200, 922, 367};
 constexpr int kNamesBottom = 435;
 constexpr int kNamesLeft = 369;
 
-struct Run
+struct ProgramRun
 {
     int exitCode = -1;
     std::string output;
 };
 
 // Runs a command line of paths and options that the test made itself (no outside input).
-Run RunCommand(const std::string& command)
+ProgramRun RunCommand(const std::string& command)
 {
-    Run run;
+    ProgramRun run;
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (pipe == nullptr)
         return run;
@@ -129,13 +129,13 @@ protected:
         document = folder.File("three chords.qv7");
         ASSERT_TRUE(WriteSong(song, demo::ShortTestSong()));
 
-        const Run registration = RunCommand(Quoted(kBin + "/norvane-regsvr") + " /s " + Quoted(kBin + "/libvelorin2.so"));
+        const ProgramRun registration = RunCommand(Quoted(kBin + "/norvane-regsvr") + " /s " + Quoted(kBin + "/libvelorin2.so"));
         ASSERT_EQ(registration.exitCode, 0) << registration.output;
-        const Run preferences = RunCommand(Quoted(kBin + "/velorin-select-plugin"));
+        const ProgramRun preferences = RunCommand(Quoted(kBin + "/velorin-select-plugin"));
         ASSERT_EQ(preferences.exitCode, 0) << preferences.output;
     }
 
-    Run Play(const std::vector<std::pair<unsigned, std::string>>& frames, const std::string& answer = "yes")
+    ProgramRun Play(const std::vector<std::pair<unsigned, std::string>>& frames, const std::string& answer = "yes")
     {
         std::string command = Quoted(kBin + "/wmplayer") + " --headless --answer " + answer;
         for (const auto& frame : frames)
@@ -168,7 +168,7 @@ TEST_F(HeadlessTest, AnalysesTheSongWritesItsDocumentAndShowsItsChordsOnTheFretb
     const std::string atC = folder.File("c.png");
     const std::string beforeAm = folder.File("before-am.png");
     const std::string atAm = folder.File("am.png");
-    const Run run = Play({{1000, atC}, {3000, beforeAm}, {6500, atAm}});
+    const ProgramRun run = Play({{1000, atC}, {3000, beforeAm}, {6500, atAm}});
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     EXPECT_NE(run.output.find("visualisation: Velorin2"), std::string::npos) << run.output;
@@ -228,7 +228,7 @@ TEST_F(HeadlessTest, KeyboardShowsTheChordsToo)
 
     const std::string atC = folder.File("c.png");
     const std::string atAm = folder.File("am.png");
-    const Run run = Play({{1000, atC}, {6500, atAm}});
+    const ProgramRun run = Play({{1000, atC}, {6500, atAm}});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find(": Am\n"), std::string::npos) << run.output;
 
@@ -254,7 +254,7 @@ TEST_F(HeadlessTest, SecondStartReadsTheDocumentInsteadOfAnalysing)
     ASSERT_TRUE(WriteDocument(document, "2.0", {{0, ChordIdOf("G"), "G"}}, {{500, "hello"}}));
     const std::string before = ReadFileBytes(document);
 
-    const Run second = Play({});
+    const ProgramRun second = Play({});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("chord 0 ms: G\n"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find(": C\n"), std::string::npos) << second.output;
@@ -263,7 +263,7 @@ TEST_F(HeadlessTest, SecondStartReadsTheDocumentInsteadOfAnalysing)
 
 TEST_F(HeadlessTest, AnsweringNoAnalysesNothing)
 {
-    const Run run = Play({}, "no");
+    const ProgramRun run = Play({}, "no");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("-> no"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(document));
