@@ -1,7 +1,6 @@
 #include "plugin/ChordSegmentChoice.h"
 
 #include "plugin/SongPartition.h"
-#include "plugin/TemplateScore.h"
 
 void ChordSegmentChoice::Clear()
 {
@@ -43,15 +42,17 @@ void ChordSegmentChoice::AddPartition(const SongPartition& partition)
     ++openCount_;
 
     // The split k = L (one segment since the last silence) is the starting value; then every
-    // later split, replacing only on a strictly greater total.
+    // later split, replacing only on a strictly greater total. Names are written once, for
+    // the split that is kept.
     const int last = lastSilent_;
-    ChordCandidate whole = FindBestChord(openSums_[0], sortedScratch_);
+    const ScoredChord whole = scorer_.FindBestChord(openSums_[0]);
+    ScoredChord kept = whole;
     entry.back = last;
     entry.score = whole.score;
-    entry.name = whole.name;
     for (int k = last; k < i; ++k)
     {
-        ChordCandidate candidate = k == last ? whole : FindBestChord(openSums_[static_cast<std::size_t>(k - last)], sortedScratch_);
+        const ScoredChord candidate =
+            k == last ? whole : scorer_.FindBestChord(openSums_[static_cast<std::size_t>(k - last)]);
         double total = candidate.score;
         if (k >= 0)
             total = candidate.score + entries_[static_cast<std::size_t>(k)].score;
@@ -59,9 +60,10 @@ void ChordSegmentChoice::AddPartition(const SongPartition& partition)
         {
             entry.score = total;
             entry.back = k;
-            entry.name = std::move(candidate.name);
+            kept = candidate;
         }
     }
+    entry.name = ChordScorer::NameOf(kept);
     entries_.push_back(std::move(entry));
 }
 

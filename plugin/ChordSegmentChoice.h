@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/sonora/PitchClassProfile.h"
+#include "plugin/TemplateScore.h"
 
 class SongPartition;
 
@@ -70,5 +71,5 @@ private:
     std::vector<sonora::PitchClassProfile> openSums_;
     std::size_t openCount_ = 0;  // sums in use; the vector keeps the rest for reuse
     int lastSilent_ = -1;
-    std::vector<std::pair<double, int>> sortedScratch_;
+    ChordScorer scorer_;
 };

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class ChordTemplate
 {
@@ -23,13 +24,25 @@ public:
     const Weights& GetWeights() const { return weights_; }
     double operator[](int bin) const { return weights_[static_cast<std::size_t>(bin)]; }
 
+    // True when every weight is exactly 0.0 or 1.0 (every template of the bank); the bins of
+    // weight 1.0 and those of weight 0.0, each in ascending order, let a score skip the
+    // products that are known to be 0.
+    bool HasBinaryWeights() const { return binaryWeights_; }
+    const std::vector<int>& GetNoteBins() const { return noteBins_; }
+    const std::vector<int>& GetOtherBins() const { return otherBins_; }
+
     // Weight i moves to index (i + r) mod 12 (r may be negative).
     ChordTemplate Rotate(int r) const;
     // 1.0 where this template has 0.0, 0.0 elsewhere.
     ChordTemplate Complement() const;
 
 private:
+    void IndexBins();
+
     std::string suffix_;
     Weights weights_;
     int noteCount_;
+    bool binaryWeights_ = false;
+    std::vector<int> noteBins_;
+    std::vector<int> otherBins_;
 };

@@ -1,6 +1,7 @@
 #include "plugin/TemplateScore.h"
 
 #include <cfloat>
+#include <cmath>
 
 #include "platform/sonora/PitchClassProfile.h"
 #include "plugin/ChordTemplateBank.h"
@@ -10,36 +11,60 @@ namespace {
 constexpr int kBins = ChordTemplate::kBinCount;
 constexpr int kRootsTried = 3;
 
-// Bin i of the profile; a profile of fewer bins reads 0.0 beyond its end.
-double Bin(const sonora::PitchClassProfile& profile, int i)
+// The 12 bins of a profile (a profile of fewer bins reads 0.0 beyond its end), its largest
+// bin, and whether the shortcut of skipped zero products gives the full loops' sums.
+struct Bins
 {
-    return static_cast<std::size_t>(i) < profile.size() ? profile[static_cast<std::size_t>(i)] : 0.0;
-}
+    double p[kBins];
+    double largest;
+    bool shortcutExact;
+};
 
-double LargestBin(const sonora::PitchClassProfile& profile)
+Bins ReadBins(const sonora::PitchClassProfile& profile)
 {
-    double largest = -DBL_MAX;
+    Bins bins;
+    bins.largest = -DBL_MAX;
+    double smallest = DBL_MAX;
+    bool finite = true;
     for (int i = 0; i < kBins; ++i)
-        if (Bin(profile, i) > largest)
-            largest = Bin(profile, i);
-    return largest;
+    {
+        const double value = static_cast<std::size_t>(i) < profile.size() ? profile[static_cast<std::size_t>(i)] : 0.0;
+        bins.p[i] = value;
+        if (value > bins.largest)
+            bins.largest = value;
+        if (value < smallest)
+            smallest = value;
+        finite = finite && std::isfinite(value);
+    }
+    // Every max - p[i] must be finite too, or 0 * (max - p[i]) would not be a zero.
+    bins.shortcutExact = finite && std::isfinite(bins.largest - smallest);
+    return bins;
 }
 
-// The score with the profile's largest bin already known: the same value TemplateScore
-// gives, without building the complement template.
-double ScoreWithMax(const sonora::PitchClassProfile& profile, double largest, const ChordTemplate& chordTemplate)
+double Score(const Bins& bins, const ChordTemplate& chordTemplate)
 {
     double a = 0.0;
     double b = 0.0;
     double c = 0.0;
-    for (int i = 0; i < kBins; ++i)
+    if (bins.shortcutExact && chordTemplate.HasBinaryWeights())
     {
-        const double p = Bin(profile, i);
-        const double t = chordTemplate[i];
-        const double u = t == 0.0 ? 1.0 : 0.0;  // the complement's weight
-        a += t * p;
-        b += p * u;
-        c += t * (largest - p);
+        for (int i : chordTemplate.GetNoteBins())
+            a += bins.p[i];
+        for (int i : chordTemplate.GetOtherBins())
+            b += bins.p[i];
+        for (int i : chordTemplate.GetNoteBins())
+            c += bins.largest - bins.p[i];
+    }
+    else
+    {
+        for (int i = 0; i < kBins; ++i)
+        {
+            const double t = chordTemplate[i];
+            const double u = t == 0.0 ? 1.0 : 0.0;  // the complement's weight
+            a += t * bins.p[i];
+            b += bins.p[i] * u;
+            c += t * (bins.largest - bins.p[i]);
+        }
     }
     return 3.0 * a / chordTemplate.GetNoteCount() - (c + b) - 1.0;
 }
@@ -48,47 +73,47 @@ double ScoreWithMax(const sonora::PitchClassProfile& profile, double largest, co
 
 double TemplateScore(const sonora::PitchClassProfile& profile, const ChordTemplate& chordTemplate)
 {
-    return ScoreWithMax(profile, LargestBin(profile), chordTemplate);
+    return Score(ReadBins(profile), chordTemplate);
 }
 
 ChordCandidate FindBestChord(const sonora::PitchClassProfile& profile)
 {
-    std::vector<std::pair<double, int>> sorted;
-    return FindBestChord(profile, sorted);
+    const ScoredChord best = ChordScorer().FindBestChord(profile);
+    return ChordCandidate{best.score, ChordScorer::NameOf(best)};
 }
 
-ChordCandidate FindBestChord(const sonora::PitchClassProfile& profile,
-                             std::vector<std::pair<double, int>>& sortedScratch)
+ScoredChord ChordScorer::FindBestChord(const sonora::PitchClassProfile& profile)
 {
     const ChordTemplateBank& bank = *ChordTemplateBank::Instance();
-    const double largest = LargestBin(profile);
-    profile.GetSortedValueIndexes(sortedScratch);
+    const Bins bins = ReadBins(profile);
+    profile.GetSortedValueIndexes(sorted_);
 
-    double best = -DBL_MAX;
-    int bestType = -1;
-    int bestRoot = -1;
-    const int rootsTried = sortedScratch.size() < kRootsTried ? static_cast<int>(sortedScratch.size()) : kRootsTried;
-    for (int k = 0; k < rootsTried; ++k)
+    ScoredChord best;
+    best.score = -DBL_MAX;
+    const std::size_t rootsTried = sorted_.size() < kRootsTried ? sorted_.size() : kRootsTried;
+    for (std::size_t k = 0; k < rootsTried; ++k)
     {
-        const int root = sortedScratch[static_cast<std::size_t>(k)].second;
-        const ChordTemplate* first = bank.GetTemplate(0, root);
-        if (first == nullptr)
+        const int root = sorted_[k].second;
+        if (bank.GetTemplate(0, root) == nullptr)
             continue;  // a bin of a finer division than 12 names no root
         for (int type = 0; type < ChordTemplateBank::kTypeCount; ++type)
         {
-            const double score = ScoreWithMax(profile, largest, *bank.GetTemplate(type, root));
-            if (score > best)
+            const double score = Score(bins, *bank.GetTemplate(type, root));
+            if (score > best.score)
             {
-                best = score;
-                bestType = type;
-                bestRoot = root;
+                best.score = score;
+                best.type = type;
+                best.root = root;
             }
         }
     }
+    return best;
+}
 
-    ChordCandidate candidate;
-    candidate.score = best;
-    if (bestType >= 0)
-        candidate.name = ChordTemplateBank::GetChordName(bank.GetBaseTemplates()[static_cast<std::size_t>(bestType)], bestRoot);
-    return candidate;
+std::string ChordScorer::NameOf(const ScoredChord& chord)
+{
+    if (chord.type < 0)
+        return std::string();
+    const ChordTemplateBank& bank = *ChordTemplateBank::Instance();
+    return ChordTemplateBank::GetChordName(bank.GetBaseTemplates()[static_cast<std::size_t>(chord.type)], chord.root);
 }

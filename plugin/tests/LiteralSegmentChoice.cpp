@@ -37,7 +37,7 @@ ChordCandidate FindBestChord(const sonora::PitchClassProfile& p)
         const int root = pairs[k].second;
         for (int type = 0; type <= 8; ++type)
         {
-            const double s = TemplateScore(p, *bank.GetTemplate(type, root));
+            const double s = literal::TemplateScore(p, *bank.GetTemplate(type, root));
             if (s > best)
             {
                 best = s;

@@ -285,7 +285,9 @@ TEST_F(ChordDocumentTest, LyricsGetAnEmptyLineAtTheStartWhenTheFirstVerseIsLater
         ASSERT_EQ(lyrics.Load("the path is not used"), 1);
         EXPECT_EQ(Times(lyrics), c.times);
         if (!c.verses.empty())
+        {
             EXPECT_EQ(static_cast<LyricsEvent*>(lyrics.GetEvents()[0])->GetText(), wxString::FromUTF8(c.verses[0].second));
+        }
         EXPECT_EQ(lyrics.Save(path), 0);
     }
 }

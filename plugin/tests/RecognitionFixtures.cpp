@@ -14,6 +14,7 @@
 #include "chords/core/ComposedChord.h"
 #include "language/Lexicant.h"
 #include "platform/win/MessagePump.h"
+#include "plugin/ChordTemplateBank.h"
 
 namespace fixtures {
 
@@ -42,6 +43,15 @@ std::unique_ptr<SongPartition> Harmonic(int index, const sonora::PitchClassProfi
 std::unique_ptr<SongPartition> Silent(int index)
 {
     return std::make_unique<SilentPartition>(index * 100, index * 100 + 100);
+}
+
+std::vector<std::string> AllRecognisedNames()
+{
+    std::vector<std::string> names;
+    for (int root = 0; root < 12; ++root)
+        for (const ChordTemplate& base : ChordTemplateBank::Instance()->GetBaseTemplates())
+            names.push_back(ChordTemplateBank::GetChordName(base, root));
+    return names;
 }
 
 void LoadTestLanguage()

@@ -28,6 +28,9 @@ sonora::PitchClassProfile Notes(std::initializer_list<int> pitchClasses);
 std::unique_ptr<SongPartition> Harmonic(int index, const sonora::PitchClassProfile& profile);
 std::unique_ptr<SongPartition> Silent(int index);
 
+// The 108 chord names the recogniser can give (9 types on 12 roots).
+std::vector<std::string> AllRecognisedNames();
+
 // Writes a language file with fixed texts for the sections the recognition reads and loads it.
 void LoadTestLanguage();
 

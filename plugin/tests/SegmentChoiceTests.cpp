@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <random>
 
 #include "LiteralSegmentChoice.h"
@@ -91,16 +92,6 @@ PerformanceEvents EventsOf(const HarmonicPerformance& performance)
     return events;
 }
 
-std::vector<std::string> AllRecognisedNames()
-{
-    std::vector<std::string> names;
-    const ChordTemplateBank& bank = *ChordTemplateBank::Instance();
-    for (int root = 0; root < 12; ++root)
-        for (const ChordTemplate& base : bank.GetBaseTemplates())
-            names.push_back(ChordTemplateBank::GetChordName(base, root));
-    return names;
-}
-
 // Runs the whole choice with progress on these partitions and keeps the chord track.
 class SegmentChoiceTest : public ::testing::Test
 {
@@ -119,7 +110,7 @@ protected:
         return *performance_;
     }
 
-    fixtures::TestServices services_{AllRecognisedNames()};
+    fixtures::TestServices services_{fixtures::AllRecognisedNames()};
     std::unique_ptr<HarmonicPerformance> performance_;
 };
 
@@ -145,6 +136,26 @@ TEST(SegmentChoiceReference, LiteralScoreAndBestChordAreTheSharedOnes)
         ASSERT_TRUE(SameBits(shared.score, reference.score));
         ASSERT_EQ(shared.name, reference.name);
     }
+}
+
+TEST(SegmentChoiceReference, ProfilesWithInfinitiesOrNaNsAndUnevenTemplatesScoreAsTheLiteralLoops)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const sonora::PitchClassProfile profiles[] = {
+        Profile({1, 0, 0, 0, inf, 0, 0, 1}), Profile({1, 0, 0, 0, 1, 0, 0, nan}), Profile({-inf, 0, 1}),
+        Profile({-1.7976931348623157e308, 0, 0, 0, 1.7976931348623157e308}), Profile({-0.0, 0, 0, 0, -0.0}),
+        Profile({1, 2, 3})};
+    ChordTemplate::Weights uneven{};
+    uneven[0] = 0.5;
+    uneven[4] = 1.0;
+    uneven[7] = 2.0;
+    const ChordTemplate templates[] = {*ChordTemplateBank::Instance()->GetTemplate(0, 0),
+                                       *ChordTemplateBank::Instance()->GetTemplate(8, 7), ChordTemplate("odd", uneven)};
+    for (const sonora::PitchClassProfile& profile : profiles)
+        for (const ChordTemplate& t : templates)
+            EXPECT_TRUE(SameBits(TemplateScore(profile, t), literal::TemplateScore(profile, t)))
+                << TemplateScore(profile, t) << " vs " << literal::TemplateScore(profile, t);
 }
 
 TEST(SegmentChoiceReference, MatchesTheLiteralTablesOnRandomSongs)

@@ -20,15 +20,6 @@
 
 namespace {
 
-std::vector<std::string> AllRecognisedNames()
-{
-    std::vector<std::string> names;
-    for (int root = 0; root < 12; ++root)
-        for (const ChordTemplate& base : ChordTemplateBank::Instance()->GetBaseTemplates())
-            names.push_back(ChordTemplateBank::GetChordName(base, root));
-    return names;
-}
-
 double BufferSeconds()
 {
     return static_cast<double>(sonora::AudioFile::AnalysisBufferLength()) / sonora::AudioFile::AnalysisSampleRate();
@@ -67,7 +58,7 @@ protected:
     }
 
     fixtures::TempFolder folder_;
-    fixtures::TestServices services_{AllRecognisedNames()};
+    fixtures::TestServices services_{fixtures::AllRecognisedNames()};
 };
 
 } // namespace
