@@ -1,9 +1,10 @@
 // Renders the benchmark corpus: songs with known chords played by General MIDI instruments
 // with bass and drums through fluidsynth, each with its ground-truth chord times beside it.
 // Some songs change tempo, some are tuned off 440 Hz by up to 45 cents, some fall silent
-// between sections. Every fifth song is kept aside from tuning (held out).
+// between sections. Every fifth song is kept aside from tuning (held out). Songs are numbered
+// from --first (default 0); each number always gives the same song.
 //
-//   make_corpus <folder> [--soundfont <sf2>] [--songs <n>] [--speed-only]
+//   make_corpus <folder> [--soundfont <sf2>] [--songs <n>] [--first <index>] [--speed-only | --no-speed]
 // writes <folder>/<song>.mp3, <folder>/<song>.chords, <folder>/corpus.tsv, and the speed
 // benchmark's songs <folder>/speed-4min.mp3 and <folder>/speed-60min.mp3 (exactly 240 s and
 // 3600 s, stereo, 44.1 kHz).
@@ -267,25 +268,29 @@ bool Render(const std::string& soundFont, const std::string& midiPath, const std
 int main(int argc, char** argv) {
     using namespace bench;
     if (argc < 2) {
-        std::cerr << "usage: make_corpus <folder> [--soundfont <sf2>] [--songs <n>] [--speed-only]\n";
+        std::cerr << "usage: make_corpus <folder> [--soundfont <sf2>] [--songs <n>] [--first <index>] [--speed-only | --no-speed]\n";
         return 2;
     }
     const std::string folder = argv[1];
     std::string soundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
     int songCount = 30;
+    int firstIndex = 0;
     bool speedOnly = false;
+    bool speedSongs = true;
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--speed-only") speedOnly = true;
+        if (option == "--no-speed") speedSongs = false;
         if (i + 1 >= argc) continue;
         if (option == "--soundfont") soundFont = argv[++i];
         else if (option == "--songs") songCount = std::atoi(argv[++i]);
+        else if (option == "--first") firstIndex = std::atoi(argv[++i]);
     }
     mkdir(folder.c_str(), 0755);
 
     static const double tunings[] = {45.0, -35.0, 25.0, -45.0, 15.0, -20.0, 40.0, -10.0};
     std::vector<CorpusSong> songs;
-    for (int index = 0; index < (speedOnly ? 0 : songCount); ++index) {
+    for (int index = firstIndex; index < (speedOnly ? firstIndex : firstIndex + songCount); ++index) {
         SongPlan plan;
         char name[32];
         std::snprintf(name, sizeof name, "song%02d", index);
@@ -313,6 +318,7 @@ int main(int argc, char** argv) {
         std::cout << plan.name << ": " << description << (plan.heldOut ? " (held out)" : "") << std::endl;
     }
     if (!speedOnly && !WriteCorpusList(folder, songs)) return 1;
+    if (!speedSongs) return 0;
 
     // The speed songs: four minutes, and one continuous hour without a silent moment (the
     // worst case of the segment choice, whose time grows with the square of a silence-free stretch).

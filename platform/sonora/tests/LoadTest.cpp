@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 
 #include "SongFixtures.h"
 #include "platform/sonora/Sonora.h"
@@ -30,6 +31,11 @@ struct KindCase {
     std::vector<std::string> codec;
     std::unique_ptr<AudioFile> (*make)();
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const KindCase& kind, std::ostream* out) {
+    *out << kind.name;
+}
 
 class LoadKindTest : public ::testing::TestWithParam<KindCase> {
 protected:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <set>
 
 #include "SongFixtures.h"
@@ -31,6 +32,10 @@ struct TriadCase {
     std::vector<int> notes;  // MIDI
     std::set<int> pitchClasses;
 };
+
+void PrintTo(const TriadCase& triad, std::ostream* out) {
+    *out << triad.name;
+}
 
 class TriadProfileTest : public ::testing::TestWithParam<TriadCase> {};
 
