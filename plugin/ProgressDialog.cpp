@@ -50,6 +50,10 @@ ProgressDialog::ProgressDialog(std::function<void()> onCancel)
     new wxButton(this, ProgressWindow::kCancelButtonId, wxString::FromUTF8(ProgressWindow::kCancelText),
                  at(82, 32), size(48, 13));
     Bind(wxEVT_BUTTON, &ProgressDialog::OnCancel, this, ProgressWindow::kCancelButtonId);
+    // Only the Cancel button cancels: Escape and the window manager's close do nothing, so
+    // the dialog neither disappears nor stops the work behind the manager's back.
+    SetEscapeId(wxID_NONE);
+    Bind(wxEVT_CLOSE_WINDOW, &ProgressDialog::OnClose, this);
 
     SetClientSize(size(205, 50));
     Centre();
@@ -61,6 +65,14 @@ void ProgressDialog::OnCancel(wxCommandEvent&)
         onCancel_();
 }
 
+void ProgressDialog::OnClose(wxCloseEvent& event)
+{
+    if (event.CanVeto())
+        event.Veto();
+    else
+        Destroy();
+}
+
 ProgressDialogWindow::ProgressDialogWindow(std::function<void()> onCancel)
     : dialog_(new ProgressDialog(std::move(onCancel)))
 {
@@ -68,31 +80,38 @@ ProgressDialogWindow::ProgressDialogWindow(std::function<void()> onCancel)
 
 ProgressDialogWindow::~ProgressDialogWindow()
 {
-    dialog_->Destroy();
+    if (dialog_)
+        dialog_->Destroy();
 }
 
 void ProgressDialogWindow::Show()
 {
-    dialog_->Show(true);
+    if (dialog_)
+        dialog_->Show(true);
 }
 
 void ProgressDialogWindow::Hide()
 {
-    dialog_->Show(false);
+    if (dialog_)
+        dialog_->Show(false);
 }
 
 void ProgressDialogWindow::SetCaption(const std::string& caption)
 {
-    dialog_->SetTitle(wxString::FromUTF8(caption));
+    if (dialog_)
+        dialog_->SetTitle(wxString::FromUTF8(caption));
 }
 
 void ProgressDialogWindow::SetLabel(const std::string& label)
 {
-    dialog_->GetLabelControl()->SetLabel(wxString::FromUTF8(label));
+    if (dialog_)
+        dialog_->GetLabelControl()->SetLabel(wxString::FromUTF8(label));
 }
 
 void ProgressDialogWindow::SetRange(int total)
 {
+    if (!dialog_)
+        return;
     // The bar needs a positive range; a task of 0 steps shows an empty bar.
     wxGauge* bar = dialog_->GetProgressBar();
     bar->SetRange(std::max(total, 1));
@@ -101,6 +120,8 @@ void ProgressDialogWindow::SetRange(int total)
 
 void ProgressDialogWindow::SetPosition(int position)
 {
+    if (!dialog_)
+        return;
     wxGauge* bar = dialog_->GetProgressBar();
     bar->SetValue(std::clamp(position, 0, bar->GetRange()));
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <wx/dialog.h>
+#include <wx/weakref.h>
 
 #include "plugin/ProgressWindow.h"
 
@@ -18,17 +19,21 @@ public:
     explicit ProgressDialog(std::function<void()> onCancel);
 
     wxStaticText* GetLabelControl() const { return label_; }
+    // A helper window: it never keeps the host program from ending.
+    bool ShouldPreventAppExit() const override { return false; }
     wxGauge* GetProgressBar() const { return bar_; }
 
 private:
     void OnCancel(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
 
     std::function<void()> onCancel_;
     wxStaticText* label_ = nullptr;
     wxGauge* bar_ = nullptr;
 };
 
-// The ProgressWindow that drives a ProgressDialog (owned: destroyed with the window).
+// The ProgressWindow that drives a ProgressDialog (owned: destroyed with the window). Every
+// call does nothing once the toolkit has destroyed the dialog.
 class ProgressDialogWindow : public ProgressWindow
 {
 public:
@@ -42,10 +47,11 @@ public:
     void SetRange(int total) override;
     void SetPosition(int position) override;
 
-    ProgressDialog* GetDialog() const { return dialog_; }
+    // Null once the toolkit has destroyed the dialog (the host program is ending).
+    ProgressDialog* GetDialog() const { return dialog_.get(); }
 
 private:
-    ProgressDialog* dialog_;
+    wxWeakRef<ProgressDialog> dialog_;
 };
 
 // The default factory: a ProgressDialogWindow when a GUI application runs, null otherwise.

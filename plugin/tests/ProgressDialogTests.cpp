@@ -61,6 +61,23 @@ TEST(ProgressDialog, HasItsFixedTextsBeforeAnythingIsSet)
     EXPECT_EQ(dialog->GetProgressBar()->GetId(), ProgressWindow::kProgressBarId);
     EXPECT_FALSE(dialog->IsShown()) << "created hidden";
     EXPECT_FALSE(dialog->HasFlag(wxSYSTEM_MENU));
+    EXPECT_FALSE(dialog->ShouldPreventAppExit()) << "the player still ends while the dialog is hidden";
+}
+
+TEST(ProgressDialog, OnlyTheCancelButtonCancels)
+{
+    int cancels = 0;
+    std::unique_ptr<ProgressWindow> window = CreateProgressDialogWindow([&] { ++cancels; });
+    ProgressDialog* dialog = static_cast<ProgressDialogWindow*>(window.get())->GetDialog();
+    window->Show();
+    EXPECT_FALSE(dialog->Close()) << "closing is refused";
+    EXPECT_TRUE(dialog->IsShown());
+    wxCommandEvent escape(wxEVT_BUTTON, wxID_CANCEL);
+    dialog->ProcessWindowEvent(escape);
+    EXPECT_EQ(cancels, 0);
+    wxCommandEvent click(wxEVT_BUTTON, ProgressWindow::kCancelButtonId);
+    dialog->FindWindow(ProgressWindow::kCancelButtonId)->ProcessWindowEvent(click);
+    EXPECT_EQ(cancels, 1);
 }
 
 TEST(ProgressDialog, ShowsTheCaptionTaskAndProgress)

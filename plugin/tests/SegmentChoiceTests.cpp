@@ -55,6 +55,16 @@ void ExpectSameAsLiteral(const PartitionList& partitions, const std::string& wha
     ASSERT_EQ(actual.ChooseSegments(), expected.segments) << what;
 }
 
+// The number of segments before neighbours of equal name are joined.
+int CutsBeforeMerging(const PartitionList& partitions)
+{
+    const ChordSegmentChoice choice = Choose(partitions);
+    int cuts = 0;
+    for (int t = choice.GetPartitionCount() - 1; t >= 0; t = choice.GetEntries()[static_cast<std::size_t>(t)].back)
+        ++cuts;
+    return cuts;
+}
+
 // n partitions, about one in silentOneIn silent, bins drawn by draw.
 template <typename Draw>
 PartitionList RandomSong(std::mt19937& random, int n, int silentOneIn, Draw draw)
@@ -178,6 +188,7 @@ TEST(SegmentChoiceReference, MatchesTheLiteralTablesOnTieHeavySongs)
     std::uniform_int_distribution<int> level(0, 2);
     const sonora::PitchClassProfile shapes[] = {Notes({0, 4, 7}), Notes({9, 0, 4}), Notes({0, 7}), Notes({2, 8}), Profile({})};
     std::uniform_int_distribution<int> shape(0, 4);
+    int mergingRounds = 0;
     for (int round = 0; round < 200; ++round)
     {
         const int n = 1 + round % 20;
@@ -198,7 +209,10 @@ TEST(SegmentChoiceReference, MatchesTheLiteralTablesOnTieHeavySongs)
             }
         }
         ExpectSameAsLiteral(partitions, "tie round " + std::to_string(round));
+        if (static_cast<int>(Choose(partitions).ChooseSegments().size()) < CutsBeforeMerging(partitions))
+            ++mergingRounds;
     }
+    EXPECT_GT(mergingRounds, 0) << "the songs must exercise the joining of equal neighbours";
 }
 
 TEST_F(SegmentChoiceTest, NoPartitionsGiveAnEmptyTrackAndEndTheTask)
