@@ -139,6 +139,30 @@ INSTANTIATE_TEST_SUITE_P(
                                [] { return std::unique_ptr<AudioFile>(new WmaFile); }}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
+TEST(BufferLengthTest, LengthArgumentOfBothForms) {
+    TempFolder folder;
+    const std::string path = folder.Path("mono.wav");
+    ASSERT_TRUE(testing::WriteWav(path, testing::RenderTones({{440.0, 8000.0}}, 1.0, 22050), 22050, 1));
+    struct Case {
+        int samplesPerBuffer;
+        bool forAnalysis;
+        std::size_t expected;
+    };
+    const Case cases[] = {
+        {-1, true, static_cast<std::size_t>(AudioFile::AnalysisBufferLength())},
+        {2048, true, 2048},
+        {-1, false, 2205},  // a tenth of a second at the file's rate
+        {0, false, 2205},
+        {1000, false, 1000},
+    };
+    WaveFile file;
+    for (const Case& c : cases) {
+        ASSERT_EQ(EC_SUCCESS, file.LoadFromFile(path, c.samplesPerBuffer, c.forAnalysis));
+        EXPECT_EQ(c.expected, file.GetTrack(0)->GetBuffer(0).size()) << c.samplesPerBuffer << " " << c.forAnalysis;
+        EXPECT_EQ(c.forAnalysis ? AudioFile::AnalysisSampleRate() : 22050, file.GetTrack(0)->GetAudioInfo().GetSampleRate());
+    }
+}
+
 // Files that are no readable song of the kind asked for.
 class RefusedFileTest : public ::testing::Test {
 protected:
