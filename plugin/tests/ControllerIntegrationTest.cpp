@@ -365,3 +365,42 @@ TEST(ChordEventTest, SelfAssignmentKeepsTheChord)
     EXPECT_EQ(event.GetChord()->GetChordId(), static_cast<unsigned>(ChordIdOf("Am")));
     EXPECT_EQ(event.GetTimestamp(), 10u);
 }
+
+namespace {
+
+// A CD image of one audio track: 16-bit stereo samples in a ".bin" file and its cue sheet.
+std::string WriteCdImage(const ScratchFolder& folder, const std::vector<demo::SongSection>& sections)
+{
+    const std::vector<int16_t> mono = demo::Synthesise(sections, 44100);
+    std::string bytes;
+    for (int16_t sample : mono) {
+        for (int channel = 0; channel < 2; ++channel) {
+            bytes += static_cast<char>(sample & 0xFF);
+            bytes += static_cast<char>((sample >> 8) & 0xFF);
+        }
+    }
+    bytes.resize((bytes.size() + 2351) / 2352 * 2352, '\0');  // whole sectors
+    WriteFileBytes(folder.File("disc.bin"), bytes);
+    WriteFileBytes(folder.File("disc.cue"), "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+    return "wmpcd://" + folder.File("disc.cue") + "/1";
+}
+
+}  // namespace
+
+TEST_F(ControllerTest, CdTrackIsAnalysedButNeverCachedAndTheEditorLeavesItAlone)
+{
+    const std::string track = WriteCdImage(folder, demo::ShortTestSong());
+    ASSERT_EQ(controller->OpenSong(track), 1);
+    EXPECT_EQ(controller->GetDocumentPath(), "");
+    EXPECT_EQ(ChordShownAt(1000), "C");
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_NE(entry.path().extension(), ".qv7") << entry.path();
+
+    win::ProcessStartRecorder starts;
+    controller->LaunchEditor(false);
+    controller->LaunchEditor(true);
+    controller->PrintChordSheet();
+    EXPECT_TRUE(starts.Calls().empty());
+    ASSERT_EQ(boxes.Calls().size(), 2u);  // the confirmation, then "no document" for the print
+    EXPECT_EQ(boxes.Calls()[1].text, "There is no chord document for the current song.");
+}
