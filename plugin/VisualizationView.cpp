@@ -11,6 +11,7 @@
 #include "plugin/ControlPanel.h"
 #include "plugin/FretboardControlPanels.h"
 #include "plugin/KeyboardControlPanels.h"
+#include "plugin/PanelGeometry.h"
 #include "plugin/PluginController.h"
 #include "plugin/PluginSettings.h"
 
@@ -26,8 +27,8 @@ constexpr float kLyricsStrip = 0.06f;
 constexpr float kHeightPerWidth = 0.61496746540069580f;  // 567 / 922
 constexpr float kWidthPerHeight = 1.62610232830047600f;  // 922 / 567
 // Chord names on the lower panel, in pixels of its background.
-constexpr double kNamesX = 369.0;
-constexpr double kNamesY = 71.0;
+constexpr double kNamesX = panel_geometry::kChordNamesX;
+constexpr double kNamesY = panel_geometry::kChordNamesY;
 constexpr double kCurrentNameHeight = 40.0;
 constexpr double kComingNameHeight = 28.0;
 constexpr double kLyricsHeight = 28.0;

@@ -43,12 +43,8 @@ class ControllerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(folder.Path().empty());
-        setenv("NORVANE_REGISTRY_DIR", folder.File("registry").c_str(), 1);
-        ASSERT_TRUE(LoadBuildLanguage());
-        controller = PluginController::Instance();
-        ASSERT_TRUE(controller->Init());
-        controller->GetSettings().SetReady(1);
+        controller = StartController(folder);
+        ASSERT_NE(controller, nullptr);
         song = folder.File("song.wav");
         document = folder.File("song.qv7");
         ASSERT_TRUE(WriteSong(song, demo::ShortTestSong()));

@@ -24,6 +24,8 @@
 #include "platform/persistence/Qv7Exporter.h"
 #include "platform/persistence/Qv7Importer.h"
 #include "platform/win/MessagePump.h"
+#include "plugin/PluginController.h"
+#include "plugin/PluginSettings.h"
 #include "plugin/ProgressWindow.h"
 
 namespace testing_support
@@ -144,6 +146,20 @@ bool LoadBuildLanguage()
 {
     Lexicant* texts = Lexicant::GetInstance();
     return texts->WasLoaded() || texts->LoadLanguageFile(std::string(VELORIN_BIN_DIR) + "/Language.idm");
+}
+
+PluginController* StartController(const ScratchFolder& folder)
+{
+    if (folder.Path().empty())
+        return nullptr;
+    setenv("NORVANE_REGISTRY_DIR", folder.File("registry").c_str(), 1);
+    if (!LoadBuildLanguage())
+        return nullptr;
+    PluginController* controller = PluginController::Instance();
+    if (!controller->Init())
+        return nullptr;
+    controller->GetSettings().SetReady(1);
+    return controller;
 }
 
 namespace {

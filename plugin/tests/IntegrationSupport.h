@@ -10,6 +10,8 @@
 
 #include "data/demo/DemoSong.h"
 
+class PluginController;
+
 namespace testing_support
 {
 
@@ -65,6 +67,10 @@ long long ChordIdOf(const std::string& name);
 
 // Loads build/bin/Language.idm unless a language file is loaded.
 bool LoadBuildLanguage();
+
+// The controller as the player's SetCore leaves it (settings loaded, chord database found,
+// ready), with the registry in a folder of the scratch folder. Null when that fails.
+PluginController* StartController(const ScratchFolder& folder);
 
 // Makes the progress manager create windows that the test can cancel; onStep runs at every
 // pumped message (every progress step) with the count of steps so far.

@@ -36,12 +36,8 @@ class ViewTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(folder.Path().empty());
-        setenv("NORVANE_REGISTRY_DIR", folder.File("registry").c_str(), 1);
-        ASSERT_TRUE(LoadBuildLanguage());
-        controller = PluginController::Instance();
-        ASSERT_TRUE(controller->Init());
-        controller->GetSettings().SetReady(1);
+        controller = StartController(folder);
+        ASSERT_NE(controller, nullptr);
         view = VisualizationView::Instance();
     }
 
