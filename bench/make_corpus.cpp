@@ -1,7 +1,8 @@
 // Renders the benchmark corpus: songs with known chords played by General MIDI instruments
 // with bass and drums through fluidsynth, each with its ground-truth chord times beside it.
 // Some songs change tempo, some are tuned off 440 Hz by up to 45 cents, some fall silent
-// between sections. Every fifth song is kept aside from tuning (held out). Songs are numbered
+// between sections, every second has a lead melody with notes outside the chords. Every fifth
+// song is kept aside from tuning (held out). Songs are numbered
 // from --first (default 0); each number always gives the same song.
 //
 //   make_corpus <folder> [--soundfont <sf2>] [--songs <n>] [--first <index>] [--speed-only | --no-speed]
@@ -95,6 +96,7 @@ struct SongPlan {
     double tuningCents;
     bool silences;
     bool heldOut;
+    bool melody = false;
 };
 
 int PickType(std::mt19937& random) {
@@ -171,6 +173,40 @@ void PlayBass(MidiFile& midi, int root, int type, std::int64_t start, std::int64
     }
 }
 
+constexpr int kMelodyChannel = 5;
+
+// A sung-like lead line over the chord: chord tones on the strong beats, steps and neighbour
+// notes (often outside the chord) between them, some rests; it keeps near its previous note.
+void PlayMelody(MidiFile& midi, int root, int type, std::int64_t start, std::int64_t length, int& previous,
+                std::mt19937& random) {
+    const auto& intervals = ChordTypes()[static_cast<std::size_t>(type)].intervals;
+    auto nearestChordTone = [&](int around) {
+        int best = around;
+        int distance = 100;
+        for (int note = 64; note <= 86; ++note) {
+            const int interval = ((note - root) % 12 + 12) % 12;
+            if (std::find(intervals.begin(), intervals.end(), interval) == intervals.end()) continue;
+            if (std::abs(note - around) < distance) {
+                distance = std::abs(note - around);
+                best = note;
+            }
+        }
+        return best;
+    };
+    std::uniform_int_distribution<int> step(-2, 2);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_int_distribution<int> velocity(80, 96);
+    for (std::int64_t tick = 0; tick < length; tick += kTicksPerBeat / 2) {
+        const bool strong = tick % (2 * kTicksPerBeat) == 0;
+        const int roll = percent(random);
+        if (!strong && roll < 35) continue;  // a rest or a held note
+        int note = strong ? nearestChordTone(previous + step(random)) : std::clamp(previous + step(random), 62, 88);
+        const std::int64_t duration = strong && percent(random) < 50 ? kTicksPerBeat : kTicksPerBeat / 2;
+        midi.Note(start + tick, std::min(duration, length - tick) - 10, kMelodyChannel, note, velocity(random));
+        previous = note;
+    }
+}
+
 void PlayDrums(MidiFile& midi, std::int64_t start, std::int64_t length) {
     for (std::int64_t tick = 0; tick < length; tick += kTicksPerBeat / 2) {
         midi.Note(start + tick, 60, kDrumChannel, 42, 60);  // closed hi-hat on eighths
@@ -194,7 +230,12 @@ std::vector<TruthSpan> Compose(const SongPlan& plan, MidiFile& midi) {
         midi.Controller(0, channel, 7, 100);
     }
     midi.Program(0, 1, arrangement.bassProgram);
-    for (int channel : {0, 1, 3, 4})
+    // Lead voices: flute, choir, trumpet, alto sax, clarinet, violin.
+    static const int leadPrograms[] = {73, 52, 56, 65, 71, 40};
+    std::mt19937 melodyRandom(plan.seed * 7u + 1u);  // apart, so that the chords stay those of the song without melody
+    int melodyNote = 74;
+    if (plan.melody) midi.Program(0, kMelodyChannel, leadPrograms[plan.seed % 6]);
+    for (int channel : {0, 1, 3, 4, kMelodyChannel})
         if (plan.tuningCents != 0.0) midi.PitchBendCents(0, channel, plan.tuningCents);
 
     std::vector<TruthSpan> truth;
@@ -242,6 +283,7 @@ std::vector<TruthSpan> Compose(const SongPlan& plan, MidiFile& midi) {
                 PlayPart(midi, arrangement.parts[part], part == 0 ? 0 : 2 + static_cast<int>(part), notes, tick, length, random);
             PlayBass(midi, root, type, tick, length, random);
             PlayDrums(midi, tick, length);
+            if (plan.melody) PlayMelody(midi, root, type, tick, length, melodyNote, melodyRandom);
             truth.push_back({tempo.Seconds(tick), tempo.Seconds(tick + length), root, type});
             tick += length;
         }
@@ -302,6 +344,7 @@ int main(int argc, char** argv) {
         plan.tuningCents = index % 4 == 2 ? tunings[(index / 4) % 8] : 0.0;
         plan.silences = index % 3 == 2;
         plan.heldOut = index % 5 == 4;
+        plan.melody = index % 2 == 1;
 
         MidiFile midi(kTicksPerBeat);
         const std::vector<TruthSpan> truth = Compose(plan, midi);
@@ -314,6 +357,7 @@ int main(int argc, char** argv) {
         if (plan.tempoChanges) description += ", tempo changes";
         if (plan.tuningCents != 0.0) description += ", tuned " + std::to_string(static_cast<int>(plan.tuningCents)) + " cents";
         if (plan.silences) description += ", silences";
+        if (plan.melody) description += ", melody";
         songs.push_back({plan.name, base + ".mp3", base + ".chords", plan.heldOut, description});
         std::cout << plan.name << ": " << description << (plan.heldOut ? " (held out)" : "") << std::endl;
     }
