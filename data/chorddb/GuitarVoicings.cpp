@@ -44,7 +44,7 @@ const Shape kShapes[] = {
     {"xx0212", "xx1324", false, 1},
     {"x32310", "x3241-", true, 0},  // C7
     {"320001", "32---1", true, 0},  // G7
-    {"x21202", "x21-34", true, 0},  // B7
+    {"x21202", "x213-4", true, 0},  // B7
     // minor seventh
     {"020000", "131111", false, 0},
     {"x02010", "x13121", false, 0},
@@ -64,6 +64,7 @@ const Shape kShapes[] = {
     {"0x110x", "1x342x", false, 0},
     {"x02120", "x13241", false, 0},
     {"xx0222", "xx1333", false, 1},
+    {"021100", "-312--", true, 0},  // Emaj7
     {"x32000", "x32---", true, 0},  // Cmaj7
     {"xx3210", "xx321-", true, 0},  // Fmaj7
     {"320002", "32---1", true, 0},  // Gmaj7
@@ -72,6 +73,7 @@ const Shape kShapes[] = {
     {"xx0230", "xx1341", false, 1},
     {"024400", "123411", false, 2},
     {"x30033", "x1--34", true, 0},  // Csus2
+    {"300033", "2---34", true, 0},  // Gsus2
     // added ninth
     {"x02420", "x12431", false, 1},
     {"024100", "134211", false, 1},
@@ -98,6 +100,7 @@ const Shape kShapes[] = {
     {"x02230", "x12341", false, 0},
     {"xx0233", "xx1234", false, 1},
     {"x33011", "x34-11", true, 0},  // Csus4
+    {"330013", "23--14", true, 0},  // Gsus4
     // seventh with suspended fourth
     {"020200", "131411", false, 0},
     {"x02030", "x13141", false, 0},
@@ -138,12 +141,41 @@ struct Candidate
     bool open;
     int score;      // highest fret + shape penalty: lower is easier
     int lowestFret; // lowest fretted note, for the order up the neck
+    int strings;    // strings played
     int shapeIndex;
 };
 
 int PitchClass(int note)
 {
     return ((note % 12) + 12) % 12;
+}
+
+// Without its barre a shape may leave a fret between two neighbouring fingers; the hand then
+// keeps one finger per fret, as long as four fingers suffice (open Esus2 024400 is fingered
+// 1, 3, 4 rather than 1, 2, 3).
+void SpreadFingersOverFrets(Voicing& voicing)
+{
+    std::map<int, int> fretOfFinger;
+    for (int string = 0; string < kStringCount; ++string)
+        if (voicing.fingers[string] != kNoFinger)
+            fretOfFinger[voicing.fingers[string]] = voicing.frets[string];
+    std::map<int, int> spread;
+    int previousFinger = -1;
+    int previousFret = 0;
+    int newFinger = -1;
+    for (const auto& [finger, fret] : fretOfFinger)
+    {
+        newFinger = previousFinger < 0 ? finger
+                                       : newFinger + std::max(finger - previousFinger, fret - previousFret);
+        spread[finger] = newFinger;
+        previousFinger = finger;
+        previousFret = fret;
+    }
+    if (newFinger > 3)
+        return;
+    for (int& finger : voicing.fingers)
+        if (finger != kNoFinger)
+            finger = spread[finger];
 }
 
 // The shape at a base fret, or false when it cannot be placed there.
@@ -173,9 +205,12 @@ bool PlaceShape(const Shape& shape, int base, Voicing& voicing)
     }
     // Moved down to the open strings, the fingers start again at the index finger.
     if (base == 0 && !shape.openOnly && lowestFinger < 4)
+    {
         for (int& finger : voicing.fingers)
             if (finger != kNoFinger)
                 finger -= lowestFinger;
+        SpreadFingersOverFrets(voicing);
+    }
     return true;
 }
 
@@ -288,6 +323,7 @@ std::vector<Voicing> FindVoicings(int root, const std::set<int>& semitonesAboveR
             {
                 if (fret == kMuted)
                     continue;
+                ++candidate.strings;
                 open = open || fret == 0;
                 if (fret > 0)
                     lowest = std::min(lowest, fret);
@@ -303,10 +339,13 @@ std::vector<Voicing> FindVoicings(int root, const std::set<int>& semitonesAboveR
     if (candidates.empty())
         return {};
 
-    // The first voicing: open shapes before barre shapes, then the easiest.
+    // The first voicing: open shapes before barre shapes, the fullest open shape (open E
+    // major seventh 021100 rather than 0x110x), then the easiest.
     auto firstOrder = [](const Candidate& a, const Candidate& b) {
         if (a.open != b.open)
             return a.open;
+        if (a.open && a.strings != b.strings)
+            return a.strings > b.strings;
         if (a.score != b.score)
             return a.score < b.score;
         return a.shapeIndex < b.shapeIndex;

@@ -149,6 +149,58 @@ TEST_P(ShippedDatabaseTest, EveryPositionSoundsItsChord)
     }
 }
 
+struct FirstPositionCase
+{
+    const char* what;
+    unsigned id;
+    const char* frets;   // tablature order, sixth string (low E) first; 'x' not played
+    const char* fingers; // the same order; '1'-'4', '-' none
+};
+
+// The shape a guitarist reaches for first, with the usual fingers.
+TEST_P(ShippedDatabaseTest, FirstPositionsAreTheUsualOnes)
+{
+    const std::vector<FirstPositionCase> cases = {
+        {"C", MakeChord(TONE_C, {4, 7}), "x32010", "-32-1-"},
+        {"G", MakeChord(TONE_G, {4, 7}), "320003", "21---3"},
+        {"D", MakeChord(TONE_D, {4, 7}), "xx0232", "---132"},
+        {"A", MakeChord(TONE_A, {4, 7}), "x02220", "--123-"},
+        {"E", MakeChord(TONE_E, {4, 7}), "022100", "-231--"},
+        {"F", MakeChord(TONE_F, {4, 7}), "133211", "134211"},
+        {"Bb", MakeChord(TONE_B_FLAT, {4, 7}), "x13331", "-12341"},
+        {"Bm", MakeChord(TONE_B, {3, 7}), "x24432", "-13421"},
+        {"F#m", MakeChord(TONE_F_SHARP, {3, 7}), "244222", "134111"},
+        {"C7", MakeChord(TONE_C, {4, 7, 10}), "x32310", "-3241-"},
+        {"G7", MakeChord(TONE_G, {4, 7, 10}), "320001", "32---1"},
+        {"B7", MakeChord(TONE_B, {4, 7, 10}), "x21202", "-213-4"},
+        {"Am7", MakeChord(TONE_A, {3, 7, 10}), "x02010", "--2-1-"},
+        {"Cmaj7", MakeChord(TONE_C, {4, 7, 11}), "x32000", "-32---"},
+        {"Emaj7", MakeChord(TONE_E, {4, 7, 11}), "021100", "-312--"},
+        {"Dsus4", MakeChord(TONE_D, {5, 7}), "xx0233", "---123"},
+        {"Gsus4", MakeChord(TONE_G, {5, 7}), "330013", "23--14"},
+        {"Esus2", MakeChord(TONE_E, {7, 14}), "024400", "-134--"},
+    };
+    for (const FirstPositionCase& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        const auto* chord = dynamic_cast<const ComposedChord*>(m_database.GetChordById(test.id));
+        ASSERT_NE(chord, nullptr);
+        const auto* position = dynamic_cast<const FretboardChordPosition*>(chord->GetChordPosition(0));
+        ASSERT_NE(position, nullptr);
+        std::string frets;
+        std::string fingers;
+        for (int string = 5; string >= 0; --string)
+        {
+            const int fret = position->GetFrets()[string];
+            frets += fret == FretboardChordPosition::kStringNotPlayed ? 'x' : static_cast<char>('0' + fret);
+            const int finger = position->GetFingers()[string];
+            fingers += finger == FRET_FINGER_NONE ? '-' : static_cast<char>('1' + finger);
+        }
+        EXPECT_EQ(frets, test.frets);
+        EXPECT_EQ(fingers, test.fingers);
+    }
+}
+
 TEST_P(ShippedDatabaseTest, TheEngineLoadsTheDatabaseOfItsLanguage)
 {
     ChordExpert& expert = ChordExpert::Instance();
