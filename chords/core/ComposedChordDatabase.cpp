@@ -50,6 +50,11 @@ bool BuildRecords(const std::vector<ChordClass*>& chords, std::string& bytes)
 // old file stays whole when anything fails.
 EErrorCode WriteFileAtomically(const std::string& path, const std::string& bytes)
 {
+    // What cannot be opened for writing is not replaced either: a folder, a device, a file
+    // without write permission.
+    struct stat status;
+    if (stat(path.c_str(), &status) == 0 && (!S_ISREG(status.st_mode) || access(path.c_str(), W_OK) != 0))
+        return EC_CANNOT_OPEN;
     std::string tempPath = path + ".XXXXXX";
     const int descriptor = mkstemp(&tempPath[0]);
     if (descriptor < 0)

@@ -1,6 +1,7 @@
 // Chord databases: lookups, ownership and copies, the database file (both formats) and its
 // failures.
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -226,10 +228,32 @@ TEST_F(DatabaseFileTest, SavingRefusesABarInANameAndKeepsTheOldFile)
     FretboardChordDatabase valid;
     valid.AddChordPosition(Position("C", {0, 1, 0, 2, 3, X}, {6, 0, 6, 1, 2, 6}));
     EXPECT_EQ(valid.SaveToFile(PathOf("missing-folder/new.dat")), EC_CANNOT_OPEN);
-    // A write that cannot be completed is a failure, and leaves no partial file behind.
+    // A folder cannot be opened for writing.
     fs::create_directory(PathOf("a-folder"));
-    EXPECT_EQ(valid.SaveToFile(PathOf("a-folder")), EC_EXCEPTION);
+    EXPECT_EQ(valid.SaveToFile(PathOf("a-folder")), EC_CANNOT_OPEN);
+    EXPECT_TRUE(fs::is_directory(PathOf("a-folder")));
     EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 2);
+}
+
+TEST_F(DatabaseFileTest, AWriteThatFailsPartWayIsAFailureAndKeepsTheOldFile)
+{
+    const std::string path = Write("old.dat", "FCCDB|1.0;");
+    FretboardChordDatabase database;
+    Fill(database);
+
+    // The process may write no file larger than 16 bytes: the records no longer fit.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const EErrorCode result = database.SaveToFile(path);
+    setrlimit(RLIMIT_FSIZE, &previous);
+
+    EXPECT_EQ(result, EC_EXCEPTION);
+    EXPECT_EQ(Read(path), "FCCDB|1.0;");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 1);
 }
 
 struct LoadCase
