@@ -297,12 +297,13 @@ std::unique_ptr<HarmonicPerformance> PluginController::Analyse(const std::string
     std::unique_ptr<HarmonicPerformance> performance(AudioAnalyzer::Instance()->Analyse(file.get()));
     if (performance && !progress->IsCancelled() && !cache.empty()) {
         // The document there could not be read (damaged, or another version): it may hold
-        // the editor's work, so it is kept beside the new one rather than overwritten.
-        if (moveCacheAside) {
-            std::error_code error;
+        // the editor's work, so it is kept beside the new one, and never overwritten when it
+        // cannot be moved aside.
+        std::error_code error;
+        if (moveCacheAside)
             std::filesystem::rename(cache, cache + ".bak", error);
-        }
-        performance->Save(cache);
+        if (!error)
+            performance->Save(cache);
     }
     return performance;
 }

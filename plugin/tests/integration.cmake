@@ -19,3 +19,10 @@ if(VELORIN2_HAS_COM_OBJECT AND TARGET wmplayer AND TARGET norvane-regsvr)
   plugin_integration_test(plugin-integration-headless HeadlessIntegrationTest.cpp)
   add_dependencies(plugin-integration-headless wmplayer norvane-regsvr)
 endif()
+if(VELORIN2_HAS_COM_OBJECT AND TARGET wmplayer AND TARGET norvane-regsvr)
+  velorin_add_test(plugin-integration-window
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/WindowIntegrationTest.cpp ${PLUGIN_INTEGRATION_SUPPORT}
+    LIBS velorin2 velorin-demosong
+    DISPLAY)
+  add_dependencies(plugin-integration-window velorin-data wmplayer norvane-regsvr)
+endif()

@@ -1,0 +1,84 @@
+// With a display: the player's window opens on a song, plays it and shows the plug-in. The
+// plug-in is switched off in its settings, so that no question box waits for a click; the
+// window then shows the panels with the switch at "OFF" and the bare fretboard.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <utility>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/win/Registry.h"
+#include "plugin/PluginSettings.h"
+#include "plugin/tests/IntegrationSupport.h"
+
+using namespace testing_support;
+
+namespace {
+
+const std::string kBin = VELORIN_BIN_DIR;
+
+int RunQuietly(const std::string& command)
+{
+    const int status = std::system((command + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Quoted(const std::string& text)
+{
+    return "'" + text + "'";
+}
+
+}  // namespace
+
+TEST(WindowTest, PlayerWindowShowsThePlugIn)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+        GTEST_SKIP() << "needs a display (run under xvfb-run)";
+    ScratchFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    setenv("NORVANE_REGISTRY_DIR", folder.File("registry").c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string song = folder.File("song.wav");
+    ASSERT_TRUE(WriteSong(song, demo::ShortTestSong()));
+    ASSERT_EQ(RunQuietly(Quoted(kBin + "/norvane-regsvr") + " /s " + Quoted(kBin + "/libvelorin2.so")), 0);
+    ASSERT_EQ(RunQuietly(Quoted(kBin + "/velorin-select-plugin")), 0);
+    const std::pair<const char*, uint32_t> settings[] = {{"FretPos", 1},       {"FretLabelType", 0},
+                                                         {"KeybLabelType", 0}, {"ChordLevel", 2},
+                                                         {"SelectedInstrument", 0}, {"PluginEnabled", 0}};
+    for (const auto& setting : settings)
+        win::Registry::SetDword(win::RegistryRoot::CurrentUser, PluginSettings::kRegistryKey, setting.first,
+                                setting.second);
+
+    const std::string snapshot = folder.File("window.png");
+    ASSERT_EQ(RunQuietly(Quoted(kBin + "/wmplayer") + " --close-after 3000 --snapshot " + Quoted(snapshot) + " " +
+                         Quoted(song)),
+              0);
+
+    gdi::UniqueBitmap picture(gdi::LoadImageFile(snapshot, gdi::Rgb(0, 0, 0)));
+    ASSERT_NE(picture, nullptr);
+    const gdi::SIZE size = gdi::GetBitmapSize(picture.get());
+    ASSERT_GT(size.cx, 100);
+    ASSERT_GT(size.cy, 100);
+    gdi::UniqueDC dc(gdi::CreateCompatibleDC(nullptr));
+    gdi::ScopedSelect<gdi::HBITMAP> selected(dc.get(), picture.get());
+    // The red "OFF" switch in the upper band, and the fretboard's wood in the middle band.
+    int red = 0;
+    int wood = 0;
+    for (int y = 0; y < size.cy; y += 2) {
+        for (int x = 0; x < size.cx; x += 2) {
+            const gdi::COLORREF p = gdi::GetPixel(dc.get(), x, y);
+            const int r = gdi::RedOf(p), g = gdi::GreenOf(p), b = gdi::BlueOf(p);
+            if (y < size.cy / 3 && r > 110 && g < 70 && b < 70)
+                ++red;
+            if (y > size.cy / 3 && y < 2 * size.cy / 3 && r > g + 10 && g > b && r > 40)
+                ++wood;
+        }
+    }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(wood, 500);
+}
