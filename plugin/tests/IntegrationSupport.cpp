@@ -198,6 +198,7 @@ ProgressDriver::ProgressDriver()
 ProgressDriver::~ProgressDriver()
 {
     win::SetMessagePumpHook(nullptr);
+    SetProgressWindowFactory({});
 }
 
 void ProgressDriver::CancelAtStep(int step)
