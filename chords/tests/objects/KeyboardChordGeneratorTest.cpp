@@ -50,6 +50,8 @@ TEST(KeyboardChordGenerator, VoicesAndFingersChords)
          U},
         // Two keys are no keyboard position: nothing is shown.
         {"power chord", MakeChord(TONE_C, {7}), {0, 7}, {7, U, U, U, 0}, -1, false, U},
+        // A root outside the note table is played as C.
+        {"unknown root", MakeChord(static_cast<ETone>(20), {4, 7}), {0, 4, 7}, {7, U, 4, U, 0}, 0, true, 0},
         // The bass is never released, not even when it is the third that gives way.
         {"third in the bass beside the fourth", MakeChord(TONE_C, {4, 5, 7}, TONE_E), {4, 5, 7, 12}, {12, U, 7, 5, 4},
          -1, true, U},
