@@ -280,6 +280,9 @@ private:
     }
 
     bool IsTruncated(const AVStream& stream) const {
+        // A length guessed from the bit rate (an MP3 of varying rate without a frame count)
+        // says nothing about truncation.
+        if (format_->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE) return false;
         const std::uint64_t announced = AnnouncedFrames(*format_, stream, sink_->GetSourceRate());
         if (announced == 0) return false;
         const std::uint64_t decoded = sink_->GetConsumedFrames();

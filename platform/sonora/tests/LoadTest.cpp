@@ -229,6 +229,27 @@ TEST_F(RefusedFileTest, TruncatedMp3) {
     ExpectRefused(mp3, folder.Path("cut.mp3"), AUDIO_TRUNCATED);
 }
 
+// Without a frame count the length of a variable-rate MP3 is only a guess from its first
+// frames' rate: such a file is read whole, not taken for a cut one.
+TEST_F(RefusedFileTest, VariableRateMp3WithoutFrameCountIsAccepted) {
+    // Quiet first (few bits per frame), then noise (many): a guess from the first frames
+    // announces a song far longer than the file holds.
+    std::vector<short> samples(static_cast<std::size_t>(2 * kRate), 0);
+    unsigned seed = 99;
+    for (int i = 0; i < 4 * kRate; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        samples.push_back(static_cast<short>(static_cast<int>((seed >> 16) & 0x3FFF) - 0x2000));
+    }
+    const std::string wav = folder.Path("quiet-then-noise.wav");
+    ASSERT_TRUE(testing::WriteWav(wav, samples, kRate, 1));
+    const std::string mp3Path = folder.Path("vbr.mp3");
+    ASSERT_TRUE(testing::Encode(wav, mp3Path, {"-c:a", "libmp3lame", "-q:a", "0", "-write_xing", "0"}));
+    Mp3File mp3;
+    ASSERT_EQ(EC_SUCCESS, mp3.LoadFromFile(mp3Path, -1, true)) << mp3.GetLastError();
+    EXPECT_NEAR(6.0 * AudioFile::AnalysisSampleRate(), static_cast<double>(mp3.GetTrack(0)->GetSampleCount()),
+                0.1 * AudioFile::AnalysisSampleRate());
+}
+
 TEST_F(RefusedFileTest, SongOfAnotherKindIsRefused) {
     const std::string mp3Path = folder.Path("song.mp3");
     ASSERT_TRUE(testing::Encode(MakeWav(), mp3Path, {"-c:a", "libmp3lame"}));
