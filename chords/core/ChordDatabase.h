@@ -78,7 +78,8 @@ public:
 
     EErrorCode LoadFromFile(std::string path) override = 0;
     // 1 when written; -1 (nothing written) when a name holds "|"; -4 when the file cannot be
-    // created; 0 when writing failed (the old file, if any, is kept).
+    // created or is no writable file (a folder, say); 0 when writing failed (the old file, if
+    // any, is kept).
     EErrorCode SaveToFile(std::string path) override;
 };
 
