@@ -277,7 +277,7 @@ TEST_F(RefusedFileTest, RightsProtectedWmaIsRecognisedAndRefused) {
     // The same file with a content-encryption object put in front of its header's children.
     std::string bytes = testing::ReadBytes(wmaPath);
     const unsigned char encryption[16] = {0xFB, 0xB3, 0x11, 0x22, 0x23, 0xBD, 0xD2, 0x11,
-                                          0xB4, 0xB7, 0x00, 0xC0, 0x4F, 0xB1, 0xFB, 0x5E};
+                                          0xB4, 0xB7, 0x00, 0xA0, 0xC9, 0x55, 0xFC, 0x6E};
     std::string object(reinterpret_cast<const char*>(encryption), 16);
     object += std::string("\x18\0\0\0\0\0\0\0", 8);
     bytes.insert(30, object);
