@@ -274,26 +274,28 @@ TEST_F(RefusedFileTest, RightsProtectedWmaIsRecognisedAndRefused) {
     EXPECT_EQ(0, WmfFile::IsDRMProtected(MakeWav()));
     EXPECT_EQ(0, WmfFile::IsDRMProtected(folder.Path("missing.wma")));
 
-    // The same file with a content-encryption object put in front of its header's children.
-    std::string bytes = testing::ReadBytes(wmaPath);
-    const unsigned char encryption[16] = {0xFB, 0xB3, 0x11, 0x22, 0x23, 0xBD, 0xD2, 0x11,
-                                          0xB4, 0xB7, 0x00, 0xA0, 0xC9, 0x55, 0xFC, 0x6E};
-    std::string object(reinterpret_cast<const char*>(encryption), 16);
-    object += std::string("\x18\0\0\0\0\0\0\0", 8);
-    bytes.insert(30, object);
-    auto addToField = [&bytes](std::size_t at, int width, std::uint64_t amount) {
-        std::uint64_t value = 0;
-        for (int i = width - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-        value += amount;
-        for (int i = 0; i < width; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    };
-    addToField(16, 8, 24);  // header size
-    addToField(24, 4, 1);   // number of header objects
-    const std::string protectedPath = folder.Path("protected.wma");
-    testing::WriteBytes(protectedPath, bytes);
-    EXPECT_NE(0, WmfFile::IsDRMProtected(protectedPath));
-    WmaFile wma;
-    ExpectRefused(wma, protectedPath, AUDIO_DRM_PROTECTED);
+    // The same file with a (extended) content-encryption object put before its header's
+    // children, as ASF writes them.
+    const std::string encryptionObjects[] = {
+        std::string("\xFB\xB3\x11\x22\x23\xBD\xD2\x11\xB4\xB7\x00\xA0\xC9\x55\xFC\x6E", 16),
+        std::string("\x14\xE6\x8A\x29\x22\x26\x17\x4C\xB9\x35\xDA\xE0\x7E\xE9\x28\x9C", 16)};
+    for (const std::string& guid : encryptionObjects) {
+        std::string bytes = testing::ReadBytes(wmaPath);
+        bytes.insert(30, guid + std::string("\x18\0\0\0\0\0\0\0", 8));
+        auto addToField = [&bytes](std::size_t at, int width, std::uint64_t amount) {
+            std::uint64_t value = 0;
+            for (int i = width - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+            value += amount;
+            for (int i = 0; i < width; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        };
+        addToField(16, 8, 24);  // header size
+        addToField(24, 4, 1);   // number of header objects
+        const std::string protectedPath = folder.Path("protected.wma");
+        testing::WriteBytes(protectedPath, bytes);
+        EXPECT_NE(0, WmfFile::IsDRMProtected(protectedPath));
+        WmaFile wma;
+        ExpectRefused(wma, protectedPath, AUDIO_DRM_PROTECTED);
+    }
 }
 
 }  // namespace
