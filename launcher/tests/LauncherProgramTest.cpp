@@ -1,16 +1,15 @@
 // The built velorin-launcher run as the user runs it, against a registry folder of the test's
 // own: its exit code, the preferences it leaves behind, and a stand-in player it starts.
+#include "launcher/tests/LauncherTestSupport.h"
 #include "platform/win/Registry.h"
 
 #include <gtest/gtest.h>
 
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,26 +21,12 @@ extern char** environ;
 namespace fs = std::filesystem;
 using win::Registry;
 using win::RegistryRoot;
+using namespace launchertest;
 
 namespace {
 
-const char kPreferences[] = "Software\\Microsoft\\MediaPlayer\\Preferences";
-const char kPlayer[] = "SOFTWARE\\Microsoft\\MediaPlayer";
-
 class LauncherProgramTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_folder = fs::temp_directory_path()
-            / ("launcher-program-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-"
-               + std::to_string(getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder / "registry");
-        // The launcher inherits this, so it and the test see the same registry.
-        setenv("NORVANE_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
-    }
-
-    void TearDown() override { fs::remove_all(m_folder); }
 
     // Runs the launcher with no arguments and returns its exit code (-1 when it did not exit).
     static int RunLauncher()
@@ -56,18 +41,16 @@ protected:
         return WEXITSTATUS(status);
     }
 
-    fs::path m_folder;
+    // The launcher inherits its registry folder, so it and the test see the same registry.
+    ScratchFolder m_scratch;
+    const fs::path m_folder = m_scratch.Path();
 };
 
 TEST_F(LauncherProgramTest, WritesThePreferencesAndEndsWithOneWhenNoPlayerIsInstalled)
 {
     ASSERT_EQ(RunLauncher(), 1);
 
-    EXPECT_EQ(Registry::GetString(RegistryRoot::CurrentUser, kPreferences, "CurrentEffectType"), "Velorin2");
-    EXPECT_EQ(Registry::GetString(RegistryRoot::CurrentUser, kPreferences, "CurrentDisplayView"), "VizView");
-    EXPECT_EQ(Registry::GetString(RegistryRoot::CurrentUser, kPreferences, "UserDisplayView"), "VizView");
-    EXPECT_EQ(Registry::GetString(RegistryRoot::CurrentUser, kPreferences, "UserWMPDisplayView"), "VizView");
-    EXPECT_EQ(Registry::GetDword(RegistryRoot::CurrentUser, kPreferences, "ShowEffects"), 1u);
+    ExpectVelorinPreferences();
     EXPECT_FALSE(Registry::KeyExists(RegistryRoot::LocalMachine, kPlayer));
 }
 
@@ -96,7 +79,7 @@ TEST_F(LauncherProgramTest, StartsThePlayerOfTheInstallationDirectoryWithItsTask
     EXPECT_EQ(text.str(), player.string() + "\n/Task\nNowPlaying\n");
     EXPECT_FALSE(fs::exists("pwned"));
     EXPECT_FALSE(fs::exists(m_folder / "pwned"));
-    EXPECT_EQ(Registry::GetString(RegistryRoot::CurrentUser, kPreferences, "CurrentEffectType"), "Velorin2");
+    ExpectVelorinPreferences();
 }
 
 } // namespace

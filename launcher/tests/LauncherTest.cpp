@@ -2,6 +2,7 @@
 // folder, and the message on systems where it runs under emulation. Every test has its own
 // registry folder; starts and message boxes are recorded, never carried out.
 #include "launcher/Launcher.h"
+#include "launcher/tests/LauncherTestSupport.h"
 
 #include "platform/win/MessageBox.h"
 #include "platform/win/Process.h"
@@ -9,9 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -21,11 +19,10 @@
 namespace fs = std::filesystem;
 using win::Registry;
 using win::RegistryRoot;
+using namespace launchertest;
 
 namespace {
 
-const char kPreferences[] = "Software\\Microsoft\\MediaPlayer\\Preferences";
-const char kPlayer[] = "SOFTWARE\\Microsoft\\MediaPlayer";
 const std::vector<std::string> kNowPlaying = {"/Task", "NowPlaying"};
 
 bool AnswersYes(bool* underEmulation)
@@ -36,27 +33,14 @@ bool AnswersYes(bool* underEmulation)
 
 class LauncherTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/')
-                c = '-';
-        m_folder = fs::temp_directory_path() / ("launcher-test-" + name + "-" + std::to_string(getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder / "registry");
-        fs::create_directories(m_folder / "language");
-        setenv("NORVANE_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
-    }
-
-    void TearDown() override { fs::remove_all(m_folder); }
+    void SetUp() override { fs::create_directories(m_folder / "language"); }
 
     std::string LanguageFolder() const { return (m_folder / "language").string() + "/"; }
 
     int RunNative() { return Launcher(&Launcher::NativeEmulationCheck, LanguageFolder()).Run(); }
 
-    fs::path m_folder;
+    ScratchFolder m_scratch;
+    const fs::path m_folder = m_scratch.Path();
     win::ProcessStartRecorder m_starts;
     win::MessageBoxRecorder m_boxes;
 };
@@ -71,11 +55,7 @@ TEST_F(LauncherTest, WritesThePlayerPreferencesExactly)
 
     EXPECT_EQ(RunNative(), 1);
 
-    EXPECT_EQ(Registry::GetString(RegistryRoot::CurrentUser, kPreferences, "CurrentEffectType"), "Velorin2");
-    EXPECT_EQ(Registry::GetString(RegistryRoot::CurrentUser, kPreferences, "CurrentDisplayView"), "VizView");
-    EXPECT_EQ(Registry::GetString(RegistryRoot::CurrentUser, kPreferences, "UserDisplayView"), "VizView");
-    EXPECT_EQ(Registry::GetString(RegistryRoot::CurrentUser, kPreferences, "UserWMPDisplayView"), "VizView");
-    EXPECT_EQ(Registry::GetDword(RegistryRoot::CurrentUser, kPreferences, "ShowEffects"), 1u);
+    ExpectVelorinPreferences();
     EXPECT_EQ(Registry::GetDword(RegistryRoot::CurrentUser, kPreferences, "Volume"), 40u);
     const std::vector<std::string> names = {"CurrentDisplayView", "CurrentEffectType", "ShowEffects",
                                             "UserDisplayView", "UserWMPDisplayView", "Volume"};
@@ -221,8 +201,7 @@ TEST_F(LauncherTest, UnderEmulationShowsTheLanguageFilesMessageAndStartsNothing)
     EXPECT_EQ(m_boxes.Calls()[0].style, unsigned(win::MB_OK));
     EXPECT_TRUE(m_starts.Calls().empty());
     // The preferences are written all the same, ready for when the user starts the player.
-    EXPECT_EQ(Registry::GetString(RegistryRoot::CurrentUser, kPreferences, "CurrentEffectType"), "Velorin2");
-    EXPECT_EQ(Registry::GetDword(RegistryRoot::CurrentUser, kPreferences, "ShowEffects"), 1u);
+    ExpectVelorinPreferences();
 }
 
 TEST_F(LauncherTest, UnderEmulationWithoutALanguageFileSaysSoThenShowsAnEmptyMessage)
