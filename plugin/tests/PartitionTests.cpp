@@ -26,8 +26,6 @@ protected:
     {
         folder_ = new fixtures::TempFolder();
         ASSERT_TRUE(fixtures::WriteSong(folder_->Path("song.wav"), {{{60, 64, 67}, 1.0}}));
-        encoded_ = fixtures::Encode(folder_->Path("song.wav"), folder_->Path("song.mp3"), "libmp3lame") &&
-                   fixtures::Encode(folder_->Path("song.wav"), folder_->Path("song.wma"), "wmav2");
     }
     static void TearDownTestSuite()
     {
@@ -45,18 +43,18 @@ protected:
     }
 
     static fixtures::TempFolder* folder_;
-    static bool encoded_;
     win::MessageBoxRecorder boxes_;
 };
 
 fixtures::TempFolder* AudioFileFactoryTest::folder_ = nullptr;
-bool AudioFileFactoryTest::encoded_ = false;
 
 } // namespace
 
 TEST_F(AudioFileFactoryTest, ChoosesTheKindByTheExtensionInCapitals)
 {
-    ASSERT_TRUE(encoded_) << "the ffmpeg program is needed to make the MP3 and WMA songs";
+    ASSERT_TRUE(fixtures::Encode(folder_->Path("song.wav"), folder_->Path("song.mp3"), "libmp3lame") &&
+                fixtures::Encode(folder_->Path("song.wav"), folder_->Path("song.wma"), "wmav2"))
+        << "the ffmpeg program is needed to make the MP3 and WMA songs";
     struct Case
     {
         const char* source;
