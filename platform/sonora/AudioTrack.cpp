@@ -23,7 +23,8 @@ void AudioTrack::AppendSamples(const short* samples, std::size_t count) {
     while (count > 0) {
         if (buffers_.empty() || buffers_.back().size() == perBuffer) {
             buffers_.emplace_back(info_.GetSampleRate(), tuningCents_);
-            buffers_.back().reserve(perBuffer);
+            // Room for a whole buffer at once, unless a caller asked for giant buffers.
+            buffers_.back().reserve(std::min(perBuffer, std::max(count, std::size_t{1} << 16)));
         }
         AudioBuffer& last = buffers_.back();
         const std::size_t take = std::min(count, perBuffer - last.size());
