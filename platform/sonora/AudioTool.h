@@ -25,8 +25,9 @@ public:
     void ApplyWindowing(AudioBuffer& buffer, EWindowingFunction function) const;
 
     // A new 12-bin profile of the buffer (the caller deletes it), from the notes that best
-    // explain its spectrum, bin 0 = C, tuned to the buffer's tuning; null for a buffer that is
-    // empty, too short or has no sample rate.
+    // explain its spectrum, bin 0 = C, tuned to the buffer's tuning; the strongest bin is 1
+    // before CreateNormalizedPCP. Expects a windowed buffer (WINDOW_HANN). Null for a buffer
+    // that is empty, shorter than 256 samples, has no sample rate, or holds no note at all.
     PitchClassProfile* CreatePitchClassProfile(const AudioBuffer& buffer) const;
 
 private:
