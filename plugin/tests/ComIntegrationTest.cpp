@@ -395,3 +395,54 @@ TEST(Velorin2StringTable, HoldsTheNamesThePlayerShows)
     EXPECT_EQ(std::string(Velorin2String(105)).rfind("- Velorin recognizes", 0), 0u);
     EXPECT_EQ(Velorin2String(102), nullptr);
 }
+
+namespace {
+
+// The player's window: a context with a bitmap of the client size, or none.
+class FakeWindow final : public wmp::Window
+{
+public:
+    explicit FakeWindow(bool hasContext) : hasContext_(hasContext) {}
+    gdi::HDC GetDC() override
+    {
+        if (!hasContext_)
+            return nullptr;
+        dc_.reset(gdi::CreateCompatibleDC(nullptr));
+        bitmap_.reset(gdi::CreateBitmap(922, 567));
+        gdi::SelectObject(dc_.get(), bitmap_.get());
+        return dc_.get();
+    }
+    void ReleaseDC(gdi::HDC dc) override
+    {
+        released = dc == dc_.get();
+        corner = gdi::GetPixel(dc, 200, 30);
+    }
+    gdi::RECT GetClientRect() const override { return gdi::RECT{0, 0, 922, 567}; }
+
+    bool released = false;
+    gdi::COLORREF corner = 0;
+
+private:
+    bool hasContext_;
+    gdi::UniqueDC dc_;
+    gdi::UniqueBitmap bitmap_;
+};
+
+}  // namespace
+
+TEST_F(EffectTest, RenderWindowedDrawsIntoTheWindowGivenToCreate)
+{
+    FakeWindow window(true);
+    ASSERT_EQ(effects->Create(&window), S_OK);
+    TimedLevel levels{};
+    levels.state = stop_state;
+    EXPECT_EQ(effects->RenderWindowed(&levels, 1), S_OK);
+    EXPECT_TRUE(window.released);
+    EXPECT_NE(window.corner, gdi::Rgb(0, 0, 0));  // the upper panel was drawn there
+
+    FakeWindow noContext(false);
+    ASSERT_EQ(effects->Create(&noContext), S_OK);
+    EXPECT_EQ(effects->RenderWindowed(&levels, 1), E_FAIL);
+    EXPECT_EQ(effects->Destroy(), S_OK);
+    EXPECT_EQ(effects->RenderWindowed(&levels, 1), E_UNEXPECTED);
+}

@@ -16,6 +16,7 @@
 #include "plugin/ControlPanel.h"
 #include "plugin/FretboardControlPanels.h"
 #include "plugin/KeyboardControlPanels.h"
+#include "plugin/PanelGeometry.h"
 #include "plugin/PluginController.h"
 #include "plugin/PluginSettings.h"
 #include "plugin/VisualizationView.h"
@@ -276,4 +277,27 @@ TEST_F(ViewTest, SwitchingOffAndOnAgainOffersTheLastSongAgain)
     ClickButton(view->GetUpperPanel(), 0);
     EXPECT_EQ(controller->GetSettings().IsPluginEnabled(), 1);
     EXPECT_EQ(boxes.Calls().size(), 2u);  // asked about the song a second time
+}
+
+TEST_F(ViewTest, OnOffStateShowsThroughTheBackground)
+{
+    // The switch's face at the centre of its place on the upper panel (design size: 1:1).
+    const auto& place = panel_geometry::kFretboardUpper[panel_geometry::kOnOff];
+    const int x = place.x + 45;
+    const int y = place.y + 8;
+    for (int position : {0, 1, 2, 3}) {
+        SCOPED_TRACE(position);
+        controller->GetSettings().SetFretPos(position);
+        controller->GetSettings().SetPluginEnabled(1);
+        view->RebuildInstrument();
+        DrawFrame(922, 567);
+        const gdi::COLORREF on = gdi::GetPixel(target, x, y);
+        EXPECT_GT(gdi::GreenOf(on), gdi::RedOf(on) + 40);
+
+        controller->GetSettings().SetPluginEnabled(0);
+        view->RebuildInstrument();
+        DrawFrame(922, 567);
+        const gdi::COLORREF off = gdi::GetPixel(target, x, y);
+        EXPECT_GT(gdi::RedOf(off), gdi::GreenOf(off) + 40);
+    }
 }
