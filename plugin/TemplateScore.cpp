@@ -15,7 +15,8 @@ constexpr int kRootsTried = 3;
 // bin, and whether the shortcut of skipped zero products gives the full loops' sums.
 struct Bins
 {
-    double p[kBins];
+    double p[kBins + 1];      // p[12] = +0.0: the padding slot of the bin lists below
+    double below[kBins + 1];  // largest - p[i]; below[12] = +0.0
     double largest;
     bool shortcutExact;
 };
@@ -38,6 +39,10 @@ Bins ReadBins(const sonora::PitchClassProfile& profile)
     }
     // Every max - p[i] must be finite too, or 0 * (max - p[i]) would not be a zero.
     bins.shortcutExact = finite && std::isfinite(bins.largest - smallest);
+    for (int i = 0; i < kBins; ++i)
+        bins.below[i] = bins.largest - bins.p[i];
+    bins.p[kBins] = 0.0;
+    bins.below[kBins] = 0.0;
     return bins;
 }
 
@@ -53,7 +58,7 @@ double Score(const Bins& bins, const ChordTemplate& chordTemplate)
         for (int i : chordTemplate.GetOtherBins())
             b += bins.p[i];
         for (int i : chordTemplate.GetNoteBins())
-            c += bins.largest - bins.p[i];
+            c += bins.below[i];
     }
     else
     {
@@ -67,6 +72,68 @@ double Score(const Bins& bins, const ChordTemplate& chordTemplate)
         }
     }
     return 3.0 * a / chordTemplate.GetNoteCount() - (c + b) - 1.0;
+}
+
+// The note bins and the other bins of the 9 types on one root, ascending, padded to fixed
+// lengths with the zero slot 12: adding +0.0 leaves the sums unchanged, and fixed lengths let
+// the processor sum the 9 types side by side.
+constexpr int kMostNotes = 5;
+constexpr int kMostOthers = kBins - 3;
+
+struct RootBins
+{
+    unsigned char notes[ChordTemplateBank::kTypeCount][kMostNotes];
+    unsigned char others[ChordTemplateBank::kTypeCount][kMostOthers];
+    double noteCount[ChordTemplateBank::kTypeCount];
+    bool usable;  // every type has 0/1 weights and fits the fixed lengths
+};
+
+const RootBins& BinsOfRoot(int root)
+{
+    static const std::vector<RootBins> roots = [] {
+        std::vector<RootBins> all(ChordTemplateBank::kRootCount);
+        const ChordTemplateBank& bank = *ChordTemplateBank::Instance();
+        for (int r = 0; r < ChordTemplateBank::kRootCount; ++r)
+        {
+            RootBins& lists = all[static_cast<std::size_t>(r)];
+            lists.usable = true;
+            for (int type = 0; type < ChordTemplateBank::kTypeCount; ++type)
+            {
+                const ChordTemplate& chordTemplate = *bank.GetTemplate(type, r);
+                const std::vector<int>& notes = chordTemplate.GetNoteBins();
+                const std::vector<int>& others = chordTemplate.GetOtherBins();
+                lists.usable = lists.usable && chordTemplate.HasBinaryWeights() &&
+                               notes.size() <= kMostNotes && others.size() <= kMostOthers;
+                for (int j = 0; j < kMostNotes; ++j)
+                    lists.notes[type][j] = static_cast<unsigned char>(
+                        j < static_cast<int>(notes.size()) ? notes[static_cast<std::size_t>(j)] : kBins);
+                for (int j = 0; j < kMostOthers; ++j)
+                    lists.others[type][j] = static_cast<unsigned char>(
+                        j < static_cast<int>(others.size()) ? others[static_cast<std::size_t>(j)] : kBins);
+                lists.noteCount[type] = chordTemplate.GetNoteCount();
+            }
+        }
+        return all;
+    }();
+    return roots[static_cast<std::size_t>(root)];
+}
+
+// The 9 scores of one root, each exactly what Score gives for its template.
+void ScoreTypes(const Bins& bins, const RootBins& lists, double scores[ChordTemplateBank::kTypeCount])
+{
+    for (int type = 0; type < ChordTemplateBank::kTypeCount; ++type)
+    {
+        double a = 0.0;
+        double b = 0.0;
+        double c = 0.0;
+        for (int j = 0; j < kMostNotes; ++j)
+            a += bins.p[lists.notes[type][j]];
+        for (int j = 0; j < kMostOthers; ++j)
+            b += bins.p[lists.others[type][j]];
+        for (int j = 0; j < kMostNotes; ++j)
+            c += bins.below[lists.notes[type][j]];
+        scores[type] = 3.0 * a / lists.noteCount[type] - (c + b) - 1.0;
+    }
 }
 
 } // namespace
@@ -94,14 +161,20 @@ ScoredChord ChordScorer::FindBestChord(const sonora::PitchClassProfile& profile)
     for (std::size_t k = 0; k < rootsTried; ++k)
     {
         const int root = sorted_[k].second;
-        if (bank.GetTemplate(0, root) == nullptr)
+        if (root < 0 || root >= ChordTemplateBank::kRootCount)
             continue;  // a bin of a finer division than 12 names no root
+        const RootBins& lists = BinsOfRoot(root);
+        double scores[ChordTemplateBank::kTypeCount];
+        if (bins.shortcutExact && lists.usable)
+            ScoreTypes(bins, lists, scores);
+        else
+            for (int type = 0; type < ChordTemplateBank::kTypeCount; ++type)
+                scores[type] = Score(bins, *bank.GetTemplate(type, root));
         for (int type = 0; type < ChordTemplateBank::kTypeCount; ++type)
         {
-            const double score = Score(bins, *bank.GetTemplate(type, root));
-            if (score > best.score)
+            if (scores[type] > best.score)
             {
-                best.score = score;
+                best.score = scores[type];
                 best.type = type;
                 best.root = root;
             }
