@@ -55,8 +55,3 @@ void Selector::Fire()
     const Action action = action_;
     action();
 }
-
-const GdiImage* Selector::GetPicture() const
-{
-    return picture_.get();
-}

@@ -36,8 +36,6 @@ public:
     // either is touched after it returns.
     void Fire();
 
-    const GdiImage* GetPicture() const;
-
 private:
     ImageBuffer* buffer_;
     std::unique_ptr<GdiImage> picture_;
