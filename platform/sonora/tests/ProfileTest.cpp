@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -54,6 +55,29 @@ INSTANTIATE_TEST_SUITE_P(Chords, TriadProfileTest,
                                            TriadCase{"FSharpMajorHigh", {66, 70, 73}, {6, 10, 1}},
                                            TriadCase{"G7", {43, 59, 62, 65, 67}, {7, 11, 2, 5}}),
                          [](const ::testing::TestParamInfo<TriadCase>& info) { return std::string(info.param.name); });
+
+// One low note rich in partials: its fifth (3rd partial) and third (5th partial) must not pose
+// as chord notes, as they would in a plain fold of the spectrum.
+TEST(ProfileTest, PartialsOfOneNoteAreNotTakenForChordNotes) {
+    const int rate = AudioFile::AnalysisSampleRate();
+    std::vector<short> samples(static_cast<std::size_t>(AudioFile::AnalysisBufferLength()), 0);
+    const double pi = 3.14159265358979323846;
+    const double frequency = testing::NoteFrequency(48);  // C3
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        double value = 0.0;
+        double amplitude = 6000.0;
+        for (int partial = 1; partial <= 10; ++partial, amplitude *= 0.8)
+            value += amplitude * std::sin(2.0 * pi * frequency * partial * static_cast<double>(i) / rate);
+        samples[i] = static_cast<short>(value);
+    }
+    auto profile = ProfileOf(samples, rate, 0.0);
+    ASSERT_TRUE(profile);
+    EXPECT_DOUBLE_EQ(1.0, (*profile)[0]);
+    EXPECT_LT((*profile)[7], 0.5);  // G, the 3rd and 6th partials
+    EXPECT_LT((*profile)[4], 0.5);  // E, the 5th partial
+    EXPECT_LT((*profile)[10], 0.5); // A#, the 7th partial
+    for (std::size_t bin : {1u, 2u, 3u, 5u, 6u, 8u, 9u, 11u}) EXPECT_LT((*profile)[bin], 0.3) << bin;
+}
 
 TEST(ProfileTest, EmptyShortOrRatelessBuffersGiveNoProfile) {
     AudioBuffer noRate(0, 0.0);
