@@ -187,7 +187,9 @@ void PlayerFrame::UpdatePosition()
     const double duration = m_player->Duration();
     if (!m_sliderHeld)
         m_slider->SetValue(duration > 0 ? static_cast<int>(position / duration * kSliderSteps) : 0);
-    m_time->SetLabel(wxString::FromUTF8(FormatPlayTime(position) + " / " + FormatPlayTime(duration)));
+    // Only on a change: each new label asks the toolkit for a new layout.
+    const wxString label = wxString::FromUTF8(FormatPlayTime(position) + " / " + FormatPlayTime(duration));
+    if (label != m_time->GetLabel()) m_time->SetLabel(label);
 }
 
 void PlayerFrame::OnOpen(wxCommandEvent&)
@@ -244,10 +246,15 @@ void PlayerFrame::OnSliderMoved(wxScrollEvent&)
 
 void PlayerFrame::OnTimer(wxTimerEvent&)
 {
-    // A frame drawn while another is being drawn (the effect pumped messages) is skipped.
+    // Moving to the next song may run the effect's analysis, which pumps this timer again:
+    // frames go on meanwhile, but neither the move nor a frame starts inside itself.
+    if (!m_ticking) {
+        m_ticking = true;
+        m_player->Tick();
+        m_ticking = false;
+    }
     if (m_rendering) return;
     m_rendering = true;
-    m_player->Tick();
     UpdatePosition();
     const wxSize size = m_visual->GetClientSize();
     if (size.x > 0 && size.y > 0) {
@@ -264,7 +271,7 @@ void PlayerFrame::OnClose(wxCloseEvent& event)
 {
     // Closing from inside the effect's own call (its analysis pumps messages) would pull the
     // window from under it: try again once it has returned.
-    if ((m_player->Effect().IsNotifying() || m_rendering) && event.CanVeto()) {
+    if ((m_player->Effect().IsNotifying() || m_rendering || m_ticking) && event.CanVeto()) {
         event.Veto();
         m_closeTimer.StartOnce(200);
         return;

@@ -77,6 +77,7 @@ private:
     int m_broadcastListener = 0;
     bool m_sliderHeld = false;
     bool m_rendering = false;
+    bool m_ticking = false;
 };
 
 } // namespace wmp

@@ -31,7 +31,9 @@ public:
         wxInitAllImageHandlers();
         auto* frame = new PlayerFrame(*g_options);
         frame->Show();
-        frame->Start();
+        // Opening the first song may analyse it while pumping messages: that needs the event
+        // loop running, so it starts from the loop's first turn.
+        frame->CallAfter([frame] { frame->Start(); });
         return true;
     }
     int OnExit() override
