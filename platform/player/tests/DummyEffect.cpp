@@ -6,6 +6,7 @@
 #include "platform/win/MessagePump.h"
 #include "platform/win/Registry.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -159,6 +160,19 @@ public:
     HRESULT RenderWindowed(TimedLevel*, BOOL) override { return E_NOTIMPL; }
 
     void PlayStateChange(LONG state) override { Log("PlayStateChange " + std::to_string(state)); }
+    void PositionChange(double from, double to) override
+    {
+        Log("PositionChange " + std::to_string(std::lround(from * 1000)) + " " + std::to_string(std::lround(to * 1000)));
+    }
+    void EndOfStream(LONG) override { Log("EndOfStream"); }
+    void CurrentItemChange(IDispatch* item) override
+    {
+        com::ComPtr<IWMPMedia> media;
+        if (item) item->QueryInterface(IID_IWMPMedia, media.OutVoid());
+        com::Bstr url;
+        if (media) media->get_sourceURL(url.Out());
+        Log("CurrentItemChange " + url.Utf8());
+    }
 
 private:
     ~DummyEffect() override { g_lock.Unlock(); }

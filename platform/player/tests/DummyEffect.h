@@ -4,6 +4,7 @@
 //   SetCore | SetCore null | Create | Destroy | MediaInfo <channels> <rate>
 //   NotifyNewMedia <source URL> <MediaType> depth=<nesting> answer=<yes|no|...>
 //   Render <state> <position ms> | Click <x> <y> | PlayStateChange <state>
+//   PositionChange <from ms> <to ms> | EndOfStream | CurrentItemChange <source URL>
 // NotifyNewMedia asks a Yes/No question (caption "Dummy"; not when env DUMMY_EFFECT_QUIET is
 // set) and pumps one message. Render fills
 // the rectangle with red = position / 20 (at most 255), green 0, blue 128, and reports the

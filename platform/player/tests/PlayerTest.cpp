@@ -125,6 +125,27 @@ TEST_F(PlayerWithEffect, ASongChosenWhileTheEffectIsBusyWaitsItsTurn)
     EXPECT_EQ(wmppsPlaying, m_player->PlayState());
 }
 
+TEST_F(PlayerWithEffect, TellsAdvisedSinksOfSongsSeeksAndEnds)
+{
+    win::MessageBoxRecorder boxes;
+    m_player->SetPlaylist({"/songs/a-5", "/songs/b-1"});
+    std::string error;
+    ASSERT_TRUE(m_player->HostEffect(kDummyEffectKey, &error)) << error;
+    ASSERT_TRUE(m_player->PlayItem(0));
+    m_clock->Advance(0.1);
+    m_player->Seek(0.3);
+    m_player->Seek(9.0);  // kept within the song
+    m_player->Tick();
+
+    const std::vector<std::string> log = Log();
+    EXPECT_EQ((std::vector<std::string>{"CurrentItemChange /songs/a-5", "CurrentItemChange /songs/b-1"}),
+              LinesStartingWith(log, "CurrentItemChange"));
+    EXPECT_EQ((std::vector<std::string>{"PositionChange 100 300", "PositionChange 300 500"}),
+              LinesStartingWith(log, "PositionChange"));
+    EXPECT_EQ(1u, LinesStartingWith(log, "EndOfStream").size());
+    EXPECT_EQ(1, m_player->CurrentIndex()) << "the end of a song moves on to the next";
+}
+
 TEST_F(PlayerWithEffect, ClicksReachTheEffect)
 {
     std::string error;
