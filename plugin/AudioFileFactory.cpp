@@ -67,8 +67,8 @@ sonora::AudioFile* AudioFileFactory::Open(std::string path, bool forAnalysis)
 
 std::string AudioFileFactory::LoadErrorMessage(const std::string& path, int result, int detail)
 {
-    const Lexicant* texts = Lexicant::GetInstance();
-    return texts->GetText("AudioLoad", "LoadingError") + "\"" + path + "\".\n\n" +
-           texts->GetText("AudioLoad", "LoadingErrorReason") + " " + texts->GetText("AudioLoad", "GenericError") +
-           " " + std::to_string(result) + "/" + std::to_string(detail);
+    return Lexicant::GetInstance()->GetText("AudioLoad", "LoadingError") + "\"" + path + "\".\n\n" +
+           Lexicant::GetInstance()->GetText("AudioLoad", "LoadingErrorReason") + " " +
+           Lexicant::GetInstance()->GetText("AudioLoad", "GenericError") + " " + std::to_string(result) + "/" +
+           std::to_string(detail);
 }
