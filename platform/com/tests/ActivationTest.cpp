@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -23,9 +24,19 @@ int RunRegsvr(const std::string& arguments)
     return WEXITSTATUS(std::system(command.c_str()));
 }
 
+// Each test gets a registry folder of its own: the tests of this program run in parallel.
 class Activation : public ::testing::Test {
 protected:
-    void SetUp() override { Registry::DeleteKey(RegistryRoot::ClassesRoot, "CLSID"); }
+    void SetUp() override
+    {
+        static const std::string base = [] {
+            const char* folder = std::getenv("NORVANE_REGISTRY_DIR");
+            return std::string(folder && *folder ? folder : "com-test-registry");
+        }();
+        const std::string folder = base + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder);
+        setenv("NORVANE_REGISTRY_DIR", folder.c_str(), 1);
+    }
 };
 
 TEST_F(Activation, RegsvrWritesAndRemovesTheClassKey)

@@ -33,6 +33,7 @@ protected:
         // No display at all: the headless mode must not need one.
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
+        UseOwnRegistry();
         RegisterDummyEffect();
         m_folder = TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         m_log = StartDummyLog(m_folder);
@@ -129,6 +130,7 @@ TEST_F(Headless, HostsTheEffectChosenInThePreferences)
 
 TEST(Install, RecordsThePlayersFolder)
 {
+    UseOwnRegistry();
     ProgramResult run = RunProgram(WMPLAYER, {"--install", "/opt/media player"});
     ASSERT_EQ(0, run.exitCode) << run.output;
     EXPECT_EQ("/opt/media player", wmp::PlayerRegistry::InstallationDirectory().value_or(""));

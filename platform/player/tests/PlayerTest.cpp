@@ -31,6 +31,7 @@ class PlayerWithEffect : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        UseOwnRegistry();
         RegisterDummyEffect();
         m_log = StartDummyLog(TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         auto clock = std::make_unique<wmp::VirtualClock>();

@@ -109,6 +109,19 @@ std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines
     return found;
 }
 
+void UseOwnRegistry()
+{
+    static const std::string base = [] {
+        const char* folder = std::getenv("NORVANE_REGISTRY_DIR");
+        return std::string(folder && *folder ? folder : "player-test-registry");
+    }();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string folder = base + "/" + test->test_suite_name() + "." + test->name();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    setenv("NORVANE_REGISTRY_DIR", folder.c_str(), 1);
+}
+
 void RegisterDummyEffect()
 {
     const ProgramResult registered = RunProgram(NORVANE_REGSVR, {"/s", DUMMY_EFFECT_MODULE});

@@ -25,6 +25,9 @@ bool Contains(const std::string& text, const std::string& part);
 // The lines beginning with prefix.
 std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines, const std::string& prefix);
 
+// Gives the running test a registry folder of its own (tests of one program run in parallel
+// and would otherwise share one); programs the test starts inherit it.
+void UseOwnRegistry();
 // Registers the dummy effect module (through norvane-regsvr) in this test's registry.
 void RegisterDummyEffect();
 // Points the dummy effect's log at a fresh file and returns its path.

@@ -18,6 +18,7 @@ using namespace playertest;
 TEST(PlayerWindow, OpensPlaysShowsTheEffectAndCloses)
 {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
+    UseOwnRegistry();
     RegisterDummyEffect();
     const std::string folder = TestFolder("window");
     const std::string log = StartDummyLog(folder);
