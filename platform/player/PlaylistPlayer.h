@@ -76,6 +76,8 @@ public:
     LONG OpenState() const override { return m_openState; }
 
     double Duration() const { return m_audio ? m_audio->DurationSeconds() : 0.0; }
+    // The song opened last, or null.
+    const PlayerMedia* CurrentMedia() const { return m_media.Get(); }
     const DecodedAudio* Audio() const { return m_audio.get(); }
     Transport& GetTransport() { return *m_transport; }
     PlayerCore& Core() { return *m_core; }

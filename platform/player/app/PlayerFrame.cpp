@@ -176,8 +176,7 @@ void PlayerFrame::UpdatePlaylist()
     for (const std::string& path : m_player->Playlist())
         m_playlist->Append(wxString::FromUTF8(std::filesystem::path(path).filename().string()));
     if (m_player->CurrentIndex() >= 0) m_playlist->SetSelection(m_player->CurrentIndex());
-    const PlayerMedia* media = nullptr;
-    if (m_player->Core().CurrentMedia()) media = static_cast<const PlayerMedia*>(m_player->Core().CurrentMedia());
+    const PlayerMedia* media = m_player->CurrentMedia();
     SetTitle(media ? wxString::FromUTF8(media->Name() + " - Media Player") : wxString("Media Player"));
 }
 
