@@ -4,7 +4,6 @@
 #include "platform/player/app/AudioDecoder.h"
 #include "platform/player/app/SdlTransport.h"
 #include "platform/player/app/VisualPanel.h"
-#include "platform/win/Broadcast.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -22,7 +21,6 @@ namespace {
 
 constexpr int kFrameMs = 40;  // 25 frames a second
 constexpr int kSliderSteps = 1000;
-const char kAddRemoveMessage[] = "WMPlayer_PluginAddRemove";
 
 } // namespace
 
@@ -43,23 +41,18 @@ PlayerFrame::PlayerFrame(const PlayerOptions& options)
     };
     m_player->SetListener(listener);
 
+    // A plug-in registered or removed while we run changes the list of visualisations.
+    m_catalog = std::make_unique<EffectCatalog>([this] { RebuildEffectsMenu(); });
     CreateStatusBar();
     BuildMenus();
     BuildControls();
-    // A plug-in registered or removed while we run changes the list of visualisations.
-    m_broadcastListener = win::AddBroadcastListener([this](const std::string& message) {
-        if (message == kAddRemoveMessage) RebuildEffectsMenu();
-    });
 
     Bind(wxEVT_TIMER, &PlayerFrame::OnTimer, this, ID_TIMER);
     Bind(wxEVT_TIMER, &PlayerFrame::OnCloseTimer, this, ID_CLOSE_TIMER);
     Bind(wxEVT_CLOSE_WINDOW, &PlayerFrame::OnClose, this);
 }
 
-PlayerFrame::~PlayerFrame()
-{
-    win::RemoveBroadcastListener(m_broadcastListener);
-}
+PlayerFrame::~PlayerFrame() = default;
 
 void PlayerFrame::BuildMenus()
 {
@@ -150,7 +143,7 @@ void PlayerFrame::RebuildEffectsMenu()
     m_effectKeys.clear();
     m_effectsMenu->AppendRadioItem(ID_EFFECT_NONE, "None");
     const std::string current = m_player->Effect().Key();
-    for (const RegisteredEffect& effect : PlayerRegistry::RegisteredEffects()) {
+    for (const RegisteredEffect& effect : m_catalog->Effects()) {
         const int id = ID_EFFECT_FIRST + static_cast<int>(m_effectKeys.size());
         m_effectsMenu->AppendRadioItem(id, wxString::FromUTF8(effect.key));
         if (strcasecmp(effect.key.c_str(), current.c_str()) == 0) m_effectsMenu->Check(id, true);

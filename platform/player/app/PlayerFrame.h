@@ -3,6 +3,7 @@
 // buttons and the playlist below, and menus to open songs and choose the visualisation.
 // A 40 ms timer moves the player on and has the effect draw the next frame.
 
+#include "platform/player/EffectCatalog.h"
 #include "platform/player/PlaylistPlayer.h"
 #include "platform/player/app/CommandLine.h"
 
@@ -74,7 +75,7 @@ private:
     std::vector<std::string> m_effectKeys;  // by menu id - ID_EFFECT_FIRST
     wxTimer m_timer;
     wxTimer m_closeTimer;
-    int m_broadcastListener = 0;
+    std::unique_ptr<EffectCatalog> m_catalog;
     bool m_sliderHeld = false;
     bool m_rendering = false;
     bool m_ticking = false;

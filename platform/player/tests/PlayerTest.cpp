@@ -3,6 +3,8 @@
 
 #include "platform/player/PlaylistPlayer.h"
 #include "platform/player/ChordReport.h"
+#include "platform/player/EffectCatalog.h"
+#include "platform/win/Broadcast.h"
 #include "platform/player/tests/DummyEffect.h"
 #include "platform/player/tests/TestSupport.h"
 #include "platform/win/MessageBox.h"
@@ -172,6 +174,26 @@ TEST_F(PlayerWithEffect, ReportsSongsThatCannotBePlayedAndUnknownEffects)
     EXPECT_NE(std::string::npos, error.find("NoSuchEffect"));
     EXPECT_FALSE(m_player->RenderFrame(10, 10)) << "no effect, black frame";
     EXPECT_EQ(gdi::Rgb(0, 0, 0), gdi::GetPixel(m_player->FrameDC(), 5, 5));
+}
+
+TEST(EffectCatalog, ReadsTheRegisteredEffectsAgainWhenAPlugInAnnouncesItself)
+{
+    UseOwnRegistry();
+    int changes = 0;
+    wmp::EffectCatalog catalog([&] { ++changes; });
+    EXPECT_TRUE(catalog.Effects().empty());
+
+    RegisterDummyEffect();  // in another process: no announcement reaches us
+    EXPECT_TRUE(catalog.Effects().empty());
+    win::BroadcastWindowMessage("SomethingElse");
+    EXPECT_EQ(0, changes);
+
+    win::BroadcastWindowMessage("WMPlayer_PluginAddRemove");
+    EXPECT_EQ(1, changes);
+    ASSERT_EQ(1u, catalog.Effects().size());
+    EXPECT_EQ(kDummyEffectKey, catalog.Effects()[0].key);
+    EXPECT_EQ("Dummy Effect", catalog.Effects()[0].name);
+    EXPECT_EQ(CLSID_DummyEffect, catalog.Effects()[0].classId);
 }
 
 } // namespace
