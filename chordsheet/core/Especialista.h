@@ -1,0 +1,68 @@
+#pragma once
+// The chord-name expert of the chord-sheet program: reads a chord name typed in a sheet (Am7,
+// C#7(9)/G#, Bbsus4) into a chord code (see CodigoAcorde.h), writes a code back as a name,
+// transposes a chord token by semitones, and answers questions about a code.
+//
+// The current language chooses the grammar and the naming convention at every call: the
+// Brazilian ones when its name is "Português (Brasil)", the international ones otherwise
+// (see Textos.h). Names are UTF-8; the diminished signs are "º", "°" and "ø".
+//
+// Root indexes 0-16 name C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B. Going up a semitone lands
+// on a natural or a sharp name, going down on a natural or a flat name.
+
+#include <string>
+
+#include "chordsheet/core/CodigoAcorde.h"
+
+namespace lyrabook {
+
+class Especialista {
+public:
+    static Especialista* getInstancia();
+
+    // Raises RaizNaoEncontradaException when the name has no known root (an empty name
+    // included) and DataFormatException (message: the whole name) when its suffix holds text
+    // the grammar in use does not accept.
+    CodigoAcorde getCodigoAcorde(const char* nome) const;
+    CodigoAcorde getCodigoAcorde(const std::string& nome) const;
+    std::string getNomeAcorde(CodigoAcorde codigo) const;
+    // The token with its root (and bass) moved; the rest stays exactly as typed. Raises what
+    // getCodigoAcorde raises. A direction other than up or down moves nothing.
+    std::string transporAcorde(const std::string& acorde, int semitons,
+                               DirecaoTransposicao direcao) const;
+
+    int getRaiz(CodigoAcorde codigo) const;
+    // -1 when the chord has no separate bass.
+    int getBaixo(CodigoAcorde codigo) const;
+    // Bit 26 - n, without folding: numbers 0, 1, 14, 17, 20 and 21 always answer false.
+    bool temIntervalo(CodigoAcorde codigo, int numero) const;
+    // Pitch class 0-11 of the code's root.
+    int getNumeroRaiz(CodigoAcorde codigo) const;
+
+    // Index 0-16 of a note name (case-insensitive), or -1.
+    int getIndiceRaiz(const std::string& raiz) const;
+    std::string getNomeRaiz(int indice) const;
+    int getNumeroNota(int indice) const;
+    int getIndiceAcima(int indice) const;
+    int getIndiceAbaixo(int indice) const;
+    CodigoAcorde setRaiz(CodigoAcorde codigo, int indice) const;
+    CodigoAcorde setBaixo(CodigoAcorde codigo, int indice) const;
+    // Folds numbers 0, 1, 14, 17, 20 and 21 onto their twins before touching the bit.
+    CodigoAcorde setIntervalo(CodigoAcorde codigo, int numero, bool ligado) const;
+
+private:
+    Especialista() = default;
+
+    CodigoAcorde getCodigoAcordeBrasileiro(const std::string& nome) const;
+    CodigoAcorde getCodigoAcordeInternacional(const std::string& nome) const;
+    std::string getNomeAcordeBrasileiro(CodigoAcorde codigo) const;
+    std::string getNomeAcordeInternacional(CodigoAcorde codigo) const;
+};
+
+// Sharp name of the pitch class n mod 12 ("C" ... "B"); n must not be negative.
+std::string getNomeNota(int n);
+// Label of the distance n mod 12 above a root ("T", "b9", "9", "3m", "3M", "4", "b5", "5",
+// "#5", "6", "7", "7M"); n must not be negative.
+std::string getNomeIntervalo(int n);
+
+}

@@ -1,0 +1,137 @@
+#include "chordsheet/core/GerenciadorPersistencia.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <system_error>
+
+#include "chordsheet/core/Codificacao.h"
+#include "chordsheet/core/DException.h"
+#include "chordsheet/core/Textos.h"
+
+namespace lyrabook {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char FimDeArquivo = 26; // Ctrl-Z ends a text file
+
+DException permissaoNegada() { return DException(Textos::getTexto("geral", "erroPermissaoNegada")); }
+
+DException espacoInsuficiente()
+{
+    return DException(Textos::getTexto("geral", "erroEspacoInsuficiente"));
+}
+
+std::string paraDisco(const std::string& texto)
+{
+    std::string bytes;
+    bytes.reserve(texto.size() + texto.size() / 16);
+    for (char c : texto) {
+        if (c == '\n')
+            bytes += '\r';
+        bytes += c;
+    }
+    return bytes;
+}
+
+// CR LF becomes LF, as a text-mode read delivers it.
+std::string lerComoTexto(const std::string& bytes)
+{
+    std::string texto;
+    texto.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            continue;
+        texto += bytes[i];
+    }
+    return texto;
+}
+
+std::string repararFinsDeLinha(const std::string& texto)
+{
+    std::string reparado;
+    reparado.reserve(texto.size() + texto.size() / 16);
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '\n' && (i == 0 || texto[i - 1] != '\r'))
+            reparado += '\r';
+        reparado += texto[i];
+    }
+    return reparado;
+}
+
+// An existing file that cannot be opened for writing keeps its protection: we do not
+// replace it just because its folder would allow a rename.
+bool podeEscrever(const fs::path& caminho)
+{
+    std::error_code erro;
+    fs::file_status estado = fs::status(caminho, erro);
+    if (fs::is_directory(estado))
+        return false;
+    if (!fs::exists(estado))
+        return true;
+    std::ofstream teste(caminho, std::ios::binary | std::ios::app);
+    return teste.is_open();
+}
+
+fs::path nomeTemporario(const fs::path& caminho)
+{
+    std::random_device aleatorio;
+    fs::path temporario = caminho;
+    temporario += ".~" + std::to_string(aleatorio()) + ".tmp";
+    return temporario;
+}
+
+}
+
+GerenciadorPersistencia* GerenciadorPersistencia::getInstancia()
+{
+    static GerenciadorPersistencia* instancia = new GerenciadorPersistencia();
+    return instancia;
+}
+
+void GerenciadorPersistencia::salvar(const std::string& caminho, const std::string& texto) const
+{
+    if (caminho.empty() || !podeEscrever(caminho))
+        throw permissaoNegada();
+    fs::path temporario = nomeTemporario(caminho);
+    std::error_code erro;
+    {
+        std::ofstream arquivo(temporario, std::ios::binary | std::ios::trunc);
+        if (!arquivo.is_open())
+            throw permissaoNegada();
+        std::string bytes = paraDisco(texto);
+        arquivo.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        arquivo.close();
+        if (arquivo.fail()) {
+            fs::remove(temporario, erro);
+            throw espacoInsuficiente();
+        }
+    }
+    fs::rename(temporario, caminho, erro);
+    if (erro) {
+        fs::remove(temporario, erro);
+        throw permissaoNegada();
+    }
+}
+
+std::string GerenciadorPersistencia::carregar(const std::string& caminho) const
+{
+    std::error_code erro;
+    if (caminho.empty() || fs::is_directory(caminho, erro))
+        throw permissaoNegada();
+    std::ifstream arquivo(caminho, std::ios::binary);
+    if (!arquivo.is_open())
+        throw permissaoNegada();
+    std::string bytes((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
+    if (arquivo.bad())
+        throw permissaoNegada();
+    std::string::size_type fim = bytes.find(FimDeArquivo);
+    if (fim != std::string::npos)
+        bytes.resize(fim);
+    return repararFinsDeLinha(paraUtf8(lerComoTexto(bytes)));
+}
+
+}
