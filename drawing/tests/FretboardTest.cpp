@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 #include <utility>
@@ -281,6 +282,83 @@ TEST_F(FretboardTest, ARenderedFrameShowsTheDotsOnThePlayedStringsOnly)
     for (int x = 864; x <= 872; ++x)
         ink = ink || gdi::GreenOf(frame.Pixel(x, 117)) < 60;
     EXPECT_TRUE(ink);
+}
+
+TEST_F(FretboardTest, MirroredOrientationsUseTheWidthOfTheirBackground)
+{
+    // Backgrounds 1000 wide: mirrored frets are 1000 minus the table's x.
+    TestPictureFolder pictures;
+    for (const char* file : {"data011.dat", "data012.dat", "data013.dat", "data014.dat"})
+        pictures.WritePicture(file, 1000, 167, gdi::Rgb(90, 60, 30));
+    pictures.WritePicture("data006.dat", 22, 22, gdi::Rgb(255, 0, 0), gdi::RECT{4, 4, 18, 18}, gdi::Rgb(250, 180, 40));
+    ScreenFretboard fretboard(database.get());
+    const std::vector<std::pair<EFretboardPosition, Point>> cases = {
+        {FRETBOARD_POSITION_0, {910, 141}},
+        {FRETBOARD_POSITION_1, {90, 21}},
+        {FRETBOARD_POSITION_2, {910, 21}},
+        {FRETBOARD_POSITION_3, {90, 141}},
+    };
+    for (const auto& [orientation, fretZeroStringZero] : cases)
+    {
+        fretboard.SetPosition(orientation);
+        ASSERT_EQ(fretboard.GetFretX().size(), 18u);
+        EXPECT_EQ(Point(fretboard.GetFretX()[0], fretboard.GetStringY()[0]), fretZeroStringZero)
+            << "orientation " << orientation;
+    }
+}
+
+namespace {
+
+// Counts how often the coordinates are set and the picture is recomposed.
+class CountingFretboard : public ScreenFretboard
+{
+public:
+    using ScreenFretboard::ScreenFretboard;
+    int coordinateRuns = 0;
+    int recompositions = 0;
+
+protected:
+    void SetXCoords() override
+    {
+        ++coordinateRuns;
+        ScreenFretboard::SetXCoords();
+    }
+    void UpdateInternalBuffer() override
+    {
+        ++recompositions;
+        ScreenFretboard::UpdateInternalBuffer();
+    }
+};
+
+}  // namespace
+
+TEST_F(FretboardTest, TheSameOrientationOrTheSameChordAgainCostsNothing)
+{
+    CountingFretboard fretboard(database.get());
+    fretboard.SetPosition(FRETBOARD_POSITION_0);  // orientation 0 already, but no background yet
+    EXPECT_EQ(fretboard.coordinateRuns, 1);
+    fretboard.SetPosition(FRETBOARD_POSITION_0);
+    EXPECT_EQ(fretboard.coordinateRuns, 1);
+    fretboard.SetPosition(FRETBOARD_POSITION_2);
+    EXPECT_EQ(fretboard.coordinateRuns, 2);
+    EXPECT_EQ(fretboard.recompositions, 0);  // the owner redraws
+
+    ChordClass g{std::string("G")};
+    const std::vector<std::pair<std::function<void()>, int>> steps = {
+        {[&] { fretboard.ShowChord(&cMajor); }, 1},
+        {[&] { fretboard.ShowChord(&cMajor); }, 1},
+        {[&] { fretboard.SetLabelType(FRETBOARD_LABEL_NOTES); }, 1},
+        {[&] { fretboard.NotifyEvent(); }, 2},
+        {[&] { fretboard.ShowChord(&g); }, 3},
+        {[&] { fretboard.ShowChord(nullptr); }, 4},
+        {[&] { fretboard.ShowChord(nullptr); }, 4},
+        {[&] { fretboard.Clear(); }, 4},
+    };
+    for (size_t i = 0; i < steps.size(); ++i)
+    {
+        steps[i].first();
+        EXPECT_EQ(fretboard.recompositions, steps[i].second) << "step " << i;
+    }
 }
 
 TEST_F(FretboardTest, VideoFretboardUsesItsOwnTables)

@@ -20,7 +20,7 @@ template <typename Base>
 class FixedKeyboard : public Base
 {
 public:
-    explicit FixedKeyboard(std::vector<int> keys) : keys_(std::move(keys)) {}
+    explicit FixedKeyboard(std::vector<int> keys, int tonicKey = 12) : keys_(std::move(keys)), tonicKey_(tonicKey) {}
 
 protected:
     harmokit::ChordPosition* GetChordPosition(const ChordClass* chord) override
@@ -28,12 +28,14 @@ protected:
         if (chord == nullptr)
             return nullptr;
         auto* position = new harmokit::KeyboardChordPosition("C", keys_);
-        position->SetTonicKey(12);
+        if (tonicKey_ >= 0)
+            position->SetTonicKey(tonicKey_);
         return position;
     }
 
 private:
     std::vector<int> keys_;
+    int tonicKey_;
 };
 
 struct Placed
@@ -96,6 +98,16 @@ TEST_F(KeyboardTest, ScreenKeyboardDrawsPressedKeysDotsAndFingerLabels)
     keyboard.SetLabelType(static_cast<EKeyboardLabel>(5));  // any other value: intervals
     keyboard.NotifyEvent();
     EXPECT_EQ(Labels(keyboard), (std::vector<std::string>{"5", "3M", "T"}));
+}
+
+TEST_F(KeyboardTest, IntervalLabelsWithoutATonicKeyAreEmpty)
+{
+    FixedKeyboard<ScreenKeyboard> keyboard({19, 16, 12, -1, -1}, -1);
+    keyboard.SetLabelType(static_cast<EKeyboardLabel>(5));
+    ChordClass chord(std::string("C"));
+    keyboard.ShowChord(&chord);
+    EXPECT_EQ(Labels(keyboard), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(keyboard.GetBuffer()->GetImages().size(), 6u);  // keys and dots all the same
 }
 
 TEST_F(KeyboardTest, BlackKeysLieOverWhiteOnesAndTheirDotsHigher)
