@@ -127,16 +127,19 @@ void PaintString(gdi::Painter& painter, const NeckLayout& layout, int string)
 {
     // Gauges from the thin first string to the thick sixth; strings 3 to 5 are wound bronze.
     static const double kGauge[geometry::kStringCount] = {1.3, 1.7, 2.1, 2.6, 3.1, 3.6};
-    const double gauge = kGauge[string] * layout.scale;
+    // Thin strings stay at least a pixel and a bit wide, or they fade into the wood.
+    const double gauge = std::max(kGauge[string] * layout.scale, 1.2);
     const double y = layout.stringY[string];
     const bool wound = string >= 3;
     painter.SetColor(gdi::Rgb(0, 0, 0), 0.45);
     painter.Rectangle(0, y + gauge * 0.5, layout.width, gauge * 0.9 + 1);
     painter.Fill();
-    const std::vector<gdi::GradientStop> plain = {{0.0, gdi::Rgb(90, 90, 92)},
-                                                  {0.35, gdi::Rgb(250, 250, 250)},
-                                                  {0.7, gdi::Rgb(180, 182, 186)},
-                                                  {1.0, gdi::Rgb(70, 70, 72)}};
+    // Plain steel is bright across most of its width: a thin string covers only a pixel or
+    // two, and dark edges would leave it grey.
+    const std::vector<gdi::GradientStop> plain = {{0.0, gdi::Rgb(150, 150, 154)},
+                                                  {0.4, gdi::Rgb(255, 255, 255)},
+                                                  {0.75, gdi::Rgb(215, 217, 222)},
+                                                  {1.0, gdi::Rgb(120, 120, 124)}};
     const std::vector<gdi::GradientStop> bronze = {{0.0, gdi::Rgb(96, 64, 28)},
                                                    {0.35, gdi::Rgb(250, 222, 160)},
                                                    {0.7, gdi::Rgb(196, 150, 86)},
