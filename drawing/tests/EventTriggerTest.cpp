@@ -106,7 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CurrentEventCase{{0, 1000, 2000}, 999, "e0"}, CurrentEventCase{{0, 1000, 2000}, 1000, "e1"},
                       CurrentEventCase{{0, 1000, 2000}, 5000, "e2"}, CurrentEventCase{{0, 1000, 2000}, 0, "e0"},
                       CurrentEventCase{{1000, 1000, 1000}, 1000, "e1"},  // the halving meets the middle one
-                      CurrentEventCase{{1000, 1000, 1000}, 1500, "e2"}, CurrentEventCase{{500, 1000}, 400, "none"},
+                      CurrentEventCase{{1000, 1000, 1000}, 1500, "e2"},
+                      // Equal times: whichever the halving meets first, not the first or last.
+                      CurrentEventCase{{1000, 1000}, 1000, "e0"}, CurrentEventCase{{1000, 1000, 1000, 1000}, 1000, "e1"},
+                      CurrentEventCase{{0, 1000, 1000, 1000, 2000}, 1000, "e2"},
+                      CurrentEventCase{{0, 500, 1000, 1000}, 1000, "e2"}, CurrentEventCase{{500, 1000}, 400, "none"},
                       CurrentEventCase{{}, 400, "none"}, CurrentEventCase{{4000000000u}, 4000000001u, "e0"},
                       CurrentEventCase{{4000000000u}, 5, "none"}));
 
