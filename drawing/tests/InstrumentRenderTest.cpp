@@ -66,7 +66,8 @@ TEST(InstrumentRenderTest, WritesRendersOfEachInstrument)
         "fretboard-0-C-fingers.png", "fretboard-1-C-fingers.png", "fretboard-2-C-fingers.png",
         "fretboard-3-C-fingers.png", "fretboard-0-F-notes.png",   "fretboard-0-G-intervals-half.png",
         "keyboard-C-fingers.png",    "keyboard-Am7-notes.png",    "keyboard-C-over-E-notes.png",
-        "keyboard-Am7-intervals-half.png",     "video-fretboard-C.png",     "video-keyboard-C.png"};
+        "keyboard-Am7-intervals-half.png",     "video-fretboard-C.png",     "video-keyboard-C.png",
+        "keyboard-Eb7-notes.png"};
 
     for (int orientation = 0; orientation < 4; ++orientation)
     {
@@ -88,6 +89,7 @@ TEST(InstrumentRenderTest, WritesRendersOfEachInstrument)
         keyboard.SetLabelType(KEYBOARD_LABEL_NOTES);
         Render(keyboard, "Am7", 922, 167, files[7]);
         Render(keyboard, "C/E", 922, 167, files[8]);
+        Render(keyboard, "Eb7", 922, 167, files[12]);  // black keys pressed
         keyboard.SetLabelType(KEYBOARD_LABEL_INTERVALS);
         Render(keyboard, "Am7", 461, 84, files[9]);
     }
