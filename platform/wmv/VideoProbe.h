@@ -15,7 +15,10 @@ struct VideoFacts {
     int width = 0;
     int height = 0;
     int videoFrames = 0;               // video packets in the file
-    double lastFrameSeconds = 0.0;     // presentation time of the last video frame
+    // Presentation times of the first and last video frames. The first is not 0 where the muxer
+    // shifted both streams to make room for the audio encoder's start-up delay.
+    double firstFrameSeconds = 0.0;
+    double lastFrameSeconds = 0.0;
     double framesPerSecond = 0.0;      // the video stream's average frame rate as declared
     double durationSeconds = 0.0;      // the container's duration
     double audioEndSeconds = 0.0;      // end of the last audio packet
