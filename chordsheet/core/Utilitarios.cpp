@@ -60,7 +60,7 @@ std::string getCaminhoModulo(const std::string& nomeModulo)
     Procura procura{{nomeModulo, getNomeLinux(nomeModulo)}, std::string()};
     dl_iterate_phdr(procurarModulo, &procura);
     if (!procura.caminho.empty())
-        return getPasta(procura.caminho);
+        return getPasta(std::filesystem::path(procura.caminho).lexically_normal().string());
     std::error_code erro;
     std::filesystem::path programa = std::filesystem::read_symlink("/proc/self/exe", erro);
     return erro ? std::string("./") : getPasta(programa.string());

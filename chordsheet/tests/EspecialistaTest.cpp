@@ -1,0 +1,290 @@
+// The chord-name expert: parsing in both grammars, naming in both conventions, transposing.
+
+#include <initializer_list>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "chordsheet/core/DException.h"
+#include "chordsheet/core/Especialista.h"
+#include "chordsheet/tests/LinguaTeste.h"
+
+namespace {
+
+using namespace lyrabook;
+using lyrabook_teste::linguaBrasileira;
+using lyrabook_teste::linguaInglesa;
+
+enum Gramatica { Brasileira, Internacional, Ambas };
+
+const char* const Diminuto = "\xC2\xBA";
+
+// A code from its root index, the bit numbers set and the bass index (-1: none).
+CodigoAcorde codigo(unsigned raiz, std::initializer_list<unsigned> bits, int baixo = -1)
+{
+    CodigoAcorde valor = raiz << 27;
+    for (unsigned bit : bits)
+        valor |= 1u << bit;
+    return valor | static_cast<CodigoAcorde>(baixo + 1);
+}
+
+CodigoAcorde ler(const std::string& nome) { return Especialista::getInstancia()->getCodigoAcorde(nome); }
+
+std::string nomear(CodigoAcorde valor) { return Especialista::getInstancia()->getNomeAcorde(valor); }
+
+std::string transpor(const std::string& acorde, int semitons, DirecaoTransposicao direcao)
+{
+    return Especialista::getInstancia()->transporAcorde(acorde, semitons, direcao);
+}
+
+TEST(EspecialistaTest, ParsesNamesInEachGrammar)
+{
+    struct Caso {
+        Gramatica gramatica;
+        const char* nome;
+        CodigoAcorde esperado;
+    } casos[] = {
+        {Ambas, "C", codigo(0, {23, 20})},
+        {Ambas, "Am7", codigo(13, {24, 20, 17})},
+        {Ambas, "C/E", codigo(0, {23, 20}, 6)},
+        {Ambas, "C/e", codigo(0, {23, 20}, 6)},
+        {Ambas, "C/", codigo(0, {23, 20})},
+        {Ambas, "Cdim", codigo(0, {24, 21, 18})},
+        {Ambas, "C\xC2\xBA", codigo(0, {24, 21, 18})},
+        {Ambas, "C\xC2\xB0", codigo(0, {24, 21, 18})},
+        {Ambas, "Co", codigo(0, {24, 21, 18})},
+        {Ambas, "C\xC3\xB8", codigo(0, {24, 21, 17})},
+        {Ambas, "Chalf-dim", codigo(0, {24, 21, 17})},
+        {Ambas, "c#m7", codigo(1, {24, 20, 17})},
+        {Ambas, "C#m7", codigo(1, {24, 20, 17})},
+        {Ambas, "db7", codigo(2, {23, 20, 17})},
+        {Ambas, "Cm7", codigo(0, {24, 20, 17})},
+        {Ambas, "Cmin7", codigo(0, {24, 20, 17})},
+        {Ambas, "CM7", codigo(0, {23, 20, 16})},
+        {Ambas, "Cmaj7", codigo(0, {23, 20, 16})},
+        {Ambas, "Cm(maj7)", codigo(0, {24, 20, 16})},
+        {Ambas, "C7(9)", codigo(0, {23, 20, 17, 14})},
+        {Brasileira, "C7M(9)/G", codigo(0, {23, 20, 16, 14}, 10)},
+        // The international "9" is the dominant ninth: it brings the minor seventh along.
+        {Internacional, "C7M(9)/G", codigo(0, {23, 20, 17, 16, 14}, 10)},
+        {Ambas, "C#7(9)/G#", codigo(1, {23, 20, 17, 14}, 11)},
+        {Ambas, "Db/b", codigo(2, {23, 20}, 16)},
+        {Ambas, "Bb/Ab", codigo(15, {23, 20}, 12)},
+        {Ambas, "Cadd4", codigo(0, {23, 22, 20})},
+        {Ambas, "Csus2", codigo(0, {20, 14})},
+        {Ambas, "C5", codigo(0, {20})},
+        {Ambas, "C(b5)", codigo(0, {23, 21})},
+        {Ambas, "Caug", codigo(0, {23, 19})},
+        {Ambas, "C7(#9)", codigo(0, {23, 20, 17, 13})},
+        {Ambas, "C7(b9)", codigo(0, {23, 20, 17, 15})},
+        {Ambas, "C7(11#)", codigo(0, {23, 20, 17, 10})},
+        {Ambas, "Cm7(11)", codigo(0, {24, 20, 17, 11})},
+        {Ambas, "C7(13)", codigo(0, {23, 20, 17, 7})},
+        {Ambas, "C2", codigo(0, {23, 20, 14})},
+        {Brasileira, "C9", codigo(0, {23, 20, 14})},
+        {Internacional, "C9", codigo(0, {23, 20, 17, 14})},
+        {Brasileira, "Csus", codigo(0, {23, 22, 20})},
+        {Internacional, "Csus", codigo(0, {22, 20})},
+        {Brasileira, "Bbsus4", codigo(15, {23, 22, 20})},
+        {Internacional, "Bbsus4", codigo(15, {22, 20})},
+        {Brasileira, "C4", codigo(0, {23, 22, 20})},
+        {Internacional, "C4", codigo(0, {23, 22, 20, 17})},
+        {Brasileira, "C6", codigo(0, {23, 20, 18})},
+        {Internacional, "C6", codigo(0, {23, 20, 7})},
+        {Brasileira, "C7(13b)", codigo(0, {23, 20, 17, 8})},
+        {Internacional, "C7(13b)", codigo(0, {23, 17, 8})},
+    };
+    for (Gramatica gramatica : {Brasileira, Internacional}) {
+        TabelaTextos textos = gramatica == Brasileira ? linguaBrasileira() : linguaInglesa();
+        FonteTextosInstalada lingua(textos);
+        for (const Caso& caso : casos) {
+            if (caso.gramatica == Ambas || caso.gramatica == gramatica) {
+                EXPECT_EQ(ler(caso.nome), caso.esperado) << caso.nome << " in grammar " << gramatica;
+            }
+        }
+    }
+}
+
+TEST(EspecialistaTest, WithoutLanguageTheInternationalGrammarServes)
+{
+    EXPECT_EQ(ler("C9"), codigo(0, {23, 20, 17, 14}));
+    EXPECT_EQ(Especialista::getInstancia()->getCodigoAcorde("Am"), codigo(13, {24, 20}));
+}
+
+TEST(EspecialistaTest, RejectedNames)
+{
+    struct Caso {
+        const char* nome;
+        bool semRaiz; // else a suffix the grammar does not accept
+        const char* mensagem;
+    } casos[] = {
+        {"Hm", true, "N\xC3\xA3o foi encontrada raiz para o acorde: raiz: H"},
+        {"E#", true, "N\xC3\xA3o foi encontrada raiz para o acorde: raiz: E#"},
+        {"Cb", true, "N\xC3\xA3o foi encontrada raiz para o acorde: raiz: Cb"},
+        {"", true, "N\xC3\xA3o foi encontrada raiz para o acorde: raiz: "},
+        {"\xC3\x89le", true, "N\xC3\xA3o foi encontrada raiz para o acorde: raiz: \xC3\x89"},
+        {"Cmaj", false, "Cmaj"},
+        {"Cmajor", false, "Cmajor"},
+        {"CMaj7", false, "CMaj7"},
+        {"C/B7", false, "C/B7"},
+        {"DB", false, "DB"},
+        {"Cx", false, "Cx"},
+        {"casa", false, "casa"},
+    };
+    for (TabelaTextos textos : {linguaBrasileira(), linguaInglesa()}) {
+        textos.definir("exception", "raizAcorde", "raiz: ");
+        FonteTextosInstalada lingua(textos);
+        for (const Caso& caso : casos) {
+            try {
+                ler(caso.nome);
+                ADD_FAILURE() << caso.nome << " was read";
+            } catch (const RaizNaoEncontradaException& erro) {
+                EXPECT_TRUE(caso.semRaiz) << caso.nome;
+                EXPECT_EQ(erro.getMensagem(), caso.mensagem);
+            } catch (const DataFormatException& erro) {
+                EXPECT_FALSE(caso.semRaiz) << caso.nome;
+                EXPECT_EQ(erro.getMensagem(), caso.mensagem);
+            }
+        }
+    }
+    EXPECT_THROW(Especialista::getInstancia()->getCodigoAcorde(static_cast<const char*>(nullptr)),
+                 RaizNaoEncontradaException);
+}
+
+TEST(EspecialistaTest, WritesNamesInEachConvention)
+{
+    struct Caso {
+        CodigoAcorde valor;
+        std::string brasileiro;
+        std::string internacional;
+    } casos[] = {
+        {codigo(0, {23, 20}), "C", "C"},
+        {codigo(10, {23, 20, 17, 14}), "G7(9)", "G7(9)"},
+        {codigo(0, {22, 20}), "C4", "Csus4"},
+        {codigo(0, {23, 22, 20}), "C4", "Cadd4"},
+        {codigo(0, {23, 22, 20, 17}), "C4/7", "C4/7"},
+        {codigo(0, {23, 20, 14}), "C(9)", "Cadd9"},
+        {codigo(0, {20, 14}), "C(9)", "Csus2"},
+        {codigo(0, {24, 21, 17}), "Cm7(b5)", "Cm7(b5)"},
+        {codigo(0, {24, 21, 18}), std::string("C") + Diminuto + "(b5/6)",
+         std::string("C") + Diminuto + "(b5/6)"},
+        {codigo(0, {23, 20, 16, 14}), "C7M(9)", "Cadd9/7M"},
+        {codigo(0, {23, 20, 17, 16}), "C7", "C77M"},
+        {codigo(0, {23, 21, 19}), "C(b5)", "C(b5/#5)"},
+        {codigo(0, {23, 20, 17, 13, 7}), "C7(#9/13)", "C7(#9/13)"},
+        {codigo(0, {23, 20, 17, 15, 11, 10}), "C7(b9/11/#11)", "C7(b9/11/#11)"},
+        {codigo(0, {23, 17, 8}), "C7(b13)", "C7(b13)"},
+        {codigo(0, {23, 20, 17, 8}), "C7(b13)", "C7"},
+        {codigo(0, {23, 20, 18}), "C(6)", "C(6)"},
+        {codigo(13, {24, 20, 17}, 10), "Am7/G", "Am7/G"},
+        {codigo(8, {23, 20}, 1), "F#/C#", "F#/C#"},
+    };
+    for (const Caso& caso : casos) {
+        {
+            TabelaTextos textos = linguaBrasileira();
+            FonteTextosInstalada lingua(textos);
+            EXPECT_EQ(nomear(caso.valor), caso.brasileiro);
+        }
+        TabelaTextos textos = linguaInglesa();
+        FonteTextosInstalada lingua(textos);
+        EXPECT_EQ(nomear(caso.valor), caso.internacional);
+    }
+}
+
+TEST(EspecialistaTest, WrittenNamesReadBackToTheSameCode)
+{
+    const char* const nomes[] = {"C", "Am7", "G7(9)", "Cm7(b5)", "D/F#", "E7(#9)", "F7M", "Bbm",
+                                 "C#m7/G#", "Ab7(13)", "C4/7", "Cadd9"};
+    for (TabelaTextos textos : {linguaBrasileira(), linguaInglesa()}) {
+        FonteTextosInstalada lingua(textos);
+        for (const char* nome : nomes) {
+            CodigoAcorde valor = ler(nome);
+            EXPECT_EQ(ler(nomear(valor)), valor) << nome << " written as " << nomear(valor);
+        }
+    }
+}
+
+TEST(EspecialistaTest, Transposes)
+{
+    struct Caso {
+        const char* acorde;
+        int semitons;
+        DirecaoTransposicao direcao;
+        const char* esperado;
+    } casos[] = {
+        {"E", 1, TransporAbaixo, "Eb"},
+        {"B", 1, TransporAcima, "C"},
+        {"C", 1, TransporAbaixo, "B"},
+        {"Bbm7/F", 1, TransporAcima, "Bm7/F#"},
+        {"db7", 0, TransporAcima, "Db7"},
+        {"C\\E", 1, TransporAcima, "C#\\F"},
+        {"Gb", 1, TransporAcima, "G"},
+        {"F#", 1, TransporAbaixo, "F"},
+        {"C#", 1, TransporAbaixo, "C"},
+        {"Bb/Ab", 2, TransporAbaixo, "Ab/Gb"},
+        {"Am7(9)", 12, TransporAcima, "Am7(9)"},
+        {"Am", 3, TransporAcima, "Cm"},
+        {"Am", -2, TransporAcima, "Am"},
+        {"Am", 2, 7, "Am"},
+        {"c/e", 2, TransporAcima, "D/F#"},
+        {"C/bb", 1, TransporAcima, "C#/B"},
+        {"Em7(9)", 1, TransporAcima, "Fm7(9)"},
+        // The bass ends the token: a group written with "/" inside keeps its extensions.
+        {"C7(9/13)/E", 1, TransporAcima, "C#7(9/13)/F"},
+        {"C7M(9)(E", 1, TransporAcima, "C#7M(9)(F"},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(transpor(caso.acorde, caso.semitons, caso.direcao), caso.esperado)
+            << caso.acorde << " by " << caso.semitons;
+    EXPECT_THROW(transpor("Hm", 1, TransporAcima), RaizNaoEncontradaException);
+    EXPECT_THROW(transpor("casa", 1, TransporAcima), DataFormatException);
+}
+
+TEST(EspecialistaTest, TransposesWalkingTheNoteTable)
+{
+    Especialista* especialista = Especialista::getInstancia();
+    const char* const acima[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B", "C"};
+    const char* const abaixo[] = {"C", "B", "Bb", "A", "Ab", "G", "Gb", "F", "E", "Eb", "D", "Db", "C"};
+    for (int i = 0; i <= 12; ++i) {
+        EXPECT_EQ(especialista->transporAcorde("C", i, TransporAcima), acima[i]);
+        EXPECT_EQ(especialista->transporAcorde("C", i, TransporAbaixo), abaixo[i]);
+    }
+}
+
+TEST(EspecialistaTest, QuestionsAboutACode)
+{
+    Especialista* especialista = Especialista::getInstancia();
+    CodigoAcorde valor = ler("Ebm7/Bb");
+    EXPECT_EQ(especialista->getRaiz(valor), 5);
+    EXPECT_EQ(especialista->getBaixo(valor), 15);
+    EXPECT_EQ(especialista->getNumeroRaiz(valor), 3);
+    EXPECT_EQ(especialista->getBaixo(ler("Eb")), -1);
+    EXPECT_TRUE(especialista->temIntervalo(valor, 2));
+    EXPECT_TRUE(especialista->temIntervalo(valor, 9));
+    EXPECT_FALSE(especialista->temIntervalo(valor, 3));
+
+    // Folded numbers are stored on their twins and never answer true themselves.
+    const int dobrados[][2] = {{0, 11}, {1, 12}, {14, 3}, {17, 6}, {20, 9}, {21, 10}};
+    for (const auto& par : dobrados) {
+        CodigoAcorde comIntervalo = especialista->setIntervalo(0, par[0], true);
+        EXPECT_TRUE(especialista->temIntervalo(comIntervalo, par[1])) << par[0];
+        EXPECT_FALSE(especialista->temIntervalo(comIntervalo, par[0])) << par[0];
+        EXPECT_EQ(especialista->setIntervalo(comIntervalo, par[0], false), 0u);
+    }
+    EXPECT_FALSE(especialista->temIntervalo(0xFFFFFFFFu, -1));
+    EXPECT_FALSE(especialista->temIntervalo(0xFFFFFFFFu, 22));
+}
+
+TEST(EspecialistaTest, NoteAndIntervalLabels)
+{
+    const char* const notas[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    const char* const intervalos[] = {"T", "b9", "9", "3m", "3M", "4", "b5", "5", "#5", "6", "7", "7M"};
+    for (int n = 0; n < 12; ++n) {
+        EXPECT_EQ(getNomeNota(n), notas[n]);
+        EXPECT_EQ(getNomeNota(n + 24), notas[n]);
+        EXPECT_EQ(getNomeIntervalo(n), intervalos[n]);
+        EXPECT_EQ(getNomeIntervalo(n + 12), intervalos[n]);
+    }
+}
+
+}

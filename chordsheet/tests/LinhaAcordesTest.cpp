@@ -1,0 +1,108 @@
+// The chord-line test and the root part of a chord text.
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "chordsheet/core/Utilitarios.h"
+#include "chordsheet/tests/LinguaTeste.h"
+
+namespace {
+
+using namespace lyrabook;
+
+struct CasoLinha {
+    const char* linha;
+    bool acordes;
+};
+
+const CasoLinha CasosComuns[] = {
+    {"Am    G/B  C", true},
+    {"Intro: Am  G (2x)", true},
+    {"A casa \xC3\xA9 bela", false},
+    {"E a casa", false},
+    {"", true},
+    {" \t[ ] \r\n", true},
+    {"|  -  |", true},
+    {"| 2 / 4 |", true},
+    {"[Am]\t[G7]", true},
+    {"am  g  d7", true},
+    {"D\xC2\xBA  G7(9)  C7M/E", true},
+    {"Refr\xC3\xA3o", true},
+    {"Tone: D", true},
+    {"Am  love", false},
+    {"Am  CMaj7", false},
+    {"Cora\xC3\xA7\xC3\xA3o partido", false},
+    // Markers are sought within the first 16 characters of a token only.
+    {"Xxxxxxxxxxxxxtom", true},
+    {"Xxxxxxxxxxxxxxxxtom", false},
+    // Characters, not bytes: 13 two-byte letters and "tom" are 16 characters.
+    {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+     "\xC3\xA9\xC3\xA9tom",
+     true},
+    {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+     "\xC3\xA9\xC3\xA9\xC3\xA9tom",
+     false},
+    // A token longer than 16 characters is still parsed as a chord as a whole.
+    {"C7M(9)(11)(13)(b13)/E  G", true},
+    // Chord texts that read the same in both grammars.
+    {"Csus  C4  C6  C9", true},
+};
+
+TEST(LinhaAcordesTest, ClassifiesLinesInEachLanguage)
+{
+    for (lyrabook::TabelaTextos textos :
+         {lyrabook_teste::linguaBrasileira(), lyrabook_teste::linguaInglesa(), TabelaTextos()}) {
+        FonteTextosInstalada lingua(textos);
+        for (const CasoLinha& caso : CasosComuns)
+            EXPECT_EQ(isLinhaAcordes(caso.linha), caso.acordes)
+                << "[" << caso.linha << "] " << textos.getTexto("EspecificacaoIdioma", "nomeIdioma");
+    }
+}
+
+TEST(LinhaAcordesTest, StopsAtTheFirstTokenThatIsNoChord)
+{
+    // "Hm" has no root: the line is lyrics whatever follows.
+    EXPECT_FALSE(isLinhaAcordes("Am Hm"));
+    EXPECT_FALSE(isLinhaAcordes("Hm Intro"));
+    std::string linha = "  Am   ";
+    EXPECT_TRUE(isLinhaAcordes(linha));
+    EXPECT_EQ(linha, "  Am   ");
+}
+
+TEST(LinhaAcordesTest, RootOfAChordText)
+{
+    struct Caso {
+        const char* acorde;
+        const char* raiz;
+    } casos[] = {
+        {"F#m7", "F#"}, {"Bb", "Bb"}, {"Am", "A"}, {"b", "b"}, {"", ""}, {"C/E", "C"}, {"Db7", "Db"},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(getRaizTexto(caso.acorde), caso.raiz) << caso.acorde;
+}
+
+TEST(UtilitariosTest, IntegerAsDecimalText)
+{
+    EXPECT_EQ(intParaString(-12), "-12");
+    EXPECT_EQ(intParaString(0), "0");
+    EXPECT_EQ(intParaString(2147483647), "2147483647");
+}
+
+TEST(UtilitariosTest, FolderOfAModule)
+{
+    // The core library lives in the build's module folder; the tests run from their own.
+    namespace fs = std::filesystem;
+    std::string modulo = getCaminhoModulo("liblyrabook-core.so");
+    ASSERT_FALSE(modulo.empty());
+    EXPECT_EQ(modulo.back(), '/');
+    EXPECT_TRUE(fs::equivalent(modulo, VELORIN_BIN_DIR));
+    EXPECT_EQ(getCaminhoModulo("Lyrabook Core.dll"), modulo);
+    std::string programa = getCaminhoModulo("not loaded.dll");
+    ASSERT_FALSE(programa.empty());
+    EXPECT_EQ(programa.back(), '/');
+    EXPECT_TRUE(fs::exists(fs::path(programa) / "lyrabook-core-tests"));
+}
+
+}
