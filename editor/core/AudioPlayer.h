@@ -45,6 +45,8 @@ public:
     bool IsProtected() const { return m_protected; }
     sonora::AudioFile* GetAudioFile() const { return m_audioFile.get(); }
     const wxString& GetPath() const { return m_path; }
+    // The current song's output; null before the first successful Load and after Close.
+    WaveOutPlayer* GetOutput() const { return m_output.get(); }
 
     int GetState() const { return m_state; }
     void SetState(int state) { m_state = state; }

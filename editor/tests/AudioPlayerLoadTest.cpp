@@ -1,0 +1,184 @@
+// Opening songs: the kinds chosen by extension, the refusals and the load-error message.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "editor/core/AudioPlayer.h"
+#include "editor/tests/SongMaker.h"
+#include "platform/sonora/Sonora.h"
+#include "platform/win/MessageBox.h"
+
+using editor_testing::TempFolder;
+
+namespace {
+
+const bool kDummyDriver = setenv("SDL_AUDIODRIVER", "dummy", 1) == 0;
+
+class AudioPlayerLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(editor_testing::LoadTestLanguage(folder.Path("Language.idm")));
+    }
+    void TearDown() override { player->Close(); }
+
+    // Expects exactly one box, with the editor's caption and an OK button, and returns its text.
+    std::string OnlyMessage() const {
+        EXPECT_EQ(1u, boxes.Calls().size());
+        if (boxes.Calls().empty()) return "";
+        EXPECT_EQ("Editor title", boxes.Calls()[0].caption);
+        EXPECT_EQ(win::MB_OK, boxes.Calls()[0].style);
+        return boxes.Calls()[0].text;
+    }
+
+    TempFolder folder;
+    win::MessageBoxRecorder boxes;
+    AudioPlayer* player = AudioPlayer::GetInstance();
+};
+
+TEST_F(AudioPlayerLoadTest, WavExtensionInAnyCaseOpensAWaveSong) {
+    for (const char* name : {"a.wav", "b.WAV", "c.WaV"}) {
+        const std::string path = folder.Path(name);
+        ASSERT_TRUE(editor_testing::WriteWav(path, 22050, 2, 1.5));
+        ASSERT_TRUE(player->Load(wxString::FromUTF8(path))) << name;
+        EXPECT_TRUE(player->IsLoaded());
+        EXPECT_FALSE(player->IsProtected());
+        EXPECT_EQ(path, player->GetPath().utf8_str().data());
+        EXPECT_NE(nullptr, dynamic_cast<sonora::WaveFile*>(player->GetAudioFile()));
+        EXPECT_EQ(2, player->GetAudioFile()->GetTrackCount());
+        EXPECT_EQ(Stopped, player->GetState());
+        EXPECT_EQ(1000u, AudioPlayer::DurationMs());
+        EXPECT_NE(nullptr, player->GetOutput());
+        player->Close();
+    }
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+TEST_F(AudioPlayerLoadTest, Mp3AndWmaSongsKeepEveryChannelAtTheirOwnRate) {
+    const std::string wav = folder.Path("source.wav");
+    ASSERT_TRUE(editor_testing::WriteWav(wav, 44100, 2, 2.2));
+    struct Case {
+        const char* name;
+        std::vector<std::string> codec;
+    };
+    for (const Case& c : {Case{"song.mp3", {"-c:a", "libmp3lame", "-b:a", "128k"}},
+                          Case{"song.Wma", {"-c:a", "wmav2"}}}) {
+        const std::string path = folder.Path(c.name);
+        ASSERT_TRUE(editor_testing::Encode(wav, path, c.codec)) << c.name;
+        ASSERT_TRUE(player->Load(wxString::FromUTF8(path))) << c.name;
+        EXPECT_FALSE(player->IsProtected());
+        ASSERT_EQ(2, player->GetAudioFile()->GetTrackCount());
+        const sonora::AudioTrack* track = player->GetAudioFile()->GetTrack(0);
+        EXPECT_EQ(44100, track->GetAudioInfo().GetSampleRate());
+        EXPECT_EQ(AudioPlayer::kSamplesPerBuffer, static_cast<int>(track->GetBuffer(0).size()));
+        EXPECT_EQ(2000u, AudioPlayer::DurationMs()) << c.name;
+        player->Close();
+    }
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+TEST_F(AudioPlayerLoadTest, RefusedExtensionsShowTheirTextAndLoadNothing) {
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"song.asf", "ASF text"}, {"song.Asf", "ASF text"},  {"song.ogg", "UnknownFormat text"},
+        {"song", "UnknownFormat text"}, {"song.wav.txt", "UnknownFormat text"},
+    };
+    for (const Case& c : cases) {
+        win::MessageBoxRecorder caseBoxes;
+        // The file's contents do not matter: the extension alone decides.
+        const std::string path = folder.Path(c.name);
+        ASSERT_TRUE(editor_testing::WriteWav(path, 8000, 1, 0.5));
+        EXPECT_FALSE(player->Load(wxString::FromUTF8(path))) << c.name;
+        EXPECT_FALSE(player->IsLoaded());
+        EXPECT_EQ(nullptr, player->GetAudioFile());
+        ASSERT_EQ(1u, caseBoxes.Calls().size()) << c.name;
+        EXPECT_EQ(c.text, caseBoxes.Calls()[0].text) << c.name;
+        EXPECT_EQ("Editor title", caseBoxes.Calls()[0].caption);
+    }
+}
+
+// The composed message, as the user reads it: what failed, why, and the two codes.
+std::string LoadErrorMessage(const std::string& path, const char* reason, int result, int detail) {
+    return "LoadingError text:\n\"" + path + "\".\n\nReason: " + reason + " ErrorCode text " +
+           std::to_string(result) + "/" + std::to_string(detail);
+}
+
+TEST_F(AudioPlayerLoadTest, LoadFailureMessageNamesThePathTheReasonAndBothCodes) {
+    const std::string missing = folder.Path("missing.wav");
+    EXPECT_FALSE(player->Load(wxString::FromUTF8(missing)));
+    EXPECT_EQ(LoadErrorMessage(missing, "GenericError text", sonora::EC_FILE_NOT_FOUND, sonora::AUDIO_FILE_NOT_FOUND),
+              OnlyMessage());
+    EXPECT_FALSE(player->IsLoaded());
+    EXPECT_EQ(nullptr, player->GetOutput());
+}
+
+TEST_F(AudioPlayerLoadTest, DamagedSongGivesTheGenericReason) {
+    const std::string damaged = folder.Path("damaged.mp3");
+    ASSERT_TRUE(editor_testing::WriteBytes(damaged, "0123456789"));
+    EXPECT_FALSE(player->Load(wxString::FromUTF8(damaged)));
+    sonora::Mp3File reference;
+    const int result = reference.LoadFromFile(damaged, AudioPlayer::kSamplesPerBuffer, false);
+    ASSERT_NE(sonora::EC_SUCCESS, result);
+    ASSERT_NE(sonora::EC_CANNOT_OPEN, result);
+    EXPECT_EQ(LoadErrorMessage(damaged, "GenericError text", result, reference.GetLastError()), OnlyMessage());
+}
+
+TEST_F(AudioPlayerLoadTest, ProtectedWmaIsFlaggedAndItsRefusalNamesTheRightsReason) {
+    const std::string path = folder.Path("protected.wma");
+    ASSERT_TRUE(editor_testing::WriteBytes(path, editor_testing::ProtectedWmaBytes()));
+    // The library cannot decode a protected song: it answers "cannot open".
+    EXPECT_FALSE(player->Load(wxString::FromUTF8(path)));
+    EXPECT_TRUE(player->IsProtected());
+    EXPECT_EQ(LoadErrorMessage(path, "ErroLoadDRM text", sonora::EC_CANNOT_OPEN, sonora::AUDIO_DRM_PROTECTED),
+              OnlyMessage());
+
+    // The flag lasts until the next Load clears it.
+    const std::string wav = folder.Path("next.wav");
+    ASSERT_TRUE(editor_testing::WriteWav(wav, 8000, 1, 1.0));
+    ASSERT_TRUE(player->Load(wxString::FromUTF8(wav)));
+    EXPECT_FALSE(player->IsProtected());
+}
+
+TEST_F(AudioPlayerLoadTest, CdAddressAnywhereInThePathOpensACdTrack) {
+    // No disc here: the CD reader is chosen (not refused by extension) and its failure reported.
+    const std::string path = folder.Path("nothing.ogg") + "wmpcd://" + folder.Path("no-disc.cue") + "/1";
+    EXPECT_FALSE(player->Load(wxString::FromUTF8(path)));
+    const std::string text = OnlyMessage();
+    EXPECT_EQ(0u, text.rfind("LoadingError text:\n\"" + path + "\".", 0)) << text;
+    EXPECT_EQ(std::string::npos, text.find("UnknownFormat"));
+}
+
+TEST_F(AudioPlayerLoadTest, FailedLoadKeepsTheSongAlreadyLoaded) {
+    const std::string wav = folder.Path("kept.wav");
+    ASSERT_TRUE(editor_testing::WriteWav(wav, 8000, 1, 1.0));
+    ASSERT_TRUE(player->Load(wxString::FromUTF8(wav)));
+    EXPECT_FALSE(player->Load(wxString::FromUTF8(folder.Path("missing.mp3"))));
+    EXPECT_TRUE(player->IsLoaded());
+    EXPECT_EQ(wav, player->GetPath().utf8_str().data());
+    ASSERT_NE(nullptr, player->GetAudioFile());
+    EXPECT_EQ(1, player->GetAudioFile()->GetTrackCount());
+}
+
+TEST_F(AudioPlayerLoadTest, CloseReturnsToTheStateAtCreation) {
+    const std::string wav = folder.Path("song.wav");
+    ASSERT_TRUE(editor_testing::WriteWav(wav, 48000, 1, 3.0));
+    ASSERT_TRUE(player->Load(wxString::FromUTF8(wav)));
+    player->SetSamplesPerPixel(1200);
+    player->SetPositionMs(1500);
+    player->SetState(Cued);
+    player->Close();
+    EXPECT_FALSE(player->IsLoaded());
+    EXPECT_EQ(nullptr, player->GetAudioFile());
+    EXPECT_EQ(nullptr, player->GetOutput());
+    EXPECT_TRUE(player->GetPath().empty());
+    EXPECT_EQ(Stopped, player->GetState());
+    EXPECT_EQ(0, player->GetPositionMs());
+    EXPECT_EQ(0, player->GetPositionPx());
+    EXPECT_EQ(AudioPlayer::kDefaultSamplesPerPixel, player->GetSamplesPerPixel());
+    EXPECT_EQ(0u, AudioPlayer::DurationMs());
+}
+
+} // namespace
