@@ -3,10 +3,10 @@
 // that the program reads correctly: a line is a chord line when each of its tokens is a
 // marker word, holds no letter, or is a chord name the program's own parser reads.
 //
-// This is a stand-in until the chord-sheet program exists in the tree; then its own rule
-// replaces this one. Texts are UTF-8; the diminished signs are "º", "°" and "ø" in UTF-8.
-// The program's two suffix grammars (Brazilian and international) accept the same tokens and
-// differ only in what they mean, so acceptance does not depend on the language.
+// Both answers come from the program's own core (lyrabook-core), so the print file follows
+// the program's rule exactly. The program's two suffix grammars (Brazilian and international)
+// accept the same texts and differ only in what they mean, so acceptance does not depend on
+// the language. Texts are UTF-8. Nothing here raises.
 
 #include <string>
 

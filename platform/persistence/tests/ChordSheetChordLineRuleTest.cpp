@@ -1,14 +1,28 @@
-// The stand-in of the chord-sheet program's chord-line rule, on the program's own examples.
+// The chord-line rule that chooses the names of the print file: the chord-sheet program's own
+// rule, in either of the program's languages.
 
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "chordsheet/core/Especialista.h"
+#include "chordsheet/core/Textos.h"
+#include "chordsheet/core/Utilitarios.h"
 #include "platform/persistence/ChordSheetChordLineRule.h"
 
 namespace {
 
 using persistence::ChordSheetChordLineRule;
+
+// The program reads chord names in the grammar of its language; print files must read in both.
+lyrabook::TabelaTextos Language(const std::string& name)
+{
+    lyrabook::TabelaTextos texts;
+    texts.definir("EspecificacaoIdioma", "nomeIdioma", name);
+    return texts;
+}
+
+const char* const LanguageNames[] = {"English", "Portugu\xC3\xAAs (Brasil)"};
 
 TEST(ChordSheetChordLineRuleTest, ChordNames)
 {
@@ -26,8 +40,14 @@ TEST(ChordSheetChordLineRuleTest, ChordNames)
         {"E#", false},       {"Cb", false},        {"", false},         {"C/B7", false},
         {"None", false},     {"casa", false},      {"Cx", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ChordSheetChordLineRule::IsChordName(c.token), c.chord) << c.token;
+    for (const char* language : LanguageNames) {
+        lyrabook::TabelaTextos texts = Language(language);
+        lyrabook::FonteTextosInstalada installed(texts);
+        for (const Case& c : cases) {
+            EXPECT_EQ(ChordSheetChordLineRule::IsChordName(c.token), c.chord) << c.token << " " << language;
+            EXPECT_EQ(lyrabook::isLinhaAcordes(c.token), c.chord || c.token[0] == '\0') << c.token;
+        }
+    }
 }
 
 TEST(ChordSheetChordLineRuleTest, ChordLines)
@@ -49,8 +69,14 @@ TEST(ChordSheetChordLineRuleTest, ChordLines)
         {"Xxxxxxxxxxxxxxxxtom", false},
         {"Xxxxxxxxxxxxxtom", true},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ChordSheetChordLineRule::IsChordLine(c.line), c.chordLine) << c.line;
+    for (const char* language : LanguageNames) {
+        lyrabook::TabelaTextos texts = Language(language);
+        lyrabook::FonteTextosInstalada installed(texts);
+        for (const Case& c : cases) {
+            EXPECT_EQ(ChordSheetChordLineRule::IsChordLine(c.line), c.chordLine) << c.line;
+            EXPECT_EQ(lyrabook::isLinhaAcordes(c.line), c.chordLine) << c.line;
+        }
+    }
 }
 
 }

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "chordsheet/core/Utilitarios.h"
 #include "document/Qv7.h"
-#include "platform/persistence/ChordSheetChordLineRule.h"
 #include "platform/persistence/ChordSheetLayout.h"
 #include "platform/persistence/LyrabookExporter.h"
 #include "platform/persistence/tests/PersistenceTestSupport.h"
@@ -15,7 +15,6 @@
 namespace {
 
 using namespace persistence_test;
-using persistence::ChordSheetChordLineRule;
 using persistence::ChordSheetLayout;
 using persistence::SheetChord;
 using persistence::SheetVerse;
@@ -29,7 +28,8 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// Every line that is not one of the lyric lines must pass the chord-line test.
+// Every line that is not one of the lyric lines must pass the chord-sheet program's own
+// chord-line test.
 void ExpectChordLinesPass(const std::string& sheet, const std::vector<std::string>& lyricLines)
 {
     for (const std::string& line : Lines(sheet)) {
@@ -37,7 +37,7 @@ void ExpectChordLinesPass(const std::string& sheet, const std::vector<std::strin
         for (const std::string& text : lyricLines)
             lyric = lyric || line == text;
         if (!lyric) {
-            EXPECT_TRUE(ChordSheetChordLineRule::IsChordLine(line)) << "[" << line << "]";
+            EXPECT_TRUE(lyrabook::isLinhaAcordes(line)) << "[" << line << "]";
         }
     }
 }
