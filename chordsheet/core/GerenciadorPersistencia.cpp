@@ -76,6 +76,16 @@ bool podeEscrever(const fs::path& caminho)
     return teste.is_open();
 }
 
+// Saving through a symbolic link replaces the file it points to, not the link.
+fs::path destinoReal(const fs::path& caminho)
+{
+    std::error_code erro;
+    if (!fs::is_symlink(caminho, erro))
+        return caminho;
+    fs::path destino = fs::weakly_canonical(caminho, erro);
+    return erro ? caminho : destino;
+}
+
 fs::path nomeTemporario(const fs::path& caminho)
 {
     std::random_device aleatorio;
@@ -94,9 +104,12 @@ GerenciadorPersistencia* GerenciadorPersistencia::getInstancia()
 
 void GerenciadorPersistencia::salvar(const std::string& caminho, const std::string& texto) const
 {
-    if (caminho.empty() || !podeEscrever(caminho))
+    if (caminho.empty())
         throw permissaoNegada();
-    fs::path temporario = nomeTemporario(caminho);
+    fs::path destino = destinoReal(caminho);
+    if (!podeEscrever(destino))
+        throw permissaoNegada();
+    fs::path temporario = nomeTemporario(destino);
     std::error_code erro;
     {
         std::ofstream arquivo(temporario, std::ios::binary | std::ios::trunc);
@@ -110,7 +123,11 @@ void GerenciadorPersistencia::salvar(const std::string& caminho, const std::stri
             throw espacoInsuficiente();
         }
     }
-    fs::rename(temporario, caminho, erro);
+    // The replacement keeps the access rights of the file it replaces.
+    fs::file_status anterior = fs::status(destino, erro);
+    if (!erro && fs::exists(anterior))
+        fs::permissions(temporario, anterior.permissions(), erro);
+    fs::rename(temporario, destino, erro);
     if (erro) {
         fs::remove(temporario, erro);
         throw permissaoNegada();

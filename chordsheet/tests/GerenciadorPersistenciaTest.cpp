@@ -1,6 +1,7 @@
 // Sheet files: bytes on disk, line ends, encodings and failures.
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -113,6 +114,21 @@ TEST_F(GerenciadorPersistenciaTest, Utf8TextRoundTrips)
     EXPECT_EQ(arquivosNaPasta(), 1);
 }
 
+TEST_F(GerenciadorPersistenciaTest, ReplacingKeepsTheLinkAndTheAccessRights)
+{
+    std::string caminho = arquivo("privada.txt");
+    escreverBytes(caminho, "old");
+    fs::permissions(caminho, fs::perms::owner_read | fs::perms::owner_write);
+    std::string ligacao = arquivo("ligacao.txt");
+    fs::create_symlink(caminho, ligacao);
+
+    persistencia.salvar(ligacao, "new");
+    EXPECT_TRUE(fs::is_symlink(ligacao));
+    EXPECT_EQ(lerBytes(caminho), "new");
+    EXPECT_EQ(fs::status(caminho).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(arquivosNaPasta(), 2);
+}
+
 TEST_F(GerenciadorPersistenciaTest, Windows1252FilesAreConverted)
 {
     std::string caminho = arquivo("antigo.txt");
@@ -142,6 +158,20 @@ TEST_F(GerenciadorPersistenciaTest, FilesThatCannotBeReadOrWritten)
     EXPECT_EQ(mensagemDe([&] { persistencia.salvar(arquivo("missing/a.txt"), "x"); }), negada);
     EXPECT_EQ(mensagemDe([&] { persistencia.salvar("", "x"); }), negada);
     EXPECT_EQ(arquivosNaPasta(), 0);
+}
+
+TEST_F(GerenciadorPersistenciaTest, FileWithoutAccessRights)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "access rights do not bind the superuser";
+    std::string caminho = arquivo("fechada.txt");
+    escreverBytes(caminho, "secret");
+    fs::permissions(caminho, fs::perms::none);
+    EXPECT_EQ(mensagemDe([&] { persistencia.carregar(caminho); }), "Permission denied");
+    // Not writable either: it is not replaced behind its owner's back.
+    EXPECT_EQ(mensagemDe([&] { persistencia.salvar(caminho, "x"); }), "Permission denied");
+    fs::permissions(caminho, fs::perms::owner_read);
+    EXPECT_EQ(lerBytes(caminho), "secret");
 }
 
 TEST_F(GerenciadorPersistenciaTest, AWriteThatFailsPartWayKeepsTheEarlierFile)

@@ -26,6 +26,8 @@ const CasoLinha CasosComuns[] = {
     {" \t[ ] \r\n", true},
     {"|  -  |", true},
     {"| 2 / 4 |", true},
+    // Letters beyond ASCII are no letters: such a token is accepted like '|'.
+    {"\xC3\xA9  \xC3\xA0", true},
     {"[Am]\t[G7]", true},
     {"am  g  d7", true},
     {"D\xC2\xBA  G7(9)  C7M/E", true},
