@@ -225,22 +225,45 @@ HRESULT WmvFile::WriteRawFrame(int width, int height, int bitsPerPixel, const un
     return WriteFrameSample(pixels, DibStride(width, bitsPerPixel) * static_cast<std::size_t>(height));
 }
 
-HRESULT WmvFile::WriteFrameSample(const unsigned char* dib, std::size_t length)
+unsigned WmvFile::SlotOfFrame(unsigned n) const
+{
+    const std::uint64_t songTimeMs = static_cast<std::uint64_t>(n) * FrameDurationMs(fps);
+    return static_cast<unsigned>((songTimeMs * fps + 500) / 1000);
+}
+
+unsigned WmvFile::StampOfSlot(unsigned slot) const
+{
+    return static_cast<unsigned>((static_cast<std::uint64_t>(slot) * 1000 + fps / 2) / fps);
+}
+
+HRESULT WmvFile::WriteVideoSample(const unsigned char* dib, std::size_t length, unsigned stampMs)
 {
     std::unique_ptr<wmv::Sample> sample;
     BYTE* buffer = nullptr;
     DWORD capacity = 0;
-    const bool written = writer && SUCCEEDED(writer->AllocateSample(static_cast<DWORD>(length), &sample)) &&
-                         SUCCEEDED(sample->GetBufferAndLength(&buffer, &capacity)) && capacity >= length &&
-                         (std::memcpy(buffer, dib, length), true) &&
-                         SUCCEEDED(writer->WriteSample(videoInput, static_cast<wmv::QWORD>(videoTimeMs) * 10000, 0, *sample));
+    if (!writer || FAILED(writer->AllocateSample(static_cast<DWORD>(length), &sample)) ||
+        FAILED(sample->GetBufferAndLength(&buffer, &capacity)) || capacity < length)
+        return E_FAIL;
+    std::memcpy(buffer, dib, length);
+    return writer->WriteSample(videoInput, static_cast<wmv::QWORD>(stampMs) * 10000, 0, *sample);
+}
+
+HRESULT WmvFile::WriteFrameSample(const unsigned char* dib, std::size_t length)
+{
+    const unsigned slot = SlotOfFrame(videoFrames);
+    bool written = true;
+    for (; written && nextSlot < slot && !lastFrame.empty(); ++nextSlot)
+        written = SUCCEEDED(WriteVideoSample(lastFrame.data(), lastFrame.size(), StampOfSlot(nextSlot)));
+    written = written && SUCCEEDED(WriteVideoSample(dib, length, videoTimeMs));
     if (!written) {
         Fail(E_FAIL);
         ReleaseMemory();
         return E_FAIL;
     }
+    lastFrame.assign(dib, dib + length);
+    nextSlot = slot + 1;
     ++videoFrames;
-    videoTimeMs = videoFrames * FrameDurationMs(fps);
+    videoTimeMs = StampOfSlot(SlotOfFrame(videoFrames));
     return S_OK;
 }
 
@@ -298,6 +321,8 @@ void WmvFile::ReleaseMemory()
     profile.reset();
     profileManager.reset();
     memoryDc.reset();
+    lastFrame.clear();
+    lastFrame.shrink_to_fit();
 }
 
 bool WmvFile::Finish(bool keep)

@@ -4,9 +4,12 @@
 // profile manager, a writer with one video input fed with DIB rows and one audio input fed
 // with the song's 16-bit PCM, one channel per track. Nothing is set up until the first frame.
 //
-// Frame n is stamped at n times the rounded frame duration (0, 67, 134, ... ms at 15 frames
-// per second): the frames are drawn, and the audio is written, in steps of that duration, so
-// each picture plays with the audio of the song time it shows.
+// The video runs at exactly fps frames per second: slot s is stamped at round(s x 1000 / fps) ms
+// (0, 67, 133, 200, ... at 15). Frames come, and the audio is written, in steps of the rounded
+// frame duration (67 ms), which is a little longer than a slot, so frame n goes to the slot
+// nearest its song time n x 67 ms, and a slot that no frame reaches (one in 200 at 15 frames
+// per second) repeats the frame before it. Each picture thus plays within half a slot of the
+// audio it belongs to, and the file keeps its frame rate.
 
 #include <memory>
 #include <vector>
@@ -37,6 +40,10 @@ private:
     HRESULT WriteFrameSample(const unsigned char* dib, std::size_t length);
     bool IsWriting() const { return state == WritingBitmaps || state == WritingRaw; }
     bool SongIsUsable(bool checkLengths) const;
+    // The slot of frame n and the time stamp of a slot, in ms.
+    unsigned SlotOfFrame(unsigned n) const;
+    unsigned StampOfSlot(unsigned slot) const;
+    HRESULT WriteVideoSample(const unsigned char* dib, std::size_t length, unsigned stampMs);
 
     std::unique_ptr<wmv::Profile> profile;
     std::unique_ptr<wmv::Writer> writer;
@@ -51,4 +58,7 @@ private:
     int frameWidth = 0;
     int frameHeight = 0;
     int frameBitsPerPixel = 0;
+    // The last frame written, for slots that no frame reaches, and the next slot to fill.
+    std::vector<unsigned char> lastFrame;
+    unsigned nextSlot = 0;
 };

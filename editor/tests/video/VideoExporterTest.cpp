@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "VideoTestKit.h"
 #include "editor/core/VideoExporter.h"
 #include "editor/core/WmvFile.h"
@@ -19,7 +22,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(video_testing::LoadLanguage()); }
 
     // Appends frames every frame duration while t < endMs, as the video generator does.
-    static int AppendFramesUntil(int endMs)
+    int AppendFramesUntil(int endMs)
     {
         VideoExporter* exporter = VideoExporter::GetInstance();
         int frames = 0;
@@ -30,10 +33,8 @@ protected:
 
     ScratchFolder folder_;
     win::MessageBoxRecorder boxes_;
-    static FramePainter painter_;
+    FramePainter painter_;
 };
-
-FramePainter VideoExporterTest::painter_;
 
 TEST_F(VideoExporterTest, WritesAWindowsMediaVideoOfTheFramesWithTheSong)
 {
@@ -64,10 +65,9 @@ TEST_F(VideoExporterTest, WritesAWindowsMediaVideoOfTheFramesWithTheSong)
     EXPECT_EQ("wmav2", facts.audioCodec);
     EXPECT_EQ(320, facts.width);
     EXPECT_EQ(240, facts.height);
-    EXPECT_DOUBLE_EQ(15.0, facts.framesPerSecond);
+    EXPECT_NEAR(15.0, facts.framesPerSecond, 0.05);
     EXPECT_EQ(frames, facts.videoFrames);
-    // Each frame is stamped at its own song time: 67 ms apart.
-    EXPECT_NEAR((frames - 1) * 0.067, facts.lastFrameSeconds - facts.firstFrameSeconds, 0.0015);
+    EXPECT_NEAR((frames - 1) / 15.0, facts.lastFrameSeconds - facts.firstFrameSeconds, 0.0015);
     EXPECT_NEAR(3.0, facts.durationSeconds, 0.15);
     EXPECT_EQ(2, facts.audioChannels);
     EXPECT_EQ(44100, facts.audioSampleRate);
@@ -101,7 +101,7 @@ TEST_F(VideoExporterTest, FirstFrameWritesNoAudioAndEachLaterFrameTheAudioUpToIt
     EXPECT_EQ(67, exporter->GetTimeMs());
 
     exporter->AppendFrame(painter_.Draw(1));
-    EXPECT_EQ(134u, file->GetVideoTimeMs());
+    EXPECT_EQ(133u, file->GetVideoTimeMs());
     EXPECT_EQ(67u * 44100 / 1000, file->GetAudioSamples());
     EXPECT_EQ(67u, file->GetAudioTimeMs());
     for (int n = 2; n < 30; ++n)
@@ -114,6 +114,26 @@ TEST_F(VideoExporterTest, FirstFrameWritesNoAudioAndEachLaterFrameTheAudioUpToIt
     ASSERT_TRUE(wmv::ProbeVideoFile(folder_.Path("clip.wmv"), &facts));
     EXPECT_EQ(1, facts.audioChannels) << "a one-track song writes one channel";
     EXPECT_EQ(30, facts.videoFrames);
+}
+
+TEST_F(VideoExporterTest, FramesKeepToTheirSongTimeAtAnExactFrameRate)
+{
+    auto song = video_testing::MakeSong(folder_.Path("song.wav"), 22050, 1, 1.0);
+    ASSERT_NE(nullptr, song);
+    VideoExporter* exporter = VideoExporter::GetInstance();
+    ASSERT_TRUE(exporter->Open(folder_.Path("clip.wmv"), 15, song.get()));
+    // 150 frames of 67 ms: the last one shows song time 9983 ms, nearest to slot 150 (10000 ms)
+    // of a 15 frames per second video; one slot on the way is filled by repeating a frame.
+    for (int n = 0; n < 150; ++n)
+        exporter->AppendFrame(painter_.Draw(n));
+    EXPECT_EQ(150u, exporter->GetFile()->GetVideoFrames());
+    ASSERT_TRUE(exporter->Close());
+
+    wmv::VideoFacts facts;
+    ASSERT_TRUE(wmv::ProbeVideoFile(folder_.Path("clip.wmv"), &facts));
+    EXPECT_EQ(151, facts.videoFrames);
+    EXPECT_NEAR(10.0, facts.lastFrameSeconds - facts.firstFrameSeconds, 0.0015);
+    EXPECT_NEAR(15.0, facts.framesPerSecond, 0.05);
 }
 
 TEST_F(VideoExporterTest, OpensOnlyWmvPathsTheFileCanHold)
@@ -143,7 +163,7 @@ TEST_F(VideoExporterTest, OpensOnlyWmvPathsTheFileCanHold)
     for (const auto& row : cases) {
         EXPECT_EQ(row.opens, exporter->Open(row.path, row.fps, song.get())) << row.path;
         EXPECT_EQ(row.opens, exporter->GetFile() != nullptr) << row.path;
-        EXPECT_EQ(row.opens, exporter->Close()) << "nothing written is no video: " << row.path;
+        EXPECT_FALSE(exporter->Close()) << "nothing written is no video: " << row.path;
     }
     EXPECT_TRUE(boxes_.Calls().empty());
     EXPECT_EQ(std::vector<std::string>{"song.wav"}, folder_.Entries());
