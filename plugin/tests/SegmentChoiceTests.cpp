@@ -362,3 +362,17 @@ TEST_F(SegmentChoiceTest, RangeProfileSumsInOrder)
     EXPECT_EQ(HarmonicAnalyzer::Instance()->RangeProfile(1, 0), nullptr);
     EXPECT_EQ(HarmonicAnalyzer::Instance()->RangeProfile(0, 3), nullptr);
 }
+
+TEST_F(SegmentChoiceTest, EventTimesAreTheLowThirtyTwoBitsOfTheStarts)
+{
+    // Starts past 2^32 ms wrap instead of saturating: the event keeps the start's low bits.
+    const std::int64_t wrap = std::int64_t{1} << 32;
+    const sonora::PitchClassProfile cMajor = Notes({0, 4, 7});
+    const sonora::PitchClassProfile aMinor = Notes({9, 0, 4});
+    PartitionList partitions;
+    partitions.push_back(std::make_unique<HarmonicPartition>(wrap - 100, wrap, &cMajor));
+    partitions.push_back(std::make_unique<HarmonicPartition>(wrap, wrap + 100, &aMinor));
+    partitions.push_back(std::make_unique<SilentPartition>(wrap + 100, wrap + 200));
+    const PerformanceEvents events = EventsOf(Run(std::move(partitions)));
+    EXPECT_EQ(events.times, (std::vector<unsigned>{0xFFFFFF9Cu, 0u, 100u}));
+}
