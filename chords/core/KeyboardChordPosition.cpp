@@ -156,8 +156,10 @@ std::vector<std::string> KeyboardChordPosition::GetIntervals() const
     for (int key : m_keys)
     {
         std::string name;
+        // Counted upwards from the tonic: a key below the tonic (the bass of a slash chord)
+        // names the interval it forms above the root, so E in Am/C is a fifth, not a fourth.
         if (key != kUnused && HasTonicKey())
-            name << static_cast<EInterval>(std::abs(key - m_tonicKey) % 12);
+            name << static_cast<EInterval>(((key - m_tonicKey) % 12 + 12) % 12);
         names.push_back(name);
     }
     return names;

@@ -189,6 +189,14 @@ TEST(KeyboardPosition, LabelsOfTheSlots)
     EXPECT_TRUE(copy == position);
 }
 
+TEST(KeyboardPosition, IntervalsOfKeysBelowTheTonicCountUpwardsFromTheRoot)
+{
+    // Am over C: bass C (0), E (4), A (9) as tonic, C (12).
+    KeyboardChordPosition position("Am/C", std::vector<int>{12, U, 9, 4, 0});
+    ASSERT_TRUE(position.SetTonicKey(9));
+    EXPECT_EQ(position.GetIntervals(), (std::vector<std::string>{"3m", "", "T", "5", "3m"}));
+}
+
 TEST(KeyboardPosition, NoteEditingKeepsThePositionValid)
 {
     KeyboardChordPosition position("C", std::vector<int>{7, U, 4, U, 0});
