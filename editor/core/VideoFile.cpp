@@ -11,43 +11,20 @@ HRESULT Refuse(VideoFile&, gdi::HBITMAP)
     return E_FAIL;
 }
 
-// Raw frames given through the table come from the bitmap's pixels as DIB rows.
-std::vector<unsigned char> BitmapAsDibRows(gdi::HBITMAP bitmap, gdi::SIZE* size)
-{
-    *size = gdi::GetBitmapSize(bitmap);
-    const std::vector<unsigned char> rgb = gdi::ReadPixelsRgb(bitmap);
-    const std::size_t width = static_cast<std::size_t>(size->cx > 0 ? size->cx : 0);
-    const std::size_t height = static_cast<std::size_t>(size->cy > 0 ? size->cy : 0);
-    const std::size_t stride = (width * 3 + 3) / 4 * 4;
-    std::vector<unsigned char> dib(stride * height);
-    if (rgb.size() < width * height * 3)
-        return dib;
-    for (std::size_t y = 0; y < height; ++y) {
-        const unsigned char* source = &rgb[y * width * 3];
-        unsigned char* target = &dib[(height - 1 - y) * stride];
-        for (std::size_t x = 0; x < width; ++x) {
-            target[x * 3] = source[x * 3 + 2];
-            target[x * 3 + 1] = source[x * 3 + 1];
-            target[x * 3 + 2] = source[x * 3];
-        }
-    }
-    return dib;
-}
-
 HRESULT FirstBitmap(VideoFile& file, gdi::HBITMAP bitmap) { return file.WriteFirstBitmapFrame(bitmap); }
 HRESULT NextBitmap(VideoFile& file, gdi::HBITMAP bitmap) { return file.WriteBitmapFrame(bitmap); }
 
 HRESULT FirstRaw(VideoFile& file, gdi::HBITMAP bitmap)
 {
     gdi::SIZE size;
-    const std::vector<unsigned char> dib = BitmapAsDibRows(bitmap, &size);
+    const std::vector<unsigned char> dib = VideoFile::BitmapDibRows(bitmap, &size);
     return file.WriteFirstRawFrame(size.cx, size.cy, 24, dib.data());
 }
 
 HRESULT NextRaw(VideoFile& file, gdi::HBITMAP bitmap)
 {
     gdi::SIZE size;
-    const std::vector<unsigned char> dib = BitmapAsDibRows(bitmap, &size);
+    const std::vector<unsigned char> dib = VideoFile::BitmapDibRows(bitmap, &size);
     return file.WriteRawFrame(size.cx, size.cy, 24, dib.data());
 }
 
@@ -61,6 +38,30 @@ VideoFile::VideoFile(const std::string& path, unsigned fps, sonora::AudioFile* a
 }
 
 VideoFile::~VideoFile() = default;
+
+std::vector<unsigned char> VideoFile::BitmapDibRows(gdi::HBITMAP bitmap, gdi::SIZE* size)
+{
+    *size = gdi::GetBitmapSize(bitmap);
+    const std::vector<unsigned char> rgb = gdi::ReadPixelsRgb(bitmap);
+    const std::size_t width = static_cast<std::size_t>(size->cx > 0 ? size->cx : 0);
+    const std::size_t height = static_cast<std::size_t>(size->cy > 0 ? size->cy : 0);
+    const std::size_t stride = (width * 3 + 3) / 4 * 4;
+    if (width == 0 || height == 0 || rgb.size() != width * height * 3) {
+        *size = gdi::SIZE{};
+        return {};
+    }
+    std::vector<unsigned char> dib(stride * height);
+    for (std::size_t y = 0; y < height; ++y) {
+        const unsigned char* source = &rgb[y * width * 3];
+        unsigned char* target = &dib[(height - 1 - y) * stride];
+        for (std::size_t x = 0; x < width; ++x) {
+            target[x * 3] = source[x * 3 + 2];
+            target[x * 3 + 1] = source[x * 3 + 1];
+            target[x * 3 + 2] = source[x * 3];
+        }
+    }
+    return dib;
+}
 
 unsigned VideoFile::FrameDurationMs(unsigned fps)
 {

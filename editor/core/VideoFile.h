@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/com/Types.h"
 #include "platform/gdi/Gdi.h"
@@ -66,6 +67,9 @@ public:
     std::uint64_t GetAudioSamples() const { return audioSamples; }
     unsigned GetAudioTimeMs() const { return audioTimeMs; }
 
+    // The bitmap's pixels as 24-bit DIB rows (bottom-up, blue-green-red, rows padded to 4
+    // bytes) and its size; empty, size 0 x 0, for a missing bitmap.
+    static std::vector<unsigned char> BitmapDibRows(gdi::HBITMAP bitmap, gdi::SIZE* size);
     // Length of one frame in whole milliseconds (67 at 15 frames per second).
     static unsigned FrameDurationMs(unsigned fps);
 

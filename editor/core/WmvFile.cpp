@@ -181,26 +181,12 @@ HRESULT WmvFile::WriteFirstBitmapFrame(gdi::HBITMAP bitmap)
 
 HRESULT WmvFile::WriteBitmapFrame(gdi::HBITMAP bitmap)
 {
-    const gdi::SIZE size = gdi::GetBitmapSize(bitmap);
-    const std::vector<unsigned char> rgb = gdi::ReadPixelsRgb(bitmap);
-    const std::size_t width = static_cast<std::size_t>(frameWidth);
-    const std::size_t height = static_cast<std::size_t>(frameHeight);
-    if (size.cx != frameWidth || size.cy != frameHeight || frameBitsPerPixel != 24 || rgb.size() != width * height * 3) {
+    gdi::SIZE size;
+    const std::vector<unsigned char> dib = BitmapDibRows(bitmap, &size);
+    if (dib.empty() || size.cx != frameWidth || size.cy != frameHeight || frameBitsPerPixel != 24) {
         Fail(E_FAIL);
         ReleaseMemory();
         return E_FAIL;
-    }
-    // DIB rows: bottom-up, blue-green-red.
-    const std::size_t stride = DibStride(frameWidth, 24);
-    std::vector<unsigned char> dib(stride * height);
-    for (std::size_t y = 0; y < height; ++y) {
-        const unsigned char* source = &rgb[y * width * 3];
-        unsigned char* target = &dib[(height - 1 - y) * stride];
-        for (std::size_t x = 0; x < width; ++x) {
-            target[x * 3] = source[x * 3 + 2];
-            target[x * 3 + 1] = source[x * 3 + 1];
-            target[x * 3 + 2] = source[x * 3];
-        }
     }
     return WriteFrameSample(dib.data(), dib.size());
 }
