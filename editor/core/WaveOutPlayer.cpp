@@ -1,6 +1,7 @@
 #include "editor/core/WaveOutPlayer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "editor/core/AudioPlayer.h"
@@ -154,6 +155,11 @@ bool WaveOutPlayer::FeedNext() {
     AudioPlayer::GetInstance()->SetPositionMs(static_cast<std::int64_t>(m_playedMs));
     m_nextBlock += 1;
     return true;
+}
+
+const WAVEHDR* WaveOutPlayer::GetQueuedBlock(std::size_t index) const {
+    if (index >= m_queue.size()) return nullptr;
+    return std::next(m_queue.begin(), static_cast<std::ptrdiff_t>(index))->get();
 }
 
 void WaveOutPlayer::ReleaseQueue() {

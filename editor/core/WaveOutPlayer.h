@@ -38,6 +38,8 @@ public:
     std::int32_t GetNextBlock() const { return m_nextBlock; }
     std::uint64_t GetSamplesQueued() const { return m_samplesQueued; }
     std::size_t QueuedBlockCount() const { return m_queue.size(); }
+    // The index-th block still queued (oldest first), or null.
+    const win::WAVEHDR* GetQueuedBlock(std::size_t index) const;
 
 private:
     // A block is one allocation: the header followed at once by its PCM data.

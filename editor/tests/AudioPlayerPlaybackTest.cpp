@@ -157,6 +157,31 @@ TEST_F(AudioPlayerPlaybackTest, FeedingQueuesOneBufferPerTickAndFollowsFinishedB
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+TEST_F(AudioPlayerPlaybackTest, BlocksHoldTheHeaderThenInterleavedSamplesOfBothTracks) {
+    LoadSong(2.0, 2);
+    ASSERT_TRUE(player->Play());
+    ASSERT_TRUE(player->FeedNext());
+    ASSERT_TRUE(player->FeedNext());
+    const WaveOutPlayer* output = player->GetOutput();
+    const sonora::AudioFile* song = player->GetAudioFile();
+    // The first tick's block may already be collected; the newest one is still queued.
+    const win::WAVEHDR* block = output->GetQueuedBlock(output->QueuedBlockCount() - 1);
+    ASSERT_NE(nullptr, block);
+    EXPECT_EQ(reinterpret_cast<const char*>(block) + sizeof(win::WAVEHDR), block->lpData);
+    EXPECT_EQ(6000u * 2 * 2, block->dwBufferLength);
+    EXPECT_EQ(block->dwBufferLength, block->dwBytesRecorded);
+    EXPECT_EQ(250u, block->dwUser) << "end time of the second buffer";
+    EXPECT_TRUE(block->dwFlags.load() & win::WHDR_PREPARED);
+    const auto* pcm = reinterpret_cast<const std::int16_t*>(block->lpData);
+    const sonora::AudioBuffer& left = song->GetTrack(0)->GetBuffer(1);
+    const sonora::AudioBuffer& right = song->GetTrack(1)->GetBuffer(1);
+    ASSERT_NE(left[10], right[10]) << "the channels must differ for this test to mean anything";
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        ASSERT_EQ(left[i], pcm[2 * i]) << i;
+        ASSERT_EQ(right[i], pcm[2 * i + 1]) << i;
+    }
+}
+
 TEST_F(AudioPlayerPlaybackTest, StereoSongPlaysToItsEnd) {
     LoadSong(1.2, 2);
     ASSERT_TRUE(player->Play());
