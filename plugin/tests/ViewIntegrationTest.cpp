@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include "drawing/Fretboard.h"
+#include "drawing/GdiImage.h"
 #include "drawing/Keyboard.h"
 #include "drawing/LyricsLabelPanel.h"
 #include "platform/gdi/Gdi.h"
@@ -301,3 +303,107 @@ TEST_F(ViewTest, OnOffStateShowsThroughTheBackground)
         EXPECT_GT(gdi::RedOf(off), gdi::GreenOf(off) + 40);
     }
 }
+
+namespace {
+
+enum class PanelKind
+{
+    FretboardUpper,
+    FretboardLower,
+    KeyboardUpper,
+    KeyboardLower
+};
+
+struct BackgroundCase
+{
+    const char* name;
+    PanelKind panel;
+    int fretPosition;
+    int enabled;
+    const char* file;  // null: no background
+};
+
+void PrintTo(const BackgroundCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const BackgroundCase kBackgroundCases[] = {
+    {"FretboardUpperPosition1On", PanelKind::FretboardUpper, 1, 1, "data008.dat"},
+    {"FretboardUpperPosition3On", PanelKind::FretboardUpper, 3, 1, "data008.dat"},
+    {"FretboardUpperPosition0On", PanelKind::FretboardUpper, 0, 1, "data007.dat"},
+    {"FretboardUpperPosition2On", PanelKind::FretboardUpper, 2, 1, "data007.dat"},
+    {"FretboardUpperPosition1Off", PanelKind::FretboardUpper, 1, 0, "data040.dat"},
+    {"FretboardUpperPosition3Off", PanelKind::FretboardUpper, 3, 0, "data040.dat"},
+    {"FretboardUpperPosition0Off", PanelKind::FretboardUpper, 0, 0, "data039.dat"},
+    {"FretboardUpperPosition2Off", PanelKind::FretboardUpper, 2, 0, "data039.dat"},
+    {"FretboardUpperPositionOutOfRange", PanelKind::FretboardUpper, 4, 1, nullptr},
+    {"FretboardLowerPosition1On", PanelKind::FretboardLower, 1, 1, "data010.dat"},
+    {"FretboardLowerPosition0On", PanelKind::FretboardLower, 0, 1, "data009.dat"},
+    {"FretboardLowerPosition3Off", PanelKind::FretboardLower, 3, 0, "data010.dat"},
+    {"FretboardLowerPosition2Off", PanelKind::FretboardLower, 2, 0, "data009.dat"},
+    {"KeyboardUpperOn", PanelKind::KeyboardUpper, 0, 1, "data017.dat"},
+    {"KeyboardUpperOff", PanelKind::KeyboardUpper, 0, 0, "data041.dat"},
+    {"KeyboardLowerOn", PanelKind::KeyboardLower, 0, 1, "data018.dat"},
+    {"KeyboardLowerOff", PanelKind::KeyboardLower, 0, 0, "data018.dat"},
+};
+
+std::unique_ptr<ControlPanel> MakePanel(PanelKind kind)
+{
+    switch (kind) {
+    case PanelKind::FretboardUpper:
+        return std::make_unique<FretboardSuperiorControlPanel>();
+    case PanelKind::FretboardLower:
+        return std::make_unique<FretboardInferiorControlPanel>();
+    case PanelKind::KeyboardUpper:
+        return std::make_unique<KeyboardSuperiorControlPanel>();
+    case PanelKind::KeyboardLower:
+        return std::make_unique<KeyboardInferiorControlPanel>();
+    }
+    return nullptr;
+}
+
+// True when the picture holds the same pixels as the picture file (every other pixel compared).
+bool ShowsPictureOf(Image* picture, const char* file)
+{
+    auto* shown = dynamic_cast<GdiImage*>(picture);
+    GdiImage expected(file);
+    if (shown == nullptr || expected.GetWidth() == 0 || shown->GetWidth() != expected.GetWidth() ||
+        shown->GetHeight() != expected.GetHeight())
+        return false;
+    gdi::UniqueDC shownDc(gdi::CreateCompatibleDC(nullptr));
+    gdi::UniqueDC expectedDc(gdi::CreateCompatibleDC(nullptr));
+    gdi::ScopedSelect<gdi::HBITMAP> selectShown(shownDc.get(), shown->GetBitmapHandle());
+    gdi::ScopedSelect<gdi::HBITMAP> selectExpected(expectedDc.get(), expected.GetBitmapHandle());
+    for (int y = 0; y < expected.GetHeight(); y += 2) {
+        for (int x = 0; x < expected.GetWidth(); x += 2) {
+            if (gdi::GetPixel(shownDc.get(), x, y) != gdi::GetPixel(expectedDc.get(), x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+class BackgroundTable : public ViewTest, public ::testing::WithParamInterface<BackgroundCase>
+{
+};
+
+}  // namespace
+
+TEST_P(BackgroundTable, PanelChoosesItsBackgroundByPositionAndSwitch)
+{
+    const BackgroundCase& c = GetParam();
+    controller->GetSettings().SetFretPos(c.fretPosition);
+    controller->GetSettings().SetPluginEnabled(c.enabled);
+    std::unique_ptr<ControlPanel> panel = MakePanel(c.panel);
+    Image* background = panel->GetBackground();
+    if (c.file == nullptr) {
+        EXPECT_EQ(background, nullptr);
+        return;
+    }
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(ShowsPictureOf(background, c.file)) << "expected " << c.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(View, BackgroundTable, ::testing::ValuesIn(kBackgroundCases),
+                         [](const ::testing::TestParamInfo<BackgroundCase>& info) { return info.param.name; });
