@@ -111,6 +111,15 @@ const LayoutCase kLayoutCases[] = {
      {0, 483, 922, 650}},
     {"Offset", {100, 50, 1022, 617}, {0, 0, 922, 567}, {0, 0, 922, 203}, {0, 364, 922, 567}, {0, 200, 922, 367}},
     {"HalfSize", {0, 0, 461, 283}, {0, 0, 460, 283}, {0, 0, 460, 101}, {0, 182, 460, 283}, {0, 100, 460, 183}},
+    // Sizes where the rounding of the fitted size and of the bands matters.
+    {"Wider1000x600", {0, 0, 1000, 600}, {12, 0, 988, 600}, {12, 0, 988, 215}, {12, 385, 988, 600},
+     {12, 212, 988, 389}},
+    {"Screen1280x720", {0, 0, 1280, 720}, {54, 0, 1225, 720}, {54, 0, 1225, 258}, {54, 462, 1225, 720},
+     {54, 254, 1225, 466}},
+    {"Higher640x480", {0, 0, 640, 480}, {0, 43, 640, 437}, {0, 43, 640, 184}, {0, 296, 640, 437},
+     {0, 182, 640, 298}},
+    {"Narrow333x777", {0, 0, 333, 777}, {0, 286, 333, 491}, {0, 286, 333, 359}, {0, 418, 333, 491},
+     {0, 359, 333, 419}},
 };
 
 class LayoutTable : public ViewTest, public ::testing::WithParamInterface<LayoutCase>
@@ -148,6 +157,20 @@ TEST_F(ViewTest, LyricsStripMovesThePanelsUpFromTheNextFrameOnAndBackWhenTheLyri
     DrawFrame(922, 567);
     EXPECT_FALSE(view->IsLyricsStripShown());
     EXPECT_EQ(view->LowerPanelArea(), (ViewRect{0, 364, 922, 567}));
+}
+
+TEST_F(ViewTest, LyricsStripAtAnOddSizeCutsTheStripAndRoundsItsTop)
+{
+    // h = 600: the strip taken from the panels is cut(36 - a little) = 35, while the strip's
+    // own top is rounded, 564: the lower panel and the strip share one row.
+    DrawFrame(1000, 600);
+    view->GetLyricsLabelPanel()->SetLyrics("la la la", 1.0f);
+    DrawFrame(1000, 600);
+    ASSERT_TRUE(view->IsLyricsStripShown());
+    EXPECT_EQ(view->UpperPanelArea(), (ViewRect{12, 0, 988, 202}));
+    EXPECT_EQ(view->LowerPanelArea(), (ViewRect{12, 363, 988, 565}));
+    EXPECT_EQ(view->InstrumentArea(), (ViewRect{12, 194, 988, 371}));
+    EXPECT_EQ(view->LyricsArea(), (ViewRect{12, 564, 988, 600}));
 }
 
 TEST_F(ViewTest, FramePaintsBlackBordersBesideTheFittedArea)
