@@ -191,6 +191,7 @@ struct ClickCase
 {
     const char* name;
     bool upper;
+    int instrument;  // 0 fretboard panels, 1 keyboard panels
     size_t button;
     const char* setting;
     uint32_t stored;
@@ -202,12 +203,16 @@ void PrintTo(const ClickCase& c, std::ostream* out)
 }
 
 const ClickCase kClickCases[] = {
-    {"FretPosition1", true, 1, "FretPos", 1},   {"FretPosition3", true, 2, "FretPos", 3},
-    {"FretPosition0", true, 3, "FretPos", 0},   {"FretPosition2", true, 4, "FretPos", 2},
-    {"ChordLevel0", true, 7, "ChordLevel", 0},  {"ChordLevel1", true, 8, "ChordLevel", 1},
-    {"FingerLabels", false, 0, "FretLabelType", 0}, {"NoteLabels", false, 1, "FretLabelType", 1},
-    {"IntervalLabels", false, 2, "FretLabelType", 2}, {"SwitchOff", true, 0, "PluginEnabled", 0},
-    {"ToKeyboard", true, 11, "SelectedInstrument", 1},
+    {"FretPosition1", true, 0, 1, "FretPos", 1},   {"FretPosition3", true, 0, 2, "FretPos", 3},
+    {"FretPosition0", true, 0, 3, "FretPos", 0},   {"FretPosition2", true, 0, 4, "FretPos", 2},
+    {"ChordLevel0", true, 0, 7, "ChordLevel", 0},  {"ChordLevel1", true, 0, 8, "ChordLevel", 1},
+    {"FingerLabels", false, 0, 0, "FretLabelType", 0}, {"NoteLabels", false, 0, 1, "FretLabelType", 1},
+    {"IntervalLabels", false, 0, 2, "FretLabelType", 2}, {"SwitchOff", true, 0, 0, "PluginEnabled", 0},
+    {"ToKeyboard", true, 0, 11, "SelectedInstrument", 1},
+    {"KeyboardNoteLabels", false, 1, 1, "KeybLabelType", 1},
+    {"KeyboardIntervalLabels", false, 1, 2, "KeybLabelType", 2},
+    {"KeyboardSwitchOff", true, 1, 0, "PluginEnabled", 0},
+    {"ToFretboard", true, 1, 4, "SelectedInstrument", 0},
 };
 
 class ClickTable : public ViewTest, public ::testing::WithParamInterface<ClickCase>
@@ -219,6 +224,8 @@ class ClickTable : public ViewTest, public ::testing::WithParamInterface<ClickCa
 TEST_P(ClickTable, ButtonStoresItsSettingWhichPersists)
 {
     const ClickCase& c = GetParam();
+    controller->GetSettings().SetSelectedInstrument(c.instrument);
+    view->RebuildInstrument();
     DrawFrame(922, 567);
     ClickButton(c.upper ? view->GetUpperPanel() : view->GetLowerPanel(), c.button);
     EXPECT_EQ(Stored(c.setting), c.stored);
@@ -228,6 +235,7 @@ TEST_P(ClickTable, ButtonStoresItsSettingWhichPersists)
     EXPECT_EQ(reloaded.GetFretPos(), controller->GetSettings().GetFretPos());
     EXPECT_EQ(reloaded.GetChordLevel(), controller->GetSettings().GetChordLevel());
     EXPECT_EQ(reloaded.GetFretLabelType(), controller->GetSettings().GetFretLabelType());
+    EXPECT_EQ(reloaded.GetKeybLabelType(), controller->GetSettings().GetKeybLabelType());
     EXPECT_EQ(reloaded.GetSelectedInstrument(), controller->GetSettings().GetSelectedInstrument());
     EXPECT_EQ(reloaded.IsPluginEnabled(), controller->GetSettings().IsPluginEnabled());
 }
