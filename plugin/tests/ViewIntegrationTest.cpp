@@ -298,6 +298,21 @@ TEST_F(ViewTest, EditorVideoAndPrintButtonsReachTheController)
     EXPECT_EQ(boxes.Calls().back().text, "There is no chord document for the current song.");
 }
 
+TEST_F(ViewTest, KeyboardPanelsEditorVideoAndPrintButtonsReachTheController)
+{
+    controller->GetSettings().SetSelectedInstrument(1);
+    view->RebuildInstrument();
+    DrawFrame(922, 567);
+    win::ProcessStartRecorder starts;
+    ClickButton(view->GetUpperPanel(), 2);  // editor
+    ClickButton(view->GetUpperPanel(), 3);  // video export
+    ClickButton(view->GetUpperPanel(), 1);  // print: no song yet, nothing to print
+    ASSERT_EQ(starts.Calls().size(), 2u);
+    EXPECT_TRUE(starts.Calls()[0].args.empty());
+    EXPECT_EQ(starts.Calls()[1].args, std::vector<std::string>({"/videoexport"}));
+    EXPECT_EQ(boxes.Calls().back().text, "There is no chord document for the current song.");
+}
+
 TEST_F(ViewTest, SwitchingOffAndOnAgainOffersTheLastSongAgain)
 {
     const std::string song = folder.File("song.wav");
