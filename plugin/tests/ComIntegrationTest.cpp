@@ -393,6 +393,10 @@ TEST(Velorin2StringTable, HoldsTheNamesThePlayerShows)
     EXPECT_STREQ(Velorin2String(100), "Velorin2");
     EXPECT_STREQ(Velorin2String(101), "Norvane Velorin 2");
     EXPECT_EQ(std::string(Velorin2String(105)).rfind("- Velorin recognizes", 0), 0u);
+    EXPECT_STREQ(Velorin2String(105),
+                 "- Velorin recognizes and shows how to play the chords of your favorite songs! "
+                 "- Velorin reconhece e mostra como tocar os acordes das suas can\u00e7\u00f5es favoritas! "
+                 "- Velorin reconna\u00eet et affiche l'harmonie de vos chansons pr\u00e9f\u00e9r\u00e9es!");
     EXPECT_EQ(Velorin2String(102), nullptr);
 }
 
