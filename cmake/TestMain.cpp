@@ -11,6 +11,8 @@
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Tests never need a sound card; programs they start inherit this too.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const char* base = std::getenv("NORVANE_REGISTRY_DIR");
     const std::filesystem::path folder = std::filesystem::path(base && *base ? base : "/tmp/norvane-test-registry")
         / std::to_string(getpid());

@@ -40,7 +40,7 @@ function(velorin_add_test name)
     PROPERTIES
       LABELS ${labels}
       TIMEOUT 300
-      ENVIRONMENT "NORVANE_REGISTRY_DIR=${CMAKE_BINARY_DIR}/test-registry/${name};SDL_AUDIODRIVER=dummy")
+      ENVIRONMENT "NORVANE_REGISTRY_DIR=${CMAKE_BINARY_DIR}/test-registry/${name}")
 endfunction()
 
 # The chord recogniser's results must be bit for bit those of its reference algorithm:
