@@ -54,6 +54,12 @@ void ControlPanel::UpdateSelection()
         button->SetSelected(false);
 }
 
+void ControlPanel::SelectButton(int index)
+{
+    if (index >= 0 && index < static_cast<int>(buttons_.size()))
+        buttons_[index]->SetSelected(true);
+}
+
 void ControlPanel::Draw(gdi::HDC target)
 {
     picture_->CopyToHDC(target);

@@ -52,6 +52,8 @@ protected:
     virtual void DrawSelectors();
     // Unselects every button; the panels then select those of the current settings.
     virtual void UpdateSelection();
+    // Selects the button at index; an index of no button (a setting out of range) selects none.
+    void SelectButton(int index);
 
     void AddSelector(const panel_geometry::ButtonPlace& place, Selector::Action action);
     void AddSelector(std::unique_ptr<GdiImage> picture, Selector::Action action);

@@ -71,10 +71,10 @@ void FretboardSuperiorControlPanel::UpdateSelection()
     const PluginSettings& settings = controller_->GetSettings();
     const int position = settings.GetFretPos();
     if (position >= 0 && position < 4)
-        buttons_[geometry::kPositionButton[position]]->SetSelected(true);
+        SelectButton(geometry::kPositionButton[position]);
     const int level = settings.GetChordLevel();
     if (level >= 0 && level < 3)
-        buttons_[geometry::kLevel0 + level]->SetSelected(true);
+        SelectButton(geometry::kLevel0 + level);
 }
 
 FretboardInferiorControlPanel::FretboardInferiorControlPanel()
@@ -94,7 +94,5 @@ void FretboardInferiorControlPanel::LoadSelectors()
 void FretboardInferiorControlPanel::UpdateSelection()
 {
     ControlPanel::UpdateSelection();
-    const int labelType = controller_->GetSettings().GetFretLabelType();
-    if (labelType >= 0 && labelType < static_cast<int>(buttons_.size()))
-        buttons_[labelType]->SetSelected(true);
+    SelectButton(controller_->GetSettings().GetFretLabelType());
 }

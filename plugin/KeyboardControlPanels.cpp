@@ -3,10 +3,10 @@
 #include "drawing/GdiImage.h"
 #include "plugin/PanelActions.h"
 #include "plugin/PanelGeometry.h"
-
-namespace geometry = panel_geometry;
 #include "plugin/PluginController.h"
 #include "plugin/PluginSettings.h"
+
+namespace geometry = panel_geometry;
 
 KeyboardControlPanel::KeyboardControlPanel(const char* on, const char* off)
 {
@@ -54,7 +54,5 @@ void KeyboardInferiorControlPanel::LoadSelectors()
 void KeyboardInferiorControlPanel::UpdateSelection()
 {
     ControlPanel::UpdateSelection();
-    const int labelType = controller_->GetSettings().GetKeybLabelType();
-    if (labelType >= 0 && labelType < static_cast<int>(buttons_.size()))
-        buttons_[labelType]->SetSelected(true);
+    SelectButton(controller_->GetSettings().GetKeybLabelType());
 }
