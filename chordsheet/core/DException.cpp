@@ -82,4 +82,23 @@ const char* FormatoInvalidoException::what() const noexcept { return mensagem.c_
 
 std::string FormatoInvalidoException::getMensagem() const { return mensagem; }
 
+XMLParseException::XMLParseException(const std::string& mensagem, const std::string& elemento,
+                                     const std::string& classe, const std::string& metodo)
+    : DException(mensagem, classe, metodo), elemento(elemento)
+{
+}
+
+std::string XMLParseException::getDescricao() const { return getMensagem(); }
+
+std::string XMLParseException::getElemento() const { return elemento; }
+
+ErroConversao::ErroConversao(const std::string& texto)
+    : mensagem("'" + texto + "' is not a valid integer value")
+{
+}
+
+const char* ErroConversao::what() const noexcept { return mensagem.c_str(); }
+
+std::string ErroConversao::getMensagem() const { return mensagem; }
+
 }

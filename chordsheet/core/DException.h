@@ -81,6 +81,32 @@ public:
     explicit RaizNaoEncontradaException(const std::string& texto);
 };
 
+// A fault in the instrument file: carries the name of the XML part where it was found. Its
+// description is the message alone, without the trace.
+class XMLParseException : public DException {
+public:
+    XMLParseException(const std::string& mensagem, const std::string& elemento,
+                      const std::string& classe, const std::string& metodo);
+    std::string getDescricao() const override;
+    std::string getElemento() const;
+
+private:
+    std::string elemento;
+};
+
+// A text that should hold a decimal integer and does not. Like the class library's own
+// conversion error it stands outside the DException family, so the forms show their generic
+// "invalid file" text for it.
+class ErroConversao : public std::exception {
+public:
+    explicit ErroConversao(const std::string& texto);
+    const char* what() const noexcept override;
+    std::string getMensagem() const;
+
+private:
+    std::string mensagem;
+};
+
 // The keyboard side's error for a chord name it cannot use. Deliberately outside the
 // DException family: it carries one message and no trace.
 class FormatoInvalidoException : public std::exception {
