@@ -28,6 +28,11 @@ public:
     bool Equals(const Event& other) const override;
     // Copies the time and a copy of the other's chord; instrument and panel stay.
     void operator=(const Event& other) override;
+    ChordVideoEvent& operator=(const ChordVideoEvent& other)
+    {
+        operator=(static_cast<const Event&>(other));
+        return *this;
+    }
     using Event::operator==;
     using Event::operator!=;
     using Event::operator<;

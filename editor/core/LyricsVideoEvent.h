@@ -19,6 +19,11 @@ public:
     bool Equals(const Event& other) const override;
     // Copies time, text and panel (only the time from an event of another class).
     void operator=(const Event& other) override;
+    LyricsVideoEvent& operator=(const LyricsVideoEvent& other)
+    {
+        operator=(static_cast<const Event&>(other));
+        return *this;
+    }
     using Event::operator==;
     using Event::operator!=;
     using Event::operator<;
