@@ -35,7 +35,7 @@ void AudioRenderer::Draw(wxDC& dc) {
 
 void AudioRenderer::InvalidateCache() {
     // A bitmap must leave its context before it is freed.
-    if (m_cacheDc.IsOk()) m_cacheDc.SelectObject(wxNullBitmap);
+    if (m_cacheDc) m_cacheDc->SelectObject(wxNullBitmap);
     m_waveform.reset();
 }
 
@@ -57,15 +57,16 @@ void AudioRenderer::DrawCached() {
         m_waveform = std::make_unique<wxBitmap>(width, kBandHeight);
         // A picture wider than the toolkit can hold in one bitmap shows an empty band.
         if (!m_waveform->IsOk()) return;
-        m_cacheDc.SelectObject(*m_waveform);
-        m_cacheDc.Clear();
-        m_cacheDc.SetBrush(wxBrush(wxColour(214, 214, 214), wxBRUSHSTYLE_SOLID));
-        m_cacheDc.SetPen(*wxBLACK_PEN);
-        m_cacheDc.DrawRectangle(0, 0, width, kBandHeight);
-        DrawWaveform(m_cacheDc);
+        if (!m_cacheDc) m_cacheDc = std::make_unique<wxMemoryDC>();
+        m_cacheDc->SelectObject(*m_waveform);
+        m_cacheDc->Clear();
+        m_cacheDc->SetBrush(wxBrush(wxColour(214, 214, 214), wxBRUSHSTYLE_SOLID));
+        m_cacheDc->SetPen(*wxBLACK_PEN);
+        m_cacheDc->DrawRectangle(0, 0, width, kBandHeight);
+        DrawWaveform(*m_cacheDc);
     }
     if (!m_waveform->IsOk()) return;
-    m_target->Blit(0, AudioDocument::kAudioBandTop, width, kBandHeight, &m_cacheDc, 0, 0, wxCOPY);
+    m_target->Blit(0, AudioDocument::kAudioBandTop, width, kBandHeight, m_cacheDc.get(), 0, 0, wxCOPY);
 }
 
 void AudioRenderer::DrawWaveform(wxDC& dc) {

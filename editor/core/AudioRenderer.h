@@ -44,6 +44,8 @@ private:
 
     AudioDocument& m_document;
     wxDC* m_target = nullptr;
-    wxMemoryDC m_cacheDc;
+    // Made at the first rebuild: a memory context needs the running GUI, the picture's logic
+    // (widths, boxes) does not.
+    std::unique_ptr<wxMemoryDC> m_cacheDc;
     std::unique_ptr<wxBitmap> m_waveform;
 };

@@ -1,0 +1,95 @@
+#include "editor/tests/timeline/TimelineTestKit.h"
+
+#include <cstdint>
+
+#include <wx/init.h>
+
+#include "document/Qv7.h"
+#include "editor/core/AudioDocument.h"
+#include "editor/core/AudioPlayer.h"
+
+namespace timeline_testing {
+
+namespace {
+
+void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+} // namespace
+
+bool WriteWav(const std::string& path, int rate, int channels, int frames, const SampleFunction& sample) {
+    const auto dataBytes = static_cast<std::uint32_t>(frames * channels * 2);
+    std::string bytes = "RIFF";
+    PutLittleEndian(bytes, 36 + dataBytes, 4);
+    bytes += "WAVEfmt ";
+    PutLittleEndian(bytes, 16, 4);
+    PutLittleEndian(bytes, 1, 2);
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(channels), 2);
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(rate), 4);
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(rate * channels * 2), 4);
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(channels * 2), 2);
+    PutLittleEndian(bytes, 16, 2);
+    bytes += "data";
+    PutLittleEndian(bytes, dataBytes, 4);
+    for (int frame = 0; frame < frames; ++frame) {
+        for (int channel = 0; channel < channels; ++channel)
+            PutLittleEndian(bytes, static_cast<std::uint16_t>(sample(frame, channel)), 2);
+    }
+    return editor_testing::WriteBytes(path, bytes);
+}
+
+ChordQv7Element* AddChord(unsigned int milliseconds, const char* name, bool selected) {
+    auto* chord = new ChordQv7Element();
+    auto* timestamp = new TimestampQv7Element();
+    timestamp->SetTimestamp(milliseconds);
+    auto* id = new IdQv7Element();
+    id->SetId(1);
+    auto* nameLeaf = new NameQv7Element();
+    nameLeaf->SetName(wxString::FromUTF8(name));
+    chord->Add(timestamp);
+    chord->Add(id);
+    chord->Add(nameLeaf);
+    chord->GetAppearance()->SetSelected(selected);
+    DocumentQv7Element::GetInstance()->Add(chord);
+    return chord;
+}
+
+VerseQv7Element* AddVerse(int milliseconds, bool selected) {
+    auto* verse = new VerseQv7Element();
+    verse->SetTimestamp(milliseconds);
+    verse->GetAppearance()->SetSelected(selected);
+    DocumentQv7Element::GetInstance()->GetLyrics()->Add(verse);
+    return verse;
+}
+
+void TimelineTest::SetUp() {
+    AudioPlayer::GetInstance()->SetSamplesPerPixel(AudioPlayer::kDefaultSamplesPerPixel);
+}
+
+void TimelineTest::TearDown() {
+    Qv7Deleter().Delete();
+    AudioPlayer* player = AudioPlayer::GetInstance();
+    player->Close();
+    player->SetSamplesPerPixel(AudioPlayer::kDefaultSamplesPerPixel);
+    AudioDocument::GetInstance()->InvalidateWaveform();
+    AudioDocument::GetInstance()->SetWaveformDirty(false);
+}
+
+void TimelineTest::LoadSong(int rate, int channels, int frames, const SampleFunction& sample) {
+    const std::string path = folder.Path("song.wav");
+    ASSERT_TRUE(WriteWav(path, rate, channels, frames, sample));
+    ASSERT_TRUE(AudioPlayer::GetInstance()->Load(wxString::FromUTF8(path)));
+}
+
+void TimelineDrawingTest::SetUpTestSuite() {
+    static bool started = false;
+    if (started) return;
+    static int argc = 1;
+    static char name[] = "editor-timeline-tests";
+    static char* argv[] = {name, nullptr};
+    started = wxEntryStart(argc, argv);
+    ASSERT_TRUE(started) << "the wx GUI needs a display (run under xvfb-run -a)";
+}
+
+} // namespace timeline_testing
