@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <wx/app.h>
 #include <wx/init.h>
 
 #include "document/Qv7.h"
@@ -88,6 +89,8 @@ void TimelineDrawingTest::SetUpTestSuite() {
     static int argc = 1;
     static char name[] = "editor-timeline-tests";
     static char* argv[] = {name, nullptr};
+    // Without an application object wx starts as a console program and GTK stays down.
+    wxApp::SetInstance(new wxApp());
     started = wxEntryStart(argc, argv);
     ASSERT_TRUE(started) << "the wx GUI needs a display (run under xvfb-run -a)";
 }

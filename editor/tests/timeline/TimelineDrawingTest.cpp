@@ -1,0 +1,246 @@
+// The timeline as drawn: band backgrounds, the cached waveform and its scale, the play cursor,
+// chord names and verse marks with their colours and boxes, and zoom to fit on measured chord
+// names. Pictures are drawn into memory bitmaps and read back pixel by pixel.
+
+#include <climits>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include "document/Qv7.h"
+#include "editor/core/AudioDocument.h"
+#include "editor/core/AudioPlayer.h"
+#include "editor/core/AudioRenderer.h"
+#include "editor/core/Qv7Renderer.h"
+#include "editor/tests/timeline/TimelineTestKit.h"
+
+namespace timeline_testing {
+namespace {
+
+constexpr int kRate = 8000;
+
+short Silence(int, int) { return 0; }
+
+// Full scale up and down every 50 frames: every visited sample is a peak.
+short Square(int frame, int) { return static_cast<short>((frame / 50) % 2 ? -8000 : 8000); }
+
+bool IsRed(const wxImage& image, int x, int y) {
+    return image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 90 && image.GetBlue(x, y) < 90;
+}
+bool IsDark(const wxImage& image, int x, int y) {
+    return image.GetRed(x, y) < 90 && image.GetGreen(x, y) < 90 && image.GetBlue(x, y) < 90;
+}
+bool IsWaveform(const wxImage& image, int x, int y) {
+    return image.GetBlue(x, y) > image.GetRed(x, y) + 40 && image.GetBlue(x, y) > image.GetGreen(x, y) + 40;
+}
+bool IsColour(const wxImage& image, int x, int y, int r, int g, int b) {
+    return image.GetRed(x, y) == r && image.GetGreen(x, y) == g && image.GetBlue(x, y) == b;
+}
+
+bool AnyPixel(const wxImage& image, const wxRect& area, const std::function<bool(const wxImage&, int, int)>& test) {
+    for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, image.GetHeight()); ++y)
+        for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, image.GetWidth()); ++x)
+            if (test(image, x, y)) return true;
+    return false;
+}
+
+// A white picture of the given width, drawn by `draw`, read back.
+wxImage DrawPicture(int width, const std::function<void(wxDC&)>& draw, const wxColour& background = *wxWHITE) {
+    wxBitmap bitmap(width, AudioDocument::kHeight);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(background));
+        dc.Clear();
+        draw(dc);
+        dc.SelectObject(wxNullBitmap);
+    }
+    return bitmap.ConvertToImage();
+}
+
+int LabelWidth(const char* text) {
+    wxMemoryDC dc;
+    dc.SetFont(Qv7Renderer::LabelFont());
+    return dc.GetTextExtent(text).GetWidth();
+}
+
+using TimelineDrawingTests = TimelineDrawingTest;
+
+TEST_F(TimelineDrawingTests, WithoutSongNothingIsDrawn) {
+    AddChord(0, "C", true);
+    AddVerse(0);
+    const wxImage image = DrawPicture(200, [](wxDC& dc) { AudioDocument::GetInstance()->Draw(dc); }, *wxGREEN);
+    EXPECT_FALSE(AnyPixel(image, wxRect(0, 0, 200, AudioDocument::kHeight),
+                          [](const wxImage& i, int x, int y) { return !IsColour(i, x, y, 0, 255, 0); }));
+}
+
+TEST_F(TimelineDrawingTests, BandsWaveformBackgroundAndCursor) {
+    LoadSong(kRate, 1, kRate, Silence);
+    AudioPlayer::GetInstance()->SetSamplesPerPixel(40); // 200 pixels
+    AudioPlayer::GetInstance()->SetPositionPx(50);
+    ASSERT_EQ(AudioDocument::GetInstance()->WidthPx(), 200);
+    const wxImage image = DrawPicture(200, [](wxDC& dc) { AudioDocument::GetInstance()->Draw(dc); });
+    EXPECT_TRUE(IsColour(image, 120, 7, 255, 255, 255)) << "verse band";
+    EXPECT_TRUE(IsColour(image, 120, 40, 214, 214, 214)) << "audio band";
+    EXPECT_TRUE(IsColour(image, 120, 140, 255, 255, 255)) << "chord band";
+    EXPECT_TRUE(IsWaveform(image, 120, 65)) << "a silent song is its centre line";
+    EXPECT_TRUE(IsDark(image, 50, 40)) << "cursor";
+    EXPECT_TRUE(IsDark(image, 50, 110)) << "cursor";
+    EXPECT_FALSE(IsDark(image, 50, 140)) << "the cursor stays in the audio band";
+}
+
+TEST_F(TimelineDrawingTests, CursorIsKeptInsideThePicture) {
+    LoadSong(kRate, 1, kRate, Silence);
+    AudioPlayer* player = AudioPlayer::GetInstance();
+    player->SetSamplesPerPixel(40);
+    const struct {
+        long long requested;
+        long long drawnAt;
+    } cases[] = {{100000, 200}, {-30, 0}, {120, 120}};
+    for (const auto& c : cases) {
+        player->SetPositionPx(c.requested);
+        const wxImage image = DrawPicture(220, [](wxDC& dc) { AudioDocument::GetInstance()->Draw(dc); });
+        EXPECT_EQ(player->GetPositionPx(), c.drawnAt) << c.requested;
+        EXPECT_NEAR(player->GetPositionMs(), c.drawnAt * 5, 1) << c.requested; // 0.2 pixels per ms
+        EXPECT_TRUE(IsDark(image, static_cast<int>(c.drawnAt), 40)) << c.requested;
+    }
+}
+
+TEST_F(TimelineDrawingTests, WaveformIsRebuiltOnlyWhenInvalidated) {
+    LoadSong(kRate, 1, kRate, Square);
+    AudioDocument* picture = AudioDocument::GetInstance();
+    AudioRenderer* renderer = picture->GetAudioRenderer();
+    AudioPlayer::GetInstance()->SetSamplesPerPixel(50); // 160 pixels
+    const auto draw = [](wxDC& dc) { AudioDocument::GetInstance()->Draw(dc); };
+    DrawPicture(400, draw);
+    ASSERT_NE(renderer->GetWaveform(), nullptr);
+    EXPECT_EQ(renderer->GetWaveform()->GetWidth(), 160);
+
+    // A new zoom alone keeps the picture of the old one.
+    AudioPlayer::GetInstance()->SetSamplesPerPixel(25);
+    DrawPicture(400, draw);
+    EXPECT_EQ(renderer->GetWaveform()->GetWidth(), 160);
+
+    picture->SetWaveformDirty(true);
+    DrawPicture(400, draw);
+    EXPECT_EQ(renderer->GetWaveform()->GetWidth(), 320);
+
+    picture->InvalidateWaveform();
+    EXPECT_EQ(renderer->GetWaveform(), nullptr);
+    AudioPlayer::GetInstance()->SetSamplesPerPixel(40);
+    DrawPicture(400, draw);
+    ASSERT_NE(renderer->GetWaveform(), nullptr);
+    EXPECT_EQ(renderer->GetWaveform()->GetWidth(), 200);
+}
+
+// Rows of the waveform bitmap that hold the waveform's colour: {top, bottom}.
+std::pair<int, int> WaveformRows() {
+    const wxImage image = AudioDocument::GetInstance()->GetAudioRenderer()->GetWaveform()->ConvertToImage();
+    int top = INT_MAX;
+    int bottom = INT_MIN;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (IsWaveform(image, x, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return {top, bottom};
+}
+
+TEST_F(TimelineDrawingTests, LoudestSampleReachesTheBandEdgeForOneAndTwoTracks) {
+    const auto draw = [](wxDC& dc) { AudioDocument::GetInstance()->Draw(dc); };
+    LoadSong(kRate, 1, kRate, Square);
+    DrawPicture(200, draw);
+    const auto mono = WaveformRows();
+    AudioDocument::GetInstance()->InvalidateWaveform();
+    AudioPlayer::GetInstance()->Close();
+
+    LoadSong(kRate, 2, kRate, Square);
+    DrawPicture(200, draw);
+    const auto stereo = WaveformRows();
+
+    EXPECT_EQ(mono.first, 0);
+    EXPECT_GE(mono.second, 98);
+    EXPECT_EQ(stereo, mono);
+}
+
+TEST_F(TimelineDrawingTests, SelectedLabelsAreRedAndOthersBlack) {
+    ChordQv7Element* selectedChord = AddChord(0, "C", true);
+    ChordQv7Element* plainChord = AddChord(1500, "G");
+    VerseQv7Element* selectedVerse = AddVerse(500, true);
+    VerseQv7Element* plainVerse = AddVerse(2000);
+    const wxImage image = DrawPicture(300, [](wxDC& dc) {
+        AudioDocument::GetInstance()->GetQv7Renderer()->DrawLabels(dc, 0.1f);
+    });
+    for (Qv7Element* selected : {static_cast<Qv7Element*>(selectedChord), static_cast<Qv7Element*>(selectedVerse)}) {
+        const wxRect box = selected->GetAppearance()->GetBoundingBox();
+        EXPECT_TRUE(AnyPixel(image, box, IsRed));
+        EXPECT_FALSE(AnyPixel(image, box, IsDark));
+    }
+    for (Qv7Element* plain : {static_cast<Qv7Element*>(plainChord), static_cast<Qv7Element*>(plainVerse)}) {
+        const wxRect box = plain->GetAppearance()->GetBoundingBox();
+        EXPECT_TRUE(AnyPixel(image, box, IsDark));
+        EXPECT_FALSE(AnyPixel(image, box, IsRed));
+    }
+}
+
+TEST_F(TimelineDrawingTests, LabelsAreDrawnAndBoxedAtTheirTimes) {
+    LoadSong(kRate, 1, kRate, Silence);
+    AudioPlayer::GetInstance()->SetSamplesPerPixel(80); // 0.1 pixels per ms
+    AudioDocument* picture = AudioDocument::GetInstance();
+    ChordQv7Element* chord = AddChord(1500, "Am");
+    VerseQv7Element* first = AddVerse(0);
+    VerseQv7Element* verse = AddVerse(1000);
+    const wxImage image = DrawPicture(300, [](wxDC& dc) { AudioDocument::GetInstance()->Draw(dc); });
+
+    const wxRect chordBox(150, 115, LabelWidth("Am"), 50);
+    EXPECT_EQ(chord->GetAppearance()->GetBoundingBox(), chordBox);
+    EXPECT_TRUE(AnyPixel(image, chordBox, IsDark));
+    EXPECT_FALSE(AnyPixel(image, wxRect(1, 116, 148, 48), IsDark)) << "nothing between the band's border and the name";
+    EXPECT_EQ(verse->GetAppearance()->GetBoundingBox(), wxRect(95, 0, 10, 15));
+    EXPECT_TRUE(IsDark(image, 100, 9)) << "the verse mark's centre";
+
+    // A verse at time 0 is drawn and hit at x 0; between draws its box starts at -5.
+    EXPECT_EQ(first->GetAppearance()->GetBoundingBox(), wxRect(0, 0, 10, 15));
+    EXPECT_TRUE(IsDark(image, 5, 9));
+    EXPECT_EQ(picture->ComputeBoundingBox(first), wxRect(-5, 0, 10, 15));
+    EXPECT_EQ(picture->ComputeBoundingBox(chord), chordBox);
+}
+
+TEST_F(TimelineDrawingTests, ChordNamedNoneLeavesNoLabelAndNoBox) {
+    ChordQv7Element* none = AddChord(0, "None", true);
+    const wxImage image = DrawPicture(300, [](wxDC& dc) {
+        AudioDocument::GetInstance()->GetQv7Renderer()->DrawLabels(dc, 0.1f);
+    });
+    EXPECT_EQ(none->GetAppearance()->GetBoundingBox(), wxRect(-1, -1, -1, -1));
+    EXPECT_FALSE(AnyPixel(image, wxRect(0, 0, 300, AudioDocument::kHeight),
+                          [](const wxImage& i, int x, int y) { return !IsColour(i, x, y, 255, 255, 255); }));
+}
+
+TEST_F(TimelineDrawingTests, ZoomToFitSeparatesChordNames) {
+    LoadSong(kRate, 1, kRate, Silence);
+    AudioDocument* picture = AudioDocument::GetInstance();
+    AudioPlayer* player = AudioPlayer::GetInstance();
+    AddChord(0, "C");
+    AddChord(200, "G"); // 5 pixels at 300 samples per pixel, 160 at 10
+    ASSERT_TRUE(picture->ZoomToFit());
+    const int chosen = player->GetSamplesPerPixel();
+    EXPECT_LT(chosen, 300);
+    EXPECT_FALSE(picture->AnyChordOverlap());
+    player->SetSamplesPerPixel(chosen + 10);
+    EXPECT_TRUE(picture->AnyChordOverlap()) << "a wider zoom would have fitted";
+}
+
+TEST_F(TimelineDrawingTests, ZoomToFitFailsWhenChordNamesCollideEvenAtTen) {
+    LoadSong(kRate, 1, kRate, Silence);
+    AddChord(0, "C");
+    AddChord(5, "G"); // 4 pixels apart at 10 samples per pixel
+    EXPECT_FALSE(AudioDocument::GetInstance()->ZoomToFit());
+    EXPECT_EQ(AudioPlayer::GetInstance()->GetSamplesPerPixel(), 10);
+}
+
+} // namespace
+} // namespace timeline_testing
