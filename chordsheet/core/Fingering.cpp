@@ -52,9 +52,9 @@ Fingering::Fingering(const std::vector<int>& candidato)
     std::stable_sort(ordem.begin(), ordem.end(),
                      [&](int a, int b) { return candidato[a] < candidato[b]; });
 
+    // With no fretted string the one fingering is no finger at all.
     std::vector<int> dedos(numeroCordas, 0);
-    if (cordasPresas > 0)
-        enumerar(candidato, ordem, 0, dedos);
+    enumerar(candidato, ordem, 0, dedos);
 
     std::vector<std::pair<int, std::vector<int>>> avaliados;
     for (std::vector<int>& dedilhado : dedilhados) {
