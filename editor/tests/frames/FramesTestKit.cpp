@@ -77,6 +77,32 @@ double MeanDifference(const Picture& a, const Picture& b, int top, int bottom)
     return sum / static_cast<double>(to - from);
 }
 
+Contrast Compare(const Picture& picture, const Picture& a, const Picture& b, int top, int bottom)
+{
+    Contrast contrast;
+    if (picture.size() != PictureBytes || a.size() != PictureBytes || b.size() != PictureBytes)
+        return contrast;
+    auto distance = [](const Picture& x, const Picture& y, std::size_t at) {
+        int sum = 0;
+        for (std::size_t c = 0; c < 3; ++c)
+            sum += std::abs(static_cast<int>(x[at + c]) - static_cast<int>(y[at + c]));
+        return sum;
+    };
+    for (std::size_t at = static_cast<std::size_t>(top) * 320 * 3; at < static_cast<std::size_t>(bottom) * 320 * 3;
+         at += 3) {
+        if (distance(a, b, at) < 90)
+            continue;
+        ++contrast.pixels;
+        contrast.toA += distance(picture, a, at) / 3.0;
+        contrast.toB += distance(picture, b, at) / 3.0;
+    }
+    if (contrast.pixels > 0) {
+        contrast.toA /= static_cast<double>(contrast.pixels);
+        contrast.toB /= static_cast<double>(contrast.pixels);
+    }
+    return contrast;
+}
+
 Picture PixelsOf(gdi::HBITMAP bitmap)
 {
     return gdi::ReadPixelsRgb(bitmap);

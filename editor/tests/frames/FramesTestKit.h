@@ -25,6 +25,15 @@ std::vector<Picture> DecodeFrames(const std::string& videoPath);
 // Mean absolute difference of the channels of two pictures over the rows [top, bottom).
 double MeanDifference(const Picture& a, const Picture& b, int top = 0, int bottom = 240);
 
+// Over the pixels of rows [top, bottom) where a and b clearly differ, how far a picture is
+// from each: the mean absolute channel difference to a and to b.
+struct Contrast {
+    std::size_t pixels = 0;
+    double toA = 0.0;
+    double toB = 0.0;
+};
+Contrast Compare(const Picture& picture, const Picture& a, const Picture& b, int top, int bottom);
+
 // The pixels of a bitmap selected in a context or not.
 Picture PixelsOf(gdi::HBITMAP bitmap);
 
