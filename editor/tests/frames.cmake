@@ -4,6 +4,7 @@ if(BUILD_TESTING)
   velorin_add_test(editor-frames-tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/frames/VideoEventTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/frames/VideoGeneratorTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/frames/ChordDatabaseChoiceTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/frames/FramesTestKit.cpp
             ${CMAKE_CURRENT_LIST_DIR}/video/VideoTestKit.cpp
     LIBS velorin-editor-core velorin-gui harmokit norvane-wmv norvane-gdi sonora lexicant norvane-win norvane-util)
