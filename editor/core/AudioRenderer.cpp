@@ -1,5 +1,6 @@
 #include "editor/core/AudioRenderer.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <wx/dc.h>
@@ -36,7 +37,13 @@ void AudioRenderer::Draw(wxDC& dc) {
 void AudioRenderer::InvalidateCache() {
     // A bitmap must leave its context before it is freed.
     if (m_cacheDc) m_cacheDc->SelectObject(wxNullBitmap);
-    m_waveform.reset();
+    m_tiles.clear();
+}
+
+int AudioRenderer::GetCachedWidth() const {
+    int width = 0;
+    for (const auto& tile : m_tiles) width += tile->GetWidth();
+    return width;
 }
 
 float AudioRenderer::AmplitudeScale(const sonora::AudioTrack* first, const sonora::AudioTrack* second) const {
@@ -52,24 +59,37 @@ float AudioRenderer::AmplitudeScale(const sonora::AudioTrack* first, const sonor
 void AudioRenderer::DrawCached() {
     if (!AudioPlayer::GetInstance()->IsLoaded()) return;
     const int width = m_document.WidthPx();
-    if (!m_waveform) {
+    if (m_tiles.empty()) {
         InvalidateCache();
-        m_waveform = std::make_unique<wxBitmap>(width, kBandHeight);
-        // A picture wider than the toolkit can hold in one bitmap shows an empty band.
-        if (!m_waveform->IsOk()) return;
         if (!m_cacheDc) m_cacheDc = std::make_unique<wxMemoryDC>();
-        m_cacheDc->SelectObject(*m_waveform);
-        m_cacheDc->Clear();
-        m_cacheDc->SetBrush(wxBrush(wxColour(214, 214, 214), wxBRUSHSTYLE_SOLID));
-        m_cacheDc->SetPen(*wxBLACK_PEN);
-        m_cacheDc->DrawRectangle(0, 0, width, kBandHeight);
-        DrawWaveform(*m_cacheDc);
+        for (int left = 0; left < width; left += kTileWidth) {
+            auto tile = std::make_unique<wxBitmap>(std::min(kTileWidth, width - left), kBandHeight);
+            // Out of memory: the rest of the band stays empty.
+            if (!tile->IsOk()) break;
+            m_cacheDc->SelectObject(*tile);
+            // Each tile is drawn in the picture's coordinates, shifted to its own left edge.
+            m_cacheDc->SetDeviceOrigin(-left, 0);
+            m_cacheDc->Clear();
+            m_cacheDc->SetBrush(wxBrush(wxColour(214, 214, 214), wxBRUSHSTYLE_SOLID));
+            m_cacheDc->SetPen(*wxBLACK_PEN);
+            m_cacheDc->DrawRectangle(0, 0, width, kBandHeight);
+            DrawWaveform(*m_cacheDc, left, left + tile->GetWidth());
+            m_cacheDc->SetDeviceOrigin(0, 0);
+            m_cacheDc->SelectObject(wxNullBitmap);
+            m_tiles.push_back(std::move(tile));
+        }
     }
-    if (!m_waveform->IsOk()) return;
-    m_target->Blit(0, AudioDocument::kAudioBandTop, width, kBandHeight, m_cacheDc.get(), 0, 0, wxCOPY);
+    int left = 0;
+    for (const auto& tile : m_tiles) {
+        m_cacheDc->SelectObject(*tile);
+        m_target->Blit(left, AudioDocument::kAudioBandTop, tile->GetWidth(), kBandHeight, m_cacheDc.get(), 0, 0,
+                       wxCOPY);
+        left += tile->GetWidth();
+    }
+    m_cacheDc->SelectObject(wxNullBitmap);
 }
 
-void AudioRenderer::DrawWaveform(wxDC& dc) {
+void AudioRenderer::DrawWaveform(wxDC& dc, int left, int right) {
     AudioPlayer* player = AudioPlayer::GetInstance();
     sonora::AudioFile* file = player->GetAudioFile();
     if (file == nullptr) return;
@@ -84,6 +104,10 @@ void AudioRenderer::DrawWaveform(wxDC& dc) {
     dc.SetPen(wxPen(wxColour(100, 100, 220), 1, wxPENSTYLE_SOLID));
 
     auto xOf = [samplesPerPixel](std::int64_t sample) { return static_cast<wxCoord>(sample / samplesPerPixel); };
+    // Lines run left to right, so one that ends before the tile or starts after it misses it.
+    auto drawLine = [&dc, left, right](const wxPoint& from, const wxPoint& to) {
+        if (to.x >= left - 1 && from.x <= right) dc.DrawLine(from, to);
+    };
     wxPoint previous(-1, -1);
     std::int64_t offset = 0;
     for (int i = 0; i < first->GetBufferCount(); ++i) {
@@ -100,11 +124,11 @@ void AudioRenderer::DrawWaveform(wxDC& dc) {
                 const int beforeValue = SampleValue(firstBuffer, secondBuffer, before);
                 const wxPoint from(xOf(static_cast<std::int64_t>(before) + offset),
                                    static_cast<int>(kCentreY - static_cast<float>(beforeValue) * scale));
-                dc.DrawLine(from, point);
+                drawLine(from, point);
             } else if (previous.x > 0) {
                 // Joins the buffer to the one before; the very first segment at the left edge
                 // is left out.
-                dc.DrawLine(previous, point);
+                drawLine(previous, point);
             }
             previous = point;
         }

@@ -116,29 +116,45 @@ TEST_F(TimelineDrawingTests, WaveformIsRebuiltOnlyWhenInvalidated) {
     AudioPlayer::GetInstance()->SetSamplesPerPixel(50); // 160 pixels
     const auto draw = [](wxDC& dc) { AudioDocument::GetInstance()->Draw(dc); };
     DrawPicture(400, draw);
-    ASSERT_NE(renderer->GetWaveform(), nullptr);
-    EXPECT_EQ(renderer->GetWaveform()->GetWidth(), 160);
+    ASSERT_TRUE(renderer->IsCached());
+    EXPECT_EQ(renderer->GetCachedWidth(), 160);
 
     // A new zoom alone keeps the picture of the old one.
     AudioPlayer::GetInstance()->SetSamplesPerPixel(25);
     DrawPicture(400, draw);
-    EXPECT_EQ(renderer->GetWaveform()->GetWidth(), 160);
+    EXPECT_EQ(renderer->GetCachedWidth(), 160);
 
     picture->SetWaveformDirty(true);
     DrawPicture(400, draw);
-    EXPECT_EQ(renderer->GetWaveform()->GetWidth(), 320);
+    EXPECT_EQ(renderer->GetCachedWidth(), 320);
 
     picture->InvalidateWaveform();
-    EXPECT_EQ(renderer->GetWaveform(), nullptr);
+    EXPECT_FALSE(renderer->IsCached());
     AudioPlayer::GetInstance()->SetSamplesPerPixel(40);
     DrawPicture(400, draw);
-    ASSERT_NE(renderer->GetWaveform(), nullptr);
-    EXPECT_EQ(renderer->GetWaveform()->GetWidth(), 200);
+    EXPECT_EQ(renderer->GetCachedWidth(), 200);
+}
+
+TEST_F(TimelineDrawingTests, WaveformWiderThanOneBitmapIsDrawnWhole) {
+    const int width = AudioRenderer::kTileWidth + 416;
+    LoadSong(kRate, 1, width * 10, Square);
+    AudioPlayer::GetInstance()->SetSamplesPerPixel(10);
+    AudioRenderer* renderer = AudioDocument::GetInstance()->GetAudioRenderer();
+    // Looks at 200 pixels around the seam between the first two bitmaps.
+    const int seam = AudioRenderer::kTileWidth;
+    const wxImage image = DrawPicture(200, [seam](wxDC& dc) {
+        dc.SetDeviceOrigin(-(seam - 100), 0);
+        AudioDocument::GetInstance()->Draw(dc);
+    });
+    ASSERT_EQ(renderer->GetTiles().size(), 2u);
+    EXPECT_EQ(renderer->GetCachedWidth(), width);
+    EXPECT_TRUE(AnyPixel(image, wxRect(0, 16, 100, 98), IsWaveform)) << "left of the seam";
+    EXPECT_TRUE(AnyPixel(image, wxRect(100, 16, 100, 98), IsWaveform)) << "right of the seam";
 }
 
 // Rows of the waveform bitmap that hold the waveform's colour: {top, bottom}.
 std::pair<int, int> WaveformRows() {
-    const wxImage image = AudioDocument::GetInstance()->GetAudioRenderer()->GetWaveform()->ConvertToImage();
+    const wxImage image = AudioDocument::GetInstance()->GetAudioRenderer()->GetTiles().at(0)->ConvertToImage();
     int top = INT_MAX;
     int bottom = INT_MIN;
     for (int y = 0; y < image.GetHeight(); ++y)
