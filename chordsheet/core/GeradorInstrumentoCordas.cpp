@@ -14,6 +14,9 @@ namespace {
 
 constexpr int MaximoExtensoes = 6;
 constexpr int MaximoDedos = 4;
+// A position id holds at most six strings and frets up to 14.
+constexpr int MaximoCordas = 6;
+constexpr int MaximoCasas = 14;
 
 // Note 1-12 (C 12) of each of the 17 root spellings C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B.
 const int NotaDaRaiz[17] = {12, 1, 1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 8, 9, 10, 10, 11};
@@ -86,7 +89,8 @@ void GeradorInstrumentoCordas::prepararAcorde(const std::string& nomeAcorde, int
         *GerenciadorInstrumentos::getInstancia()->getInstrumentoAtual();
     numeroCordas = instrumento.getNumeroCordas();
     ultimaCorda = numeroCordas - 1;
-    numeroCasas = instrumento.getNumeroCasas();
+    // Frets above the id's range are left out of the search; they could not be told apart.
+    numeroCasas = std::min(instrumento.getNumeroCasas(), MaximoCasas);
     distancia = instrumento.getDistancia();
     afinacao = instrumento.getAfinacao();
 }
@@ -101,9 +105,10 @@ ColecaoPtr<PosicaoHarmonica> GeradorInstrumentoCordas::gerar(const std::string& 
     prepararAcorde(nomeAcorde, notaRaiz, notaTerca, notaQuinta, notaSetima, notaBaixo,
                    notasExtensao, quantasExtensoes);
     ColecaoPtr<PosicaoHarmonica> resultado;
-    // An instrument file may give fewer tuning entries than strings: such a neck has no
-    // pitches to search on.
-    if (numeroCordas < 4 || static_cast<int>(afinacao.size()) < numeroCordas || numeroCasas < 0)
+    // An instrument file may give fewer tuning entries than strings (no pitches to search on)
+    // or more strings than a position id holds.
+    if (numeroCordas < 4 || numeroCordas > MaximoCordas ||
+        static_cast<int>(afinacao.size()) < numeroCordas || numeroCasas < 0)
         return resultado;
 
     std::vector<Candidato> lista = candidatos(baixo, 0);

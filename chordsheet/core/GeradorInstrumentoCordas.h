@@ -9,6 +9,9 @@
 // fingering. A candidate has one entry per string: -1 not played, 0 open, 1..F a fret, F + 1
 // not yet decided. Results come grouped by lowest played string, the highest such string
 // first; within a group the frets ascend string by string from the lowest played one.
+//
+// A position id holds six strings and frets up to 14: instruments with more strings give no
+// positions, and higher frets are not searched.
 
 #include <string>
 #include <vector>

@@ -11,6 +11,7 @@
 #include "chordsheet/core/Especialista.h"
 #include "chordsheet/core/GeradorInstrumentoCordas.h"
 #include "chordsheet/core/GerenciadorInstrumentos.h"
+#include "chordsheet/core/PosicaoHarmonicaInstrumentoCordas.h"
 #include "chordsheet/tests/ArquivoTeste.h"
 
 namespace {
@@ -131,6 +132,39 @@ TEST(GerenciadorInstrumentosTest, TuningShorterThanTheStringsGivesNoPositions)
     GerenciadorInstrumentos::getInstancia()->selecionarInstrumento(2);
     CodigoAcorde c = Especialista::getInstancia()->getCodigoAcorde("C");
     EXPECT_EQ(GeradorInstrumentoCordas::getInstancia()->gerarPorCodigo(c).size(), 0);
+}
+
+TEST(GerenciadorInstrumentosTest, PositionsStayWithinWhatAPositionIdHolds)
+{
+    const std::string seisCordas =
+        "<frequencia>40</frequencia><frequencia>45</frequencia><frequencia>50</frequencia>"
+        "<frequencia>55</frequencia><frequencia>59</frequencia><frequencia>64</frequencia>";
+    ArquivoTeste arquivo("<r><instrumento><nome>Long neck</nome><numeroCordas>6</numeroCordas>"
+                         "<numeroCasas>22</numeroCasas><distancia>3</distancia><afinacao>" +
+                         seisCordas +
+                         "</afinacao></instrumento>"
+                         "<instrumento><nome>Seven</nome><numeroCordas>7</numeroCordas>"
+                         "<numeroCasas>12</numeroCasas><afinacao><frequencia>35</frequencia>" +
+                         seisCordas + "</afinacao></instrumento></r>");
+    TabelaTextos textos = lingua("English", arquivo.getCaminho());
+    FonteTextosInstalada instalada(textos);
+    GerenciadorInstrumentos& gerenciador = *GerenciadorInstrumentos::getInstancia();
+    GeradorInstrumentoCordas& gerador = *GeradorInstrumentoCordas::getInstancia();
+    CodigoAcorde c = Especialista::getInstancia()->getCodigoAcorde("C");
+
+    gerenciador.selecionarInstrumento(2);
+    ColecaoPtr<PosicaoHarmonica> posicoes = gerador.gerarPorCodigo(c);
+    ASSERT_GT(posicoes.size(), 0);
+    for (int i = 0; i < posicoes.size(); ++i) {
+        auto posicao = dynamic_cast<PosicaoHarmonicaInstrumentoCordas*>(posicoes.getElement(i));
+        ASSERT_NE(posicao, nullptr);
+        for (int casa : posicao->getCasas())
+            EXPECT_LE(casa, 14);
+    }
+
+    gerenciador.selecionarInstrumento(3);
+    EXPECT_EQ(gerenciador.getInstrumentoAtual()->getNumeroCordas(), 7);
+    EXPECT_EQ(gerador.gerarPorCodigo(c).size(), 0);
 }
 
 }
