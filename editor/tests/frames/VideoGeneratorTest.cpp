@@ -162,13 +162,13 @@ protected:
 
 TEST_F(VideoGeneratorTest, AFretboardVideoPlaysTheChordsWithTheirNamesAndTheLyricsThenTheClosingPicture)
 {
-    const std::string path = folder_.Path("song video.wmv");
+    const std::string path = folder_.Path("canção vídeo.wmv");
     ChordVideoItems chords{{500, MakeChord("C")}, {1500, MakeChord("G")}};
     LyricVideoItems lyrics{{1000, wxString::FromUTF8("Cantar é bom")}};
     ASSERT_TRUE(generator_->MakeFretboardVideo(wxString::FromUTF8(path), chords, lyrics, 2500, FRETBOARD_POSITION_1,
                                                FRETBOARD_LABEL_NOTES, Watch(), song_.get()));
     EXPECT_TRUE(boxes_.Calls().empty());
-    EXPECT_EQ((std::vector<std::string>{"song video.wmv", "song.wav"}), SortedEntries());
+    EXPECT_EQ((std::vector<std::string>{"canção vídeo.wmv", "song.wav"}), SortedEntries());
     EXPECT_TRUE(generator_->GetTrigger()->GetEvents(&typeid(ChordVideoEvent)).empty()) << "events are dropped";
 
     // 38 song frames (0 to 2479 ms), then the closing picture from 2546 ms while t < 7500 ms.
@@ -297,4 +297,18 @@ TEST_F(VideoGeneratorTest, AVideoThatCannotBeWrittenDrawsNothingAndAnswersFalse)
             EXPECT_TRUE(boxes_.Calls().empty()) << c.path;
         }
     }
+}
+
+TEST_F(VideoGeneratorTest, ANegativeLengthGivesOnlyTheClosingPicture)
+{
+    // Taken unsigned, -1 ms would be some 49 days of song frames.
+    const std::string path = folder_.Path("closing.wmv");
+    ASSERT_TRUE(generator_->MakeKeyboardVideo(wxString::FromUTF8(path), {}, {}, -1, 0, Watch(), song_.get()));
+    std::vector<unsigned> expectedTimes;
+    for (unsigned t = 0; t < 5000; t += 67)
+        expectedTimes.push_back(t);
+    EXPECT_EQ(expectedTimes, reported_);
+    const std::vector<Picture> frames = DecodeFrames(path);
+    ASSERT_EQ(SlotOf(expectedTimes.size() - 1) + 1, frames.size());
+    ExpectClosingFrames(frames, 0);
 }
