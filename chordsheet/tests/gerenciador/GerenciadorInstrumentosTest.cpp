@@ -110,28 +110,23 @@ TEST(GerenciadorInstrumentosTest, MissingInstrumentFileKeepsTheCurrentInstrument
     EXPECT_EQ(gerenciador.getInstrumentoAtual()->getName(), "Guitar");
 }
 
-TEST(GerenciadorInstrumentosTest, ThreeStringInstrumentHasNoPositions)
+TEST(GerenciadorInstrumentosTest, NecksWithoutPositions)
 {
-    ArquivoTeste arquivo("<instrumento><nome>Trio</nome><numeroCordas>3</numeroCordas>"
-                         "<numeroCasas>12</numeroCasas><distancia>3</distancia></instrumento>");
-    TabelaTextos textos = lingua("English", arquivo.getCaminho());
-    FonteTextosInstalada instalada(textos);
-    GerenciadorInstrumentos::getInstancia()->selecionarInstrumento(2);
-    CodigoAcorde c = Especialista::getInstancia()->getCodigoAcorde("C");
-    EXPECT_EQ(GeradorInstrumentoCordas::getInstancia()->gerarPorCodigo(c).size(), 0);
-}
-
-TEST(GerenciadorInstrumentosTest, TuningShorterThanTheStringsGivesNoPositions)
-{
-    ArquivoTeste arquivo("<instrumento><nome>Short</nome><numeroCordas>6</numeroCordas>"
-                         "<numeroCasas>12</numeroCasas><distancia>3</distancia><afinacao>"
+    // Three strings are too few for any position; a tuning shorter than the strings gives no
+    // pitches to search on.
+    ArquivoTeste arquivo("<r><instrumento><nome>Trio</nome><numeroCordas>3</numeroCordas>"
+                         "<numeroCasas>12</numeroCasas><distancia>3</distancia></instrumento>"
+                         "<instrumento><nome>Short</nome><numeroCordas>6</numeroCordas><afinacao>"
                          "<frequencia>40</frequencia><frequencia>45</frequencia></afinacao>"
-                         "</instrumento>");
+                         "</instrumento></r>");
     TabelaTextos textos = lingua("English", arquivo.getCaminho());
     FonteTextosInstalada instalada(textos);
-    GerenciadorInstrumentos::getInstancia()->selecionarInstrumento(2);
     CodigoAcorde c = Especialista::getInstancia()->getCodigoAcorde("C");
-    EXPECT_EQ(GeradorInstrumentoCordas::getInstancia()->gerarPorCodigo(c).size(), 0);
+    for (int indice : {2, 3}) {
+        GerenciadorInstrumentos::getInstancia()->selecionarInstrumento(indice);
+        EXPECT_EQ(GeradorInstrumentoCordas::getInstancia()->gerarPorCodigo(c).size(), 0)
+            << GerenciadorInstrumentos::getInstancia()->getInstrumentoAtual()->getName();
+    }
 }
 
 TEST(GerenciadorInstrumentosTest, PositionsStayWithinWhatAPositionIdHolds)
