@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "chordsheet/core/Codificacao.h"
 #include "chordsheet/core/DException.h"
 #include "chordsheet/core/Textos.h"
 #include "chordsheet/core/Utilitarios.h"
@@ -86,6 +87,43 @@ void XMLCALL aoLerTexto(void* dados, const XML_Char* texto, int tamanho)
     static_cast<Leitura*>(dados)->textoPendente.append(texto, static_cast<std::size_t>(tamanho));
 }
 
+// A comment or processing instruction is a part of its own: text on either side of it is two
+// content parts.
+void XMLCALL aoComentar(void* dados, const XML_Char*) { fecharTexto(*static_cast<Leitura*>(dados)); }
+
+void XMLCALL aoInstruir(void* dados, const XML_Char*, const XML_Char*)
+{
+    fecharTexto(*static_cast<Leitura*>(dados));
+}
+
+// Code point of a short UTF-8 sequence (at most three bytes, as Windows-1252 needs).
+int pontoDeCodigo(const std::string& utf8)
+{
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    if (utf8.size() == 1)
+        return byte(0);
+    if (utf8.size() == 2)
+        return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+}
+
+// Files written on Windows may declare its ANSI code page; expat knows only the UTF and Latin-1
+// encodings by itself.
+int XMLCALL aoPedirCodificacao(void*, const XML_Char* nome, XML_Encoding* codificacao)
+{
+    std::string pedida;
+    for (const XML_Char* c = nome; *c != 0; ++c)
+        pedida += static_cast<char>(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c);
+    if (pedida != "windows-1252" && pedida != "cp1252")
+        return XML_STATUS_ERROR;
+    for (int byte = 0; byte < 256; ++byte)
+        codificacao->map[byte] = pontoDeCodigo(windows1252ParaUtf8(std::string(1, static_cast<char>(byte))));
+    codificacao->data = nullptr;
+    codificacao->convert = nullptr;
+    codificacao->release = nullptr;
+    return XML_STATUS_OK;
+}
+
 XMLParseException erroLeitura(const std::string& detalhe, const std::string& elemento)
 {
     return XMLParseException(Textos::getTexto("exception", "parseError") + detalhe + ")",
@@ -110,6 +148,9 @@ std::vector<Parte> lerPartes(const std::string& caminho)
     XML_SetUserData(parser.get(), &leitura);
     XML_SetElementHandler(parser.get(), aoIniciar, aoTerminar);
     XML_SetCharacterDataHandler(parser.get(), aoLerTexto);
+    XML_SetCommentHandler(parser.get(), aoComentar);
+    XML_SetProcessingInstructionHandler(parser.get(), aoInstruir);
+    XML_SetUnknownEncodingHandler(parser.get(), aoPedirCodificacao, nullptr);
     if (bytes.size() > static_cast<std::size_t>(INT_MAX) ||
         XML_Parse(parser.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) ==
             XML_STATUS_ERROR) {

@@ -107,6 +107,12 @@ TEST_F(XMLInstrumentoParserTest, ElementsCountOnlyInTheirPlace)
         {"entities are resolved and text trimmed",
          instrumento("<nome>\n  Viol&#xE3;o &amp; <![CDATA[<cia>]]>  </nome>"), 0,
          "Viol\xC3\xA3o & <cia>", {}},
+        {"a comment splits the text into two parts; the last one counts",
+         instrumento("<nome>Ab<!-- note -->cd</nome>"), 0, "cd", {}},
+        {"a file in the Windows code page",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" +
+             instrumento("<nome>Viol\xE3o \x80</nome>"),
+         0, "Viol\xC3\xA3o \xE2\x82\xAC", {}},
         {"a tuning with more entries than strings keeps them all",
          instrumento("<numeroCordas>4</numeroCordas><afinacao><frequencia>1</frequencia>"
                      "<frequencia>2</frequencia><frequencia>3</frequencia><frequencia>4</frequencia>"
@@ -168,6 +174,7 @@ TEST_F(XMLInstrumentoParserTest, DamagedXmlIsAParseError)
         "<r><instrumento></r></instrumento>",                // crossed tags
         std::string("<r>\xFF\xFE</r>"),                      // not UTF-8
         "",                                                  // empty file
+        "<?xml version=\"1.0\" encoding=\"x-unknown\"?><r/>",  // unknown encoding
     };
     for (const std::string& xml : danificados) {
         SCOPED_TRACE(xml);
