@@ -133,6 +133,11 @@ TEST_F(TimelineDrawingTests, WaveformIsRebuiltOnlyWhenInvalidated) {
     AudioPlayer::GetInstance()->SetSamplesPerPixel(40);
     DrawPicture(400, draw);
     EXPECT_EQ(renderer->GetCachedWidth(), 200);
+
+    // A zoom chosen to fit the labels (here the widest, with the 100-pixel margin) is redrawn.
+    ASSERT_TRUE(picture->ZoomToFit());
+    DrawPicture(400, draw);
+    EXPECT_EQ(renderer->GetCachedWidth(), 100);
 }
 
 TEST_F(TimelineDrawingTests, WaveformWiderThanOneBitmapIsDrawnWhole) {
