@@ -312,3 +312,25 @@ TEST_F(VideoGeneratorTest, ANegativeLengthGivesOnlyTheClosingPicture)
     ASSERT_EQ(SlotOf(expectedTimes.size() - 1) + 1, frames.size());
     ExpectClosingFrames(frames, 0);
 }
+
+TEST_F(VideoGeneratorTest, AFailureInTheWriterIsShownOnceAndKeepsTheOlderVideo)
+{
+    // The writer cannot write the audio of a song of three tracks.
+    auto threeTracks = video_testing::MakeSong(folder_.Path("three.wav"), 22050, 3, 2.0);
+    ASSERT_NE(nullptr, threeTracks);
+    const std::string path = folder_.Path("clip.wmv");
+    ASSERT_TRUE(generator_->MakeKeyboardVideo(wxString::FromUTF8(path), {}, {}, 300, 0, VideoProgress(), song_.get()));
+    wmv::VideoFacts before;
+    ASSERT_TRUE(wmv::ProbeVideoFile(path, &before));
+
+    ChordVideoItems chords{{0, MakeChord("C")}};
+    LyricVideoItems lyrics{{0, "line"}};
+    EXPECT_FALSE(generator_->MakeFretboardVideo(wxString::FromUTF8(path), chords, lyrics, 1000, FRETBOARD_POSITION_0,
+                                                FRETBOARD_LABEL_FINGERS, Watch(), threeTracks.get()));
+    EXPECT_EQ(1u, boxes_.Calls().size()) << "the writer tells the user once";
+    EXPECT_EQ(90u, reported_.size()) << "the remaining frames are still made";
+    wmv::VideoFacts after;
+    ASSERT_TRUE(wmv::ProbeVideoFile(path, &after));
+    EXPECT_EQ(before.videoFrames, after.videoFrames);
+    EXPECT_EQ((std::vector<std::string>{"clip.wmv", "song.wav", "three.wav"}), SortedEntries());
+}
