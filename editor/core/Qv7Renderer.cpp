@@ -2,6 +2,7 @@
 
 #include <wx/dc.h>
 #include <wx/dcprint.h>
+#include <wx/dcps.h>
 
 #include "document/Qv7.h"
 #include "editor/core/AudioDocument.h"
@@ -10,6 +11,16 @@
 namespace {
 
 constexpr int kLabelPointSize = 14;
+
+// Printed pages: the toolkit's printer context, or its PostScript one, which the generic
+// printing of Linux desktops draws into.
+bool IsPrinterContext(const wxDC& dc) {
+    if (dc.IsKindOf(wxCLASSINFO(wxPrinterDC))) return true;
+#if wxUSE_POSTSCRIPT
+    if (dc.IsKindOf(wxCLASSINFO(wxPostScriptDC))) return true;
+#endif
+    return false;
+}
 
 } // namespace
 
@@ -34,7 +45,7 @@ void Qv7Renderer::DrawLabels(wxDC& dc, float pixelsPerMs) {
 
 void Qv7Renderer::VisitChildren(CompositeQv7Element& element) {
     // A selection is a screen matter: printed pages show every label in black.
-    const bool printing = m_dc->IsKindOf(wxCLASSINFO(wxPrinterDC));
+    const bool printing = IsPrinterContext(*m_dc);
     for (int i = 0; Qv7Element* child = element.GetChild(i); ++i) {
         const wxColour colour = child->GetAppearance()->IsSelected() && !printing ? wxColour(255, 0, 0)
                                                                                  : wxColour(0, 0, 0);

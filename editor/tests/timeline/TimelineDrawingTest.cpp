@@ -3,12 +3,16 @@
 // names. Pictures are drawn into memory bitmaps and read back pixel by pixel.
 
 #include <climits>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include <wx/bitmap.h>
+#include <wx/cmndata.h>
 #include <wx/dcmemory.h>
+#include <wx/dcps.h>
 #include <wx/image.h>
 
 #include "document/Qv7.h"
@@ -206,6 +210,29 @@ TEST_F(TimelineDrawingTests, SelectedLabelsAreRedAndOthersBlack) {
         EXPECT_TRUE(AnyPixel(image, box, IsDark));
         EXPECT_FALSE(AnyPixel(image, box, IsRed));
     }
+}
+
+TEST_F(TimelineDrawingTests, SelectedLabelsPrintInBlack) {
+    AddChord(0, "C", true);
+    AddVerse(500, true);
+    const std::string path = folder.Path("labels.ps");
+    {
+        wxPrintData print;
+        print.SetPrintMode(wxPRINT_MODE_FILE);
+        print.SetFilename(wxString::FromUTF8(path));
+        wxPostScriptDC dc(print);
+        ASSERT_TRUE(dc.IsOk());
+        ASSERT_TRUE(dc.StartDoc("labels"));
+        dc.StartPage();
+        AudioDocument::GetInstance()->GetQv7Renderer()->DrawLabels(dc, 0.1f);
+        dc.EndPage();
+        dc.EndDoc();
+    }
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    ASSERT_NE(text.str().find("(C)"), std::string::npos) << "the chord name was printed";
+    EXPECT_EQ(text.str().find("1.000000 0.000000 0.000000 setrgbcolor"), std::string::npos) << "no red";
 }
 
 TEST_F(TimelineDrawingTests, LabelsAreDrawnAndBoxedAtTheirTimes) {
