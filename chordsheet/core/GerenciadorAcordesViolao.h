@@ -1,0 +1,70 @@
+#pragma once
+// Turns a chord name into a way to play it on the current string instrument. Owns the guitar
+// chord base and the chord code of each of its chords (same order), selects a current chord by
+// name (adding to the base a chord it lacks), merges generated positions into the chord's list
+// without duplicates and hands out the current position.
+//
+// Two modes, chosen at every call by the current instrument's chord-base flag: base mode keeps
+// positions in the base chord's own list (generated ones appended unsorted); composite mode
+// (an instrument the base does not serve) fills a chord of the manager's own with generated
+// positions, sorted by position id.
+//
+// The base file is the program's folder followed by the language text ("parametros",
+// "nomeArquivoBaseAcordes"); without it a message is shown and the program asked to end.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chordsheet/core/AcordeComposto.h"
+#include "chordsheet/core/BaseAcordesViolao.h"
+#include "chordsheet/core/CodigoAcorde.h"
+#include "chordsheet/core/ListaTextos.h"
+
+namespace lyrabook {
+
+class GerenciadorAcordesViolao {
+public:
+    // Created on the first call with the language current at that moment. Raises what the
+    // loading raises besides a missing file, and DataFormatException or
+    // RaizNaoEncontradaException for a base name the chord-name expert does not read.
+    static GerenciadorAcordesViolao* getInstancia();
+
+    // Makes the named chord current with position 0; false (selection unchanged) when the
+    // name is no chord or nothing could be made of it. Never raises.
+    bool setAcordePorNome(const std::string& nome);
+    // The current position, still owned by its chord. Raises OutOfBoundsException.
+    PosicaoHarmonica* getPosicaoAcordeAtual();
+    // Index -1 means no chord; others outside the base raise OutOfBoundsException.
+    void setAcorde(int indiceAcorde);
+    void setAcorde(int indiceAcorde, int indicePosicao);
+    std::string getNomeAcordeAtual() const;
+    void limparAcordeAtual();
+
+    const ListaTextos& getNomes() const;
+    const BaseAcordes& getBase() const;
+    const std::vector<CodigoAcorde>& getCodigos() const;
+    int getIndiceAcorde() const;
+    int getIndicePosicao() const;
+    // The chord of composite mode.
+    const AcordeComposto& getAcordeComposto() const;
+
+private:
+    GerenciadorAcordesViolao();
+
+    bool isModoComposto() const;
+    void selecionar(int indice, const std::string& nome, bool modoComposto, bool& resultado);
+    bool gerarPosicoes();
+    bool atualizarComposto();
+    void verificarIndiceAcorde(int indice, const std::string& metodo) const;
+    [[noreturn]] void indiceInvalido(int indice, const std::string& metodo) const;
+
+    std::unique_ptr<BaseAcordesViolao> base;
+    int indiceAcorde = -1;
+    int indicePosicao = -1;
+    std::vector<CodigoAcorde> codigos;
+    std::unique_ptr<AcordeComposto> acordeComposto;
+    std::string nomeInstrumento;
+};
+
+}
