@@ -1,5 +1,5 @@
 // The core links nothing of the system: its library needs only the C and C++ runtimes, and
-// expat for the instrument file.
+// expat for the instrument file and libjpeg for the pictures of the language files.
 
 #include <elf.h>
 
@@ -50,13 +50,13 @@ std::vector<std::string> bibliotecasNecessarias(const std::string& caminho)
     return nomes;
 }
 
-TEST(DependenciasTest, CoreNeedsOnlyTheRuntimesAndExpat)
+TEST(DependenciasTest, CoreNeedsOnlyTheRuntimesExpatAndJpeg)
 {
     std::vector<std::string> nomes =
         bibliotecasNecessarias(std::string(VELORIN_BIN_DIR) + "/liblyrabook-core.so");
     ASSERT_FALSE(nomes.empty());
     const std::string permitidas[] = {"libstdc++.so.6", "libm.so.6", "libgcc_s.so.1", "libc.so.6",
-                                     "libexpat.so.1"};
+                                     "libexpat.so.1", "libjpeg.so.62"};
     for (const std::string& nome : nomes)
         EXPECT_NE(std::find(std::begin(permitidas), std::end(permitidas), nome), std::end(permitidas))
             << nome;

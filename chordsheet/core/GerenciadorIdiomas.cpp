@@ -1,0 +1,183 @@
+#include "chordsheet/core/GerenciadorIdiomas.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "chordsheet/core/Codificacao.h"
+#include "chordsheet/core/Utilitarios.h"
+
+namespace lyrabook {
+
+namespace {
+
+InteracaoIdiomas* interacaoInstalada = nullptr;
+
+std::string minusculas(std::string texto)
+{
+    for (char& c : texto)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return texto;
+}
+
+std::string aparar(const std::string& texto)
+{
+    std::size_t inicio = texto.find_first_not_of(" \t\r\n");
+    if (inicio == std::string::npos)
+        return std::string();
+    return texto.substr(inicio, texto.find_last_not_of(" \t\r\n") - inicio + 1);
+}
+
+// The values of the first section named secao (either case) of an INI file, keyed by the
+// lower-cased key; the first value of a key wins. Reads like the system's profile-string
+// reader, which the program used to tell its files apart from the others of the folder.
+std::map<std::string, std::string> lerSecaoPerfil(const std::string& caminho,
+                                                  const std::string& secao)
+{
+    std::map<std::string, std::string> valores;
+    std::ifstream arquivo(caminho, std::ios::binary);
+    if (!arquivo)
+        return valores;
+    std::string bytes((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
+    const std::string texto = paraUtf8(bytes);
+    const std::string procurada = minusculas(secao);
+    bool dentro = false;
+    bool achada = false;
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        std::size_t fim = texto.find_first_of("\r\n", inicio);
+        if (fim == std::string::npos)
+            fim = texto.size();
+        const std::string linha = aparar(texto.substr(inicio, fim - inicio));
+        inicio = fim + 1;
+        if (!linha.empty() && linha[0] == '[') {
+            if (dentro)
+                break;
+            std::size_t fecha = linha.find(']');
+            std::string nome = aparar(linha.substr(1, fecha == std::string::npos
+                                                           ? std::string::npos
+                                                           : fecha - 1));
+            dentro = !achada && minusculas(nome) == procurada;
+            achada = achada || dentro;
+            continue;
+        }
+        std::size_t igual = linha.find('=');
+        if (dentro && igual != std::string::npos)
+            valores.emplace(minusculas(aparar(linha.substr(0, igual))),
+                            aparar(linha.substr(igual + 1)));
+    }
+    return valores;
+}
+
+std::string valor(const std::map<std::string, std::string>& valores, const std::string& chave)
+{
+    auto achado = valores.find(minusculas(chave));
+    return achado == valores.end() ? std::string() : achado->second;
+}
+
+// The ".idm" files of the folder (extension in either case), in name order.
+std::vector<std::string> listarArquivosIdioma(const std::string& pasta)
+{
+    std::vector<std::string> nomes;
+    std::error_code erro;
+    for (std::filesystem::directory_iterator it(pasta, erro), fim; !erro && it != fim;
+         it.increment(erro)) {
+        const std::string nome = it->path().filename().string();
+        if (nome.size() > 4 && minusculas(nome.substr(nome.size() - 4)) == ".idm" &&
+            it->is_regular_file(erro))
+            nomes.push_back(nome);
+    }
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+}
+
+InteracaoIdiomas& interacaoAtual()
+{
+    static InteracaoIdiomasPadrao padrao;
+    return interacaoInstalada != nullptr ? *interacaoInstalada : padrao;
+}
+
+}
+
+GerenciadorIdiomas* GerenciadorIdiomas::getInstancia()
+{
+    static GerenciadorIdiomas* instancia = [] {
+        auto* criada = new GerenciadorIdiomas(getCaminhoModulo("Lyrabook.exe"), interacaoAtual());
+        Textos::instalarFonte(criada);
+        return criada;
+    }();
+    return instancia;
+}
+
+void GerenciadorIdiomas::instalarInteracao(InteracaoIdiomas* interacao)
+{
+    interacaoInstalada = interacao;
+}
+
+GerenciadorIdiomas::GerenciadorIdiomas(const std::string& pasta, InteracaoIdiomas& interacao)
+    : pasta(pasta), interacao(interacao), lista(interacao)
+{
+    for (const std::string& arquivo : listarArquivosIdioma(pasta)) {
+        auto especificacao = lerSecaoPerfil(pasta + arquivo, "EspecificacaoIdioma");
+        const std::string nome = valor(especificacao, "nomeIdioma");
+        if (!nome.empty() && valor(especificacao, "codAplicacao") == "Lyrabook") {
+            nomesIdiomas.push_back(nome);
+            nomesArquivos.push_back(arquivo.substr(0, arquivo.size() - 4));
+        }
+    }
+    if (nomesIdiomas.empty()) {
+        interacao.mostrarMensagem(MensagemSemArquivosIdioma, TituloInternacionalizacao);
+        interacao.encerrarAplicacao();
+    }
+}
+
+Idioma* GerenciadorIdiomas::selecionarIdioma(const std::string& nomeIdioma)
+{
+    for (std::size_t i = 0; i < nomesIdiomas.size(); ++i)
+        if (minusculas(nomesIdiomas[i]) == minusculas(nomeIdioma))
+            return carregarIdioma(static_cast<int>(i));
+    if (escolherIdioma())
+        return idiomaAtual.get();
+    if (!interacao.isAplicacaoEncerrando())
+        interacao.mostrarMensagem(MensagemNenhumIdiomaSelecionado, TituloInternacionalizacao);
+    interacao.encerrarAplicacao();
+    return nullptr;
+}
+
+bool GerenciadorIdiomas::escolherIdioma()
+{
+    if (nomesIdiomas.empty())
+        return false;
+    if (nomesIdiomas.size() == 1)
+        return carregarIdioma(0) != nullptr;
+    int escolhido = lista.mostrarLista(nomesIdiomas, indiceCarregado);
+    return escolhido >= 0 && carregarIdioma(escolhido) != nullptr;
+}
+
+Idioma* GerenciadorIdiomas::carregarIdioma(int indice)
+{
+    if (indice < 0 || static_cast<std::size_t>(indice) >= nomesArquivos.size())
+        return nullptr;
+    if (indice == indiceCarregado)
+        return idiomaAtual.get();
+    const std::string& base = nomesArquivos[static_cast<std::size_t>(indice)];
+    auto novo = std::make_unique<Idioma>(pasta, base + ".idm", base + ".dat", interacao);
+    idiomaAtual = std::move(novo);
+    indiceCarregado = indice;
+    return idiomaAtual.get();
+}
+
+std::string GerenciadorIdiomas::getTexto(const std::string& secao, const std::string& chave) const
+{
+    return idiomaAtual ? idiomaAtual->getTexto(secao, chave) : std::string();
+}
+
+std::unique_ptr<ImagemRGB> GerenciadorIdiomas::getImagem(const std::string& secao,
+                                                         const std::string& chave)
+{
+    return idiomaAtual ? idiomaAtual->getImagem(secao, chave) : nullptr;
+}
+
+}

@@ -1,0 +1,107 @@
+#include "chordsheet/core/ImagemRGB.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace lyrabook {
+
+ImagemRGB::ImagemRGB(int largura, int altura)
+    : largura(largura < 0 ? 0 : largura), altura(altura < 0 ? 0 : altura),
+      bytes(static_cast<std::size_t>(this->largura) * static_cast<std::size_t>(this->altura) * 3)
+{
+}
+
+const std::uint8_t* ImagemRGB::getPixel(int x, int y) const
+{
+    return bytes.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(largura) +
+                           static_cast<std::size_t>(x)) * 3;
+}
+
+std::uint8_t* ImagemRGB::getPixel(int x, int y)
+{
+    return const_cast<std::uint8_t*>(static_cast<const ImagemRGB*>(this)->getPixel(x, y));
+}
+
+namespace {
+
+// libjpeg reports fatal errors through error_exit, which must not return: jump back to the
+// decoder. Warnings (corrupt data, premature end) are counted and make the picture damaged.
+struct ErroJPEG {
+    jpeg_error_mgr padrao;
+    std::jmp_buf retorno;
+};
+
+void sairComErro(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErroJPEG*>(info->err)->retorno, 1);
+}
+
+void registrarMensagem(j_common_ptr info, int nivel)
+{
+    if (nivel < 0)
+        ++info->err->num_warnings;
+}
+
+void silenciar(j_common_ptr) {}
+
+// Pictures larger than this are refused rather than allocated.
+constexpr long long MaximoPixels = 64LL * 1024 * 1024;
+
+// Everything that lives across setjmp sits in this record, reached through a pointer.
+struct Decodificacao {
+    jpeg_decompress_struct info;
+    ErroJPEG erro;
+    std::unique_ptr<ImagemRGB> imagem;
+};
+
+bool decodificar(Decodificacao& d, const std::string& bytes)
+{
+    d.info.err = jpeg_std_error(&d.erro.padrao);
+    d.erro.padrao.error_exit = sairComErro;
+    d.erro.padrao.emit_message = registrarMensagem;
+    d.erro.padrao.output_message = silenciar;
+    if (setjmp(d.erro.retorno)) {
+        jpeg_destroy_decompress(&d.info);
+        return false;
+    }
+    jpeg_create_decompress(&d.info);
+    jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
+    if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK) {
+        jpeg_destroy_decompress(&d.info);
+        return false;
+    }
+    d.info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&d.info);
+    if (d.info.output_components != 3 ||
+        static_cast<long long>(d.info.output_width) * d.info.output_height > MaximoPixels) {
+        jpeg_destroy_decompress(&d.info);
+        return false;
+    }
+    d.imagem = std::make_unique<ImagemRGB>(static_cast<int>(d.info.output_width),
+                                           static_cast<int>(d.info.output_height));
+    while (d.info.output_scanline < d.info.output_height) {
+        JSAMPROW linha = d.imagem->getPixel(0, static_cast<int>(d.info.output_scanline));
+        jpeg_read_scanlines(&d.info, &linha, 1);
+    }
+    jpeg_finish_decompress(&d.info);
+    bool intacta = d.erro.padrao.num_warnings == 0;
+    jpeg_destroy_decompress(&d.info);
+    return intacta;
+}
+
+}
+
+std::unique_ptr<ImagemRGB> decodificarJPEG(const std::string& bytes)
+{
+    if (bytes.empty())
+        return nullptr;
+    auto d = std::make_unique<Decodificacao>();
+    if (!decodificar(*d, bytes))
+        return nullptr;
+    return std::move(d->imagem);
+}
+
+}
