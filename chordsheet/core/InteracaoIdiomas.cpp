@@ -1,15 +1,19 @@
 #include "chordsheet/core/InteracaoIdiomas.h"
 
-#include <iostream>
+#include "chordsheet/core/Avisos.h"
 
 namespace lyrabook {
 
 void InteracaoIdiomasPadrao::mostrarMensagem(const std::string& texto, const std::string& titulo)
 {
-    std::cerr << titulo << ": " << texto << '\n';
+    Avisos::mostrarMensagem(texto, titulo);
 }
 
 // No window to show: the chooser is cancelled.
 bool InteracaoIdiomasPadrao::mostrarModal(ListaIdiomas&) { return false; }
+
+void InteracaoIdiomasPadrao::encerrarAplicacao() { Avisos::pedirEncerramento(); }
+
+bool InteracaoIdiomasPadrao::isAplicacaoEncerrando() const { return Avisos::isEncerramentoPedido(); }
 
 }

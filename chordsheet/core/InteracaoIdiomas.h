@@ -1,8 +1,9 @@
 #pragma once
 // What the language manager needs from the program's user interface: message boxes with an OK
 // button, the modal language chooser's window, and the request to end the application. The
-// forms layer installs its own; without one, messages go to standard error, the chooser is
-// cancelled at once and the end request is only remembered.
+// forms layer installs its own; without one, messages and the end request go through the core's
+// Avisos (the program's message boxes once its GUI layer is installed there) and the chooser,
+// having no window, is cancelled at once.
 
 #include <string>
 
@@ -26,11 +27,8 @@ class InteracaoIdiomasPadrao : public InteracaoIdiomas {
 public:
     void mostrarMensagem(const std::string& texto, const std::string& titulo) override;
     bool mostrarModal(ListaIdiomas& lista) override;
-    void encerrarAplicacao() override { encerrando = true; }
-    bool isAplicacaoEncerrando() const override { return encerrando; }
-
-private:
-    bool encerrando = false;
+    void encerrarAplicacao() override;
+    bool isAplicacaoEncerrando() const override;
 };
 
 }
