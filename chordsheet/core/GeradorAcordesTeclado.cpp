@@ -1,5 +1,6 @@
 #include "chordsheet/core/GeradorAcordesTeclado.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -96,6 +97,14 @@ int getIndiceNomeNota(const std::string& texto)
     return -1;
 }
 
+// Bytes of the UTF-8 character that starts at posicao, so that a root never ends inside one.
+std::size_t tamanhoCaractere(const std::string& nome, std::size_t posicao)
+{
+    unsigned char primeiro = static_cast<unsigned char>(nome[posicao]);
+    std::size_t tamanho = primeiro >= 0xF0 ? 4 : primeiro >= 0xE0 ? 3 : primeiro >= 0xC0 ? 2 : 1;
+    return std::min(tamanho, nome.size() - posicao);
+}
+
 int modulo12(int n) { return ((n % 12) + 12) % 12; }
 
 // The first key at or above the bass key whose pitch class is numero.
@@ -116,7 +125,7 @@ CodigoAcordeTeclado GeradorAcordesTeclado::getTipoAcorde(const char* nome) const
 
 CodigoAcordeTeclado GeradorAcordesTeclado::getTipoAcorde(const std::string& nome) const
 {
-    std::size_t posicao = nome.empty() ? 0 : 1;
+    std::size_t posicao = nome.empty() ? 0 : tamanhoCaractere(nome, 0);
     consumirAcidente(nome, posicao);
     CodigoAcordeTeclado tipo = setRaiz(0, getIndiceRaiz(nome.substr(0, posicao)));
     tipo = setIntervalo(tipo, Quinta, true);

@@ -1,0 +1,168 @@
+// Chord names read into keyboard chord types, the note-name lookup and the label tables.
+
+#include <initializer_list>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "chordsheet/core/DException.h"
+#include "chordsheet/core/GeradorAcordesTeclado.h"
+#include "chordsheet/core/Teclado.h"
+#include "chordsheet/core/Textos.h"
+#include "chordsheet/tests/LinguaTeste.h"
+
+namespace {
+
+using namespace lyrabook;
+
+// A type from its root index, the interval flags set and the bass index (-1: none).
+CodigoAcordeTeclado tipo(unsigned raiz, std::initializer_list<int> flags, int baixo = -1)
+{
+    CodigoAcordeTeclado valor = raiz << 16;
+    for (int flag : flags)
+        valor |= 1u << (15 - flag);
+    return valor | static_cast<CodigoAcordeTeclado>(baixo + 1);
+}
+
+CodigoAcordeTeclado ler(const std::string& nome)
+{
+    return GeradorAcordesTeclado::getInstancia()->getTipoAcorde(nome);
+}
+
+TEST(TipoAcordeTecladoTest, ReadsNamesIntoTypes)
+{
+    struct Caso {
+        const char* nome;
+        CodigoAcordeTeclado esperado;
+    } casos[] = {
+        {"C", 4608},
+        {"C7", 4672},
+        {"C/E", 4615},
+        {"Am", 13 * 65536 + 8192 + 512},
+        {"Cm7", tipo(0, {TercaMenor, Quinta, SetimaMenor})},
+        {"Cmin7", tipo(0, {TercaMenor, Quinta, SetimaMenor})},
+        {"C7M", 4640},
+        {"Cmaj7", 4640},
+        {"CM7", 4640},
+        {"Cm(maj7)", tipo(0, {TercaMenor, Quinta, SetimaMaior})},
+        {"Cdim", tipo(0, {TercaMenor, QuintaDiminuta})},
+        {"Co", tipo(0, {TercaMenor, QuintaDiminuta})},
+        {"C\xC2\xBA", tipo(0, {TercaMenor, QuintaDiminuta})},
+        {"C\xC2\xB0", tipo(0, {TercaMenor, QuintaDiminuta})},
+        {"Cdim7", tipo(0, {TercaMenor, QuintaDiminuta, Sexta})},
+        {"C\xC3\xB8", tipo(0, {TercaMenor, QuintaDiminuta, SetimaMenor})},
+        {"Chalf-dim", tipo(0, {TercaMenor, QuintaDiminuta, SetimaMenor})},
+        {"Caug", tipo(0, {TercaMaior, QuintaAumentada})},
+        {"C+5", tipo(0, {TercaMaior, QuintaAumentada})},
+        {"Csus4", tipo(0, {Quarta, Quinta})},
+        {"Csus", tipo(0, {Quarta, Quinta})},
+        {"Csus2", tipo(0, {Nona, Quinta})},
+        // A plain fourth keeps the third; the voicing drops it later.
+        {"C4", tipo(0, {TercaMaior, Quarta, Quinta})},
+        {"C6", tipo(0, {TercaMaior, Quinta, Sexta})},
+        {"C9", tipo(0, {Nona, TercaMaior, Quinta})},
+        {"Cadd9", tipo(0, {Nona, TercaMaior, Quinta})},
+        {"C7(9)", tipo(0, {Nona, TercaMaior, Quinta, SetimaMenor})},
+        {"C7(b9)", tipo(0, {NonaMenor, TercaMaior, Quinta, SetimaMenor})},
+        // "7#" is a major seventh, then "9" a ninth.
+        {"C7#9", 21024},
+        // "#9" stands for the minor third, beside the major one.
+        {"C(#9)", 12800},
+        {"C11#", tipo(0, {TercaMaior, QuintaDiminuta, Quinta})},
+        {"C7(11#)", tipo(0, {TercaMaior, QuintaDiminuta, Quinta, SetimaMenor})},
+        {"C(#11)", tipo(0, {TercaMaior, QuintaDiminuta, Quinta})},
+        {"C(b5)", tipo(0, {TercaMaior, QuintaDiminuta})},
+        {"C-5", tipo(0, {TercaMaior, QuintaDiminuta})},
+        {"C5", tipo(0, {Quinta})},
+        // The '#' belongs to the root: a C# power chord.
+        {"C#5", tipo(1, {Quinta})},
+        {"C(b13)", tipo(0, {TercaMaior, QuintaAumentada})},
+        {"C7(9)(11)(13)", tipo(0, {Nona, TercaMaior, Quarta, Quinta, Sexta, SetimaMenor})},
+        {"Db7/Ab", tipo(2, {TercaMaior, Quinta, SetimaMenor}, 12)},
+        {"Bb/D", tipo(15, {TercaMaior, Quinta}, 3)},
+        {"F#m/C#", tipo(8, {TercaMenor, Quinta}, 1)},
+        {"C/", 4608},
+        // A separator before text that is not a note name is only skipped.
+        {"C/9", tipo(0, {Nona, TercaMaior, Quinta})},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(ler(caso.nome), caso.esperado) << caso.nome;
+}
+
+TEST(TipoAcordeTecladoTest, IgnoresTheLanguage)
+{
+    TabelaTextos brasileira = lyrabook_teste::linguaBrasileira();
+    FonteTextosInstalada instalada(brasileira);
+    EXPECT_EQ(ler("Cmaj7"), 4640u);
+    EXPECT_EQ(ler("C7#9"), 21024u);
+}
+
+TEST(TipoAcordeTecladoTest, RejectsUnknownRoots)
+{
+    struct Caso {
+        const char* nome;
+        const char* raiz;
+    } casos[] = {
+        {"", ""}, {"H", "H"}, {"c", "c"}, {"Cb5", "Cb"}, {"E#", "E#"}, {"#C", "#"},
+        // A root never ends inside a character.
+        {"\xC2\xBA", "\xC2\xBA"},
+    };
+    for (const Caso& caso : casos) {
+        try {
+            ler(caso.nome);
+            ADD_FAILURE() << caso.nome << " was accepted";
+        } catch (const RaizNaoEncontradaException& e) {
+            EXPECT_EQ(e.getMensagem(), std::string("N\xC3\xA3o foi encontrada raiz para o acorde: ") + caso.raiz)
+                << caso.nome;
+        }
+    }
+    EXPECT_THROW(GeradorAcordesTeclado::getInstancia()->getTipoAcorde(static_cast<const char*>(nullptr)),
+                 RaizNaoEncontradaException);
+}
+
+TEST(TipoAcordeTecladoTest, RejectsUnknownSuffixesWithTheWholeName)
+{
+    for (const char* nome : {"Cmaj", "Cmajor", "Cmajor7", "C/e", "C/X", "Cx", "Am7b", "CM", "C7(9)x",
+                             "Csus4 "}) {
+        try {
+            ler(nome);
+            ADD_FAILURE() << nome << " was accepted";
+        } catch (const FormatoInvalidoException& e) {
+            EXPECT_EQ(e.getMensagem(), nome);
+        }
+    }
+}
+
+TEST(TecladoTest, FindsNoteIndexes)
+{
+    struct Caso {
+        const char* nome;
+        int indice;
+        bool sustenidoAntes;
+        bool sustenidoDepois;
+    } casos[] = {
+        {"Db", 1, true, false},  {"C#", 1, false, true},  {"E", 4, false, true},
+        {"Bb", 10, true, false}, {"B", 11, false, true},  {"Gb", 6, true, false},
+        {"H", 0, true, true},    {"H", 0, false, false},  {"db", 0, false, false},
+        {"Cb", 0, true, true},   {"", 0, false, false},   {"C#m", 0, false, false},
+    };
+    for (const Caso& caso : casos) {
+        bool sustenido = caso.sustenidoAntes;
+        EXPECT_EQ(getIndiceNota(caso.nome, sustenido), caso.indice) << caso.nome;
+        EXPECT_EQ(sustenido, caso.sustenidoDepois) << caso.nome;
+    }
+}
+
+TEST(TecladoTest, LabelsNotesAndIntervals)
+{
+    const char* sustenidos[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    const char* bemois[] = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
+    const char* intervalos[] = {"T", "b9", "9", "3m", "3M", "4", "b5", "5", "b13", "13", "7", "7M"};
+    for (int n = 0; n < 24; ++n) {
+        EXPECT_EQ(getNomeNotaTeclado(n, true), sustenidos[n % 12]) << n;
+        EXPECT_EQ(getNomeNotaTeclado(n, false), bemois[n % 12]) << n;
+        EXPECT_EQ(getNomeIntervaloTeclado(n), intervalos[n % 12]) << n;
+    }
+}
+
+}
