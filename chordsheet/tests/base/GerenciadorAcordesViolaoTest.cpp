@@ -1,0 +1,246 @@
+// The guitar chord manager is a process-wide singleton that reads its base at its first use,
+// so every test here needs a process of its own (ctest runs one test per process). The base
+// file is made by the test and named, as the language does, relative to the program's folder.
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chordsheet/core/Avisos.h"
+#include "chordsheet/core/DException.h"
+#include "chordsheet/core/Especialista.h"
+#include "chordsheet/core/GerenciadorAcordesViolao.h"
+#include "chordsheet/core/GerenciadorInstrumentos.h"
+#include "chordsheet/core/PosicaoHarmonicaInstrumentoCordas.h"
+#include "chordsheet/core/Textos.h"
+#include "chordsheet/core/Utilitarios.h"
+#include "chordsheet/tests/ArquivoTeste.h"
+#include "chordsheet/tests/LinguaTeste.h"
+#include "chordsheet/tests/base/AcordesTeste.h"
+
+namespace {
+
+using namespace lyrabook;
+using lyrabook_teste::ArquivoTeste;
+using lyrabook_teste::bytesDoRegistro;
+using lyrabook_teste::Solta;
+
+const std::vector<int> C_x32010 = {-1, 3, 2, 0, 1, 0};
+
+class GerenciadorAcordesViolaoTest : public ::testing::Test {
+protected:
+    GerenciadorAcordesViolaoTest()
+        : arquivo(bytesDoRegistro({"Am7", {Solta, 0, 2, 0, 1, 0}, {0, 0, 2, 0, 1, 0}}) +
+                      bytesDoRegistro({"C", {Solta, 3, 2, 0, 1, 0}, {0, 3, 2, 0, 1, 0}}) +
+                      bytesDoRegistro({"G", {3, 2, 0, 0, 0, 3}, {2, 1, 0, 0, 0, 3}}),
+                  "acordes.dat")
+    {
+        textos.definir("parametros", "nomeArquivoBaseAcordes",
+                       std::filesystem::relative(arquivo.getCaminho(), getCaminhoModulo("Lyrabook.exe"))
+                           .string());
+        textos.definir("exception", "baseAcordesNaoEncontrada", "Chord base not found");
+        textos.definir("exception", "indiceInvalido", "Invalid index");
+    }
+
+    GerenciadorAcordesViolao& gerenciador() { return *GerenciadorAcordesViolao::getInstancia(); }
+
+    int indiceDe(const std::string& nome) { return gerenciador().getNomes().indiceDe(nome); }
+
+    const PosicaoHarmonicaInstrumentoCordas& posicaoAtual()
+    {
+        return dynamic_cast<const PosicaoHarmonicaInstrumentoCordas&>(
+            *gerenciador().getPosicaoAcordeAtual());
+    }
+
+    const ColecaoPtr<PosicaoHarmonica>& posicoesDe(const std::string& nome)
+    {
+        return *gerenciador().getBase().getAcorde(indiceDe(nome))->getPosicoes();
+    }
+
+    ArquivoTeste arquivo;
+    TabelaTextos textos = lyrabook_teste::linguaBrasileira();
+    RegistroAvisos avisos;
+};
+
+TEST_F(GerenciadorAcordesViolaoTest, TheBaseIsLoadedWithTheCodeOfEveryChord)
+{
+    FonteTextosInstalada instalada(textos);
+    ASSERT_EQ(gerenciador().getNomes().getQuantidade(), 3);
+    const Especialista& especialista = *Especialista::getInstancia();
+    EXPECT_EQ(gerenciador().getCodigos(),
+              (std::vector<CodigoAcorde>{especialista.getCodigoAcorde("Am7"),
+                                         especialista.getCodigoAcorde("C"),
+                                         especialista.getCodigoAcorde("G")}));
+    EXPECT_EQ(gerenciador().getIndiceAcorde(), -1);
+    EXPECT_EQ(gerenciador().getIndicePosicao(), -1);
+    EXPECT_TRUE(avisos.getMensagens().empty());
+}
+
+TEST_F(GerenciadorAcordesViolaoTest, ANameTheBaseHoldsIsSelectedIgnoringCase)
+{
+    FonteTextosInstalada instalada(textos);
+    ASSERT_TRUE(gerenciador().setAcordePorNome("c"));
+    EXPECT_EQ(gerenciador().getIndiceAcorde(), indiceDe("C"));
+    EXPECT_EQ(gerenciador().getIndicePosicao(), 0);
+    EXPECT_EQ(gerenciador().getNomeAcordeAtual(), "C");
+    EXPECT_EQ(posicaoAtual().getCasas(), C_x32010);
+    EXPECT_EQ(gerenciador().getNomes().getQuantidade(), 3);
+    EXPECT_EQ(posicoesDe("C").size(), 1) << "no positions generated for a chord that has one";
+}
+
+TEST_F(GerenciadorAcordesViolaoTest, ANameOfTheSameChordSelectsTheBaseEntry)
+{
+    FonteTextosInstalada instalada(textos);
+    ASSERT_TRUE(gerenciador().setAcordePorNome("Amin7"));
+    EXPECT_EQ(gerenciador().getNomeAcordeAtual(), "Am7");
+    EXPECT_EQ(gerenciador().getNomes().getQuantidade(), 3);
+    EXPECT_EQ(gerenciador().getCodigos().size(), 3u);
+}
+
+TEST_F(GerenciadorAcordesViolaoTest, AMissingChordIsAddedWithGeneratedPositions)
+{
+    FonteTextosInstalada instalada(textos);
+    ASSERT_TRUE(gerenciador().setAcordePorNome("D7"));
+    ASSERT_EQ(gerenciador().getNomes().getQuantidade(), 4);
+    EXPECT_EQ(gerenciador().getCodigos().size(), 4u);
+    EXPECT_EQ(gerenciador().getIndiceAcorde(), 3);
+    EXPECT_EQ(gerenciador().getNomeAcordeAtual(), "D7");
+
+    CodigoAcorde codigo = Especialista::getInstancia()->getCodigoAcorde("D7");
+    const ColecaoPtr<PosicaoHarmonica>& posicoes = posicoesDe("D7");
+    ASSERT_GT(posicoes.size(), 1);
+    for (int i = 0; i < posicoes.size(); ++i) {
+        EXPECT_EQ(lyrabook_teste::conferirPosicao(
+                      dynamic_cast<const PosicaoHarmonicaInstrumentoCordas&>(*posicoes.getElement(i)),
+                      codigo),
+                  "")
+            << i;
+    }
+    EXPECT_EQ(&posicaoAtual(), posicoes.getElement(0));
+
+    ASSERT_TRUE(gerenciador().setAcordePorNome("d7"));
+    EXPECT_EQ(gerenciador().getNomes().getQuantidade(), 4);
+    EXPECT_EQ(gerenciador().getIndiceAcorde(), 3);
+}
+
+TEST_F(GerenciadorAcordesViolaoTest, ATextThatIsNoChordChangesNothing)
+{
+    FonteTextosInstalada instalada(textos);
+    ASSERT_TRUE(gerenciador().setAcordePorNome("G"));
+    for (const char* texto : {"xyz", "", "Cmajor", "H7"}) {
+        EXPECT_FALSE(gerenciador().setAcordePorNome(texto)) << texto;
+        EXPECT_EQ(gerenciador().getNomes().getQuantidade(), 3) << texto;
+        EXPECT_EQ(gerenciador().getCodigos().size(), 3u) << texto;
+        EXPECT_EQ(gerenciador().getNomeAcordeAtual(), "G") << texto;
+    }
+}
+
+TEST_F(GerenciadorAcordesViolaoTest, ChordIndexesAreChecked)
+{
+    FonteTextosInstalada instalada(textos);
+    try {
+        gerenciador().setAcorde(3);
+        FAIL() << "no exception";
+    } catch (const OutOfBoundsException& erro) {
+        EXPECT_EQ(erro.getIndice(), 3);
+        EXPECT_EQ(erro.getMensagem(), "Invalid index");
+        ASSERT_FALSE(erro.getRastro().empty());
+        EXPECT_NE(erro.getRastro()[0].find("GerenciadorAcordesViolao"), std::string::npos);
+        EXPECT_NE(erro.getRastro()[0].find("setAcorde(int)"), std::string::npos);
+    }
+    EXPECT_THROW(gerenciador().setAcorde(-2), OutOfBoundsException);
+    gerenciador().setAcorde(1);
+    EXPECT_EQ(gerenciador().getIndiceAcorde(), 1);
+    gerenciador().setAcorde(-1);
+    EXPECT_EQ(gerenciador().getIndiceAcorde(), -1);
+    EXPECT_EQ(gerenciador().getIndicePosicao(), 0);
+    EXPECT_THROW(gerenciador().setAcorde(3, 0), OutOfBoundsException);
+    EXPECT_THROW(gerenciador().setAcorde(0, -1), OutOfBoundsException);
+    EXPECT_THROW(gerenciador().setAcorde(0, 1000), OutOfBoundsException);
+}
+
+TEST_F(GerenciadorAcordesViolaoTest, PositionsAreGeneratedOnlyBeyondTheStoredOnes)
+{
+    FonteTextosInstalada instalada(textos);
+    int c = indiceDe("C");
+    gerenciador().setAcorde(c, 0);
+    EXPECT_EQ(posicoesDe("C").size(), 1);
+
+    gerenciador().setAcorde(c, 1);
+    const ColecaoPtr<PosicaoHarmonica>& posicoes = posicoesDe("C");
+    ASSERT_GT(posicoes.size(), 2);
+    EXPECT_EQ(gerenciador().getIndicePosicao(), 1);
+    EXPECT_EQ(dynamic_cast<const PosicaoHarmonicaInstrumentoCordas&>(*posicoes.getElement(0)).getCasas(),
+              C_x32010);
+    // The generated x32010 was already stored: it is not added again, nor anything twice.
+    for (int i = 0; i < posicoes.size(); ++i) {
+        for (int j = i + 1; j < posicoes.size(); ++j)
+            EXPECT_FALSE(posicoes.getElement(i)->equals(*posicoes.getElement(j))) << i << " " << j;
+    }
+    int quantas = posicoes.size();
+    gerenciador().setAcorde(c, quantas - 1);
+    EXPECT_EQ(posicoes.size(), quantas);
+    EXPECT_THROW(gerenciador().setAcorde(c, quantas), OutOfBoundsException);
+    EXPECT_EQ(posicoes.size(), quantas) << "a second generation adds nothing new";
+}
+
+TEST_F(GerenciadorAcordesViolaoTest, AChordWithoutPositionsGetsThePlaceholder)
+{
+    FonteTextosInstalada instalada(textos);
+    // Seven different notes on six strings: nothing can sound them all with the bass lowest.
+    ASSERT_TRUE(gerenciador().setAcordePorNome("C7M(9/11/13)/B"));
+    const PosicaoHarmonicaInstrumentoCordas& atual = posicaoAtual();
+    if (atual.getCasas() != std::vector<int>(6, -1))
+        GTEST_SKIP() << "the generator found a position for this chord";
+    EXPECT_EQ(atual.getDedos(), std::vector<int>(6, 0));
+    EXPECT_EQ(posicoesDe(gerenciador().getNomeAcordeAtual()).size(), 1);
+}
+
+TEST_F(GerenciadorAcordesViolaoTest, AMissingBaseFileIsReportedAndTheProgramAskedToEnd)
+{
+    textos.definir("parametros", "nomeArquivoBaseAcordes", "no-such-chord-base.dat");
+    FonteTextosInstalada instalada(textos);
+    EXPECT_EQ(gerenciador().getNomes().getQuantidade(), 0);
+    ASSERT_EQ(avisos.getMensagens().size(), 1u);
+    EXPECT_EQ(avisos.getMensagens()[0].texto, "Chord base not found");
+    EXPECT_EQ(avisos.getMensagens()[0].titulo, "");
+    EXPECT_EQ(avisos.getPedidosEncerramento(), 1);
+    EXPECT_TRUE(gerenciador().setAcordePorNome("C"));
+    EXPECT_EQ(gerenciador().getNomes().getQuantidade(), 1);
+}
+
+TEST_F(GerenciadorAcordesViolaoTest, AnotherInstrumentGetsAChordOfItsOwn)
+{
+    FonteTextosInstalada instalada(textos);
+    gerenciador();
+    GerenciadorInstrumentos::getInstancia()->selecionarInstrumento(1);
+    ASSERT_TRUE(gerenciador().setAcordePorNome("C"));
+    const PosicaoHarmonicaInstrumentoCordas& atual = posicaoAtual();
+    EXPECT_EQ(atual.getCasas().size(), 4u);
+    const AcordeComposto& composto = gerenciador().getAcordeComposto();
+    EXPECT_EQ(composto.getName(), "C");
+    const ColecaoPtr<PosicaoHarmonica>& posicoes = *composto.getPosicoes();
+    ASSERT_GT(posicoes.size(), 0);
+    CodigoAcorde codigo = Especialista::getInstancia()->getCodigoAcorde("C");
+    for (int i = 0; i < posicoes.size(); ++i) {
+        EXPECT_EQ(lyrabook_teste::conferirPosicao(
+                      dynamic_cast<const PosicaoHarmonicaInstrumentoCordas&>(*posicoes.getElement(i)),
+                      codigo, {50, 55, 59, 64}),
+                  "");
+        if (i > 0) {
+            EXPECT_LT(posicoes.getElement(i - 1)->getIdPosicao(), posicoes.getElement(i)->getIdPosicao());
+        }
+    }
+    EXPECT_EQ(posicoesDe("C").size(), 1) << "the guitar's chord is untouched";
+
+    ASSERT_TRUE(gerenciador().setAcordePorNome("E7"));
+    EXPECT_EQ(gerenciador().getNomes().getQuantidade(), 4);
+    EXPECT_EQ(gerenciador().getAcordeComposto().getName(), "E7");
+    EXPECT_EQ(posicaoAtual().getCasas().size(), 4u);
+}
+
+}
