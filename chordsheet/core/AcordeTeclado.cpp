@@ -1,7 +1,7 @@
 #include "chordsheet/core/AcordeTeclado.h"
 
+#include "chordsheet/core/Avisos.h"
 #include "chordsheet/core/Especialista.h"
-#include "chordsheet/core/Mensagens.h"
 #include "chordsheet/core/Textos.h"
 
 namespace lyrabook {
@@ -34,7 +34,7 @@ void AcordeTeclado::calcularCodigo()
         codigo = Especialista::getInstancia()->getCodigoAcorde(nome);
     } catch (...) {
         codigo = 0;
-        Mensagens::mostrar(Textos::getTexto("exp", "msgExpFormatoInvalido"),
+        Avisos::mostrarMensagem(Textos::getTexto("exp", "msgExpFormatoInvalido"),
                            Textos::getTexto("geral", "nomeAplicacao"));
     }
 }

@@ -5,7 +5,8 @@
 // under the first name it was asked for. A process-wide singleton that only grows.
 
 #include <string>
-#include <vector>
+
+#include "chordsheet/core/ListaTextos.h"
 
 namespace lyrabook {
 
@@ -25,10 +26,7 @@ public:
 private:
     BaseNomesAcordes() = default;
 
-    int indiceDe(const std::string& entrada) const;
-    std::string getValor(const std::string& nome) const;
-
-    std::vector<std::string> nomes;
+    ListaTextos nomes;
 };
 
 }

@@ -9,7 +9,7 @@
 #include "chordsheet/core/DException.h"
 #include "chordsheet/core/Especialista.h"
 #include "chordsheet/core/GerenciadorAcordesTeclado.h"
-#include "chordsheet/core/Mensagens.h"
+#include "chordsheet/core/Avisos.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST(BaseNomesAcordesTest, FindsNamesByTheirType)
 
 TEST(GerenciadorAcordesTecladoTest, GivesTheFirstPositionOfTheChord)
 {
-    RegistroMensagens mensagens;
+    RegistroAvisos mensagens;
     PosicaoHarmonicaTeclado* posicao = gerenciador().getAcordeTeclado("C");
     ASSERT_NE(posicao, nullptr);
     EXPECT_EQ(posicao->getTeclas(), (std::vector<int>{16, 12, -1, -1, 7}));

@@ -11,7 +11,7 @@
 #include "chordsheet/core/DException.h"
 #include "chordsheet/core/Especialista.h"
 #include "chordsheet/core/GeradorAcordesTeclado.h"
-#include "chordsheet/core/Mensagens.h"
+#include "chordsheet/core/Avisos.h"
 #include "chordsheet/core/PosicaoHarmonicaTeclado.h"
 #include "chordsheet/core/Textos.h"
 
@@ -211,7 +211,7 @@ TEST(PosicoesTecladoTest, CollectionCopiesItsPositions)
 
 TEST(AcordeTecladoTest, TakesTheExpertsCodeOfItsName)
 {
-    RegistroMensagens mensagens;
+    RegistroAvisos mensagens;
     ColecaoPosicaoHarmonicaTeclado posicoes;
     posicoes.adicionar(PosicaoHarmonicaTeclado({16, 12, -1, -1, 7}));
     AcordeTeclado acorde("C7", posicoes);
@@ -233,7 +233,7 @@ TEST(AcordeTecladoTest, NameTheExpertRejectsIsReportedAndKeepsCodeZero)
     textos.definir("exp", "msgExpFormatoInvalido", "Invalid chord name");
     textos.definir("geral", "nomeAplicacao", "Lyrabook");
     FonteTextosInstalada instalada(textos);
-    RegistroMensagens mensagens;
+    RegistroAvisos mensagens;
 
     ColecaoPosicaoHarmonicaTeclado posicoes;
     posicoes.adicionar(PosicaoHarmonicaTeclado({9, -1, -1, -1, -1}));
