@@ -191,12 +191,12 @@ TEST_F(GerenciadorAcordesViolaoTest, PositionsAreGeneratedOnlyBeyondTheStoredOne
 TEST_F(GerenciadorAcordesViolaoTest, AChordWithoutPositionsGetsThePlaceholder)
 {
     FonteTextosInstalada instalada(textos);
-    // Seven different notes on six strings: nothing can sound them all with the bass lowest.
-    ASSERT_TRUE(gerenciador().setAcordePorNome("C7M(9/11/13)/B"));
+    // Eight different notes: six strings cannot sound them all.
+    ASSERT_TRUE(gerenciador().setAcordePorNome("C7(b9/#9/11/#11/13)"));
     const PosicaoHarmonicaInstrumentoCordas& atual = posicaoAtual();
-    if (atual.getCasas() != std::vector<int>(6, -1))
-        GTEST_SKIP() << "the generator found a position for this chord";
+    EXPECT_EQ(atual.getCasas(), std::vector<int>(6, -1));
     EXPECT_EQ(atual.getDedos(), std::vector<int>(6, 0));
+    EXPECT_EQ(atual.getName(), gerenciador().getNomeAcordeAtual());
     EXPECT_EQ(posicoesDe(gerenciador().getNomeAcordeAtual()).size(), 1);
 }
 
