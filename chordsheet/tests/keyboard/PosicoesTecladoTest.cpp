@@ -146,6 +146,23 @@ TEST(PosicoesTecladoTest, FiveKeysTakeAllFingers)
     EXPECT_EQ(posicoes.getElemento(0).getTeclas(), (std::vector<int>{7, 5, 4, 2, 0}));
 }
 
+TEST(PosicoesTecladoTest, VoicingsOrderByDistanceFromTheCentreKeepingTies)
+{
+    ColecaoPosicaoHarmonicaGerador colecao;
+    colecao.adicionar(voicing({8, 12}));  // distance 4
+    colecao.adicionar(voicing({10, 14})); // distance 4
+    colecao.adicionar(voicing({0, 24}));  // distance 24
+    colecao.adicionar(voicing({12}));     // distance 0
+    colecao.ordenar();
+    gerador().escolherDedilhados(colecao);
+    ColecaoPosicaoHarmonicaTeclado posicoes = gerador().converterPosicoes(colecao);
+    ASSERT_EQ(posicoes.tamanho(), 4);
+    EXPECT_EQ(posicoes.getElemento(0).getIdPosicao(), 1 << 12);
+    EXPECT_EQ(posicoes.getElemento(1).getIdPosicao(), (1 << 8) | (1 << 12));
+    EXPECT_EQ(posicoes.getElemento(2).getIdPosicao(), (1 << 10) | (1 << 14));
+    EXPECT_EQ(posicoes.getElemento(3).getIdPosicao(), 1 | (1 << 24));
+}
+
 TEST(PosicoesTecladoTest, SixKeysFailTheWholeChord)
 {
     // Six notes remain after the fifth gives way.
