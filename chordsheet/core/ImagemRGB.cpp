@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 
 #include <jpeglib.h>
 
@@ -102,6 +103,47 @@ std::unique_ptr<ImagemRGB> decodificarJPEG(const std::string& bytes)
     if (!decodificar(*d, bytes))
         return nullptr;
     return std::move(d->imagem);
+}
+
+std::string codificarJPEG(const ImagemRGB& imagem, int qualidade)
+{
+    if (imagem.getLargura() == 0 || imagem.getAltura() == 0)
+        return std::string();
+    // As in decoding, what lives across setjmp is reached through a pointer set before it.
+    struct Compressao {
+        jpeg_compress_struct info;
+        ErroJPEG erro;
+        unsigned char* saida = nullptr;
+        unsigned long tamanho = 0;
+    };
+    auto c = std::make_unique<Compressao>();
+    c->info.err = jpeg_std_error(&c->erro.padrao);
+    c->erro.padrao.error_exit = sairComErro;
+    if (setjmp(c->erro.retorno)) {
+        jpeg_destroy_compress(&c->info);
+        std::free(c->saida);
+        return std::string();
+    }
+    jpeg_create_compress(&c->info);
+    jpeg_mem_dest(&c->info, &c->saida, &c->tamanho);
+    c->info.image_width = static_cast<JDIMENSION>(imagem.getLargura());
+    c->info.image_height = static_cast<JDIMENSION>(imagem.getAltura());
+    c->info.input_components = 3;
+    c->info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c->info);
+    jpeg_set_quality(&c->info, qualidade, TRUE);
+    jpeg_start_compress(&c->info, TRUE);
+    while (c->info.next_scanline < c->info.image_height) {
+        // libjpeg takes non-const rows but only reads them.
+        JSAMPROW linha =
+            const_cast<JSAMPROW>(imagem.getPixel(0, static_cast<int>(c->info.next_scanline)));
+        jpeg_write_scanlines(&c->info, &linha, 1);
+    }
+    jpeg_finish_compress(&c->info);
+    std::string bytes(reinterpret_cast<const char*>(c->saida), c->tamanho);
+    jpeg_destroy_compress(&c->info);
+    std::free(c->saida);
+    return bytes;
 }
 
 }

@@ -32,5 +32,7 @@ private:
 // Decodes a whole JPEG picture held in memory. Null for anything that is not a complete,
 // undamaged JPEG picture (libjpeg's warnings about corrupt or missing data count as damage).
 std::unique_ptr<ImagemRGB> decodificarJPEG(const std::string& bytes);
+// The picture as a baseline JPEG of that quality (1 to 100); empty for an empty picture.
+std::string codificarJPEG(const ImagemRGB& imagem, int qualidade = 90);
 
 }

@@ -3,9 +3,8 @@
 file(GLOB lyrabook_language_test_sources CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_SOURCE_DIR}/language/*.cpp)
 if(lyrabook_language_test_sources)
-  find_package(JPEG REQUIRED)
   velorin_add_test(lyrabook-language-tests SOURCES ${lyrabook_language_test_sources}
-                   LIBS lyrabook-core JPEG::JPEG)
+                   LIBS lyrabook-core)
   # The data folder is added after this one; the dependency is resolved at generation.
   add_dependencies(lyrabook-language-tests lyrabook-language)
 endif()

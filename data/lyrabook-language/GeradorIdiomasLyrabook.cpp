@@ -1,12 +1,11 @@
 // Writes one language file of the chord-sheet program and its picture file:
 //   lyrabook-language-generator <template.idm.in> <output folder> <base name>
 // gives "<folder>/<base name>.idm" and "<folder>/<base name>.dat". Every "@picture:<name>@" in
-// the template becomes the "offset,length" of that picture, drawn here and JPEG-encoded, in
-// the ".dat" file. Both files are written to temporary names and then renamed into place.
+// the template becomes the "offset,length" of that picture in the ".dat" file, drawn here and
+// JPEG-encoded with the chord-sheet core's encoder. Both files are written to temporary names and then renamed into place.
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
+#include "chordsheet/core/ImagemRGB.h"
 
 namespace {
 
@@ -26,18 +25,16 @@ struct Cor {
 
 class Tela {
 public:
-    Tela(int largura, int altura, Cor fundo)
-        : largura(largura), altura(altura),
-          pixels(static_cast<std::size_t>(largura) * altura * 3)
+    Tela(int largura, int altura, Cor fundo) : imagem(largura, altura)
     {
         retangulo(0, 0, largura, altura, fundo);
     }
 
     void ponto(int x, int y, Cor cor)
     {
-        if (x < 0 || y < 0 || x >= largura || y >= altura)
+        if (x < 0 || y < 0 || x >= imagem.getLargura() || y >= imagem.getAltura())
             return;
-        unsigned char* p = &pixels[(static_cast<std::size_t>(y) * largura + x) * 3];
+        std::uint8_t* p = imagem.getPixel(x, y);
         p[0] = cor.r;
         p[1] = cor.g;
         p[2] = cor.b;
@@ -61,14 +58,11 @@ public:
             }
     }
 
-    int getLargura() const { return largura; }
-    int getAltura() const { return altura; }
-    const std::vector<unsigned char>& getPixels() const { return pixels; }
+    int getLargura() const { return imagem.getLargura(); }
+    const lyrabook::ImagemRGB& getImagem() const { return imagem; }
 
 private:
-    int largura;
-    int altura;
-    std::vector<unsigned char> pixels;
+    lyrabook::ImagemRGB imagem;
 };
 
 // 5 x 7 capitals for the title, one row per string, '#' for a lit cell.
@@ -115,37 +109,6 @@ Tela desenharEntrada()
     tela.retangulo(70, 70, 110, 6, branco);
     escrever(tela, "LYRABOOK", 20, 4, branco);
     return tela;
-}
-
-std::string codificarJPEG(const Tela& tela)
-{
-    jpeg_compress_struct info;
-    jpeg_error_mgr erro;
-    info.err = jpeg_std_error(&erro);
-    jpeg_create_compress(&info);
-    unsigned char* saida = nullptr;
-    unsigned long tamanho = 0;
-    jpeg_mem_dest(&info, &saida, &tamanho);
-    info.image_width = static_cast<JDIMENSION>(tela.getLargura());
-    info.image_height = static_cast<JDIMENSION>(tela.getAltura());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> linha(static_cast<std::size_t>(tela.getLargura()) * 3);
-    while (info.next_scanline < info.image_height) {
-        const unsigned char* origem =
-            &tela.getPixels()[static_cast<std::size_t>(info.next_scanline) * linha.size()];
-        std::copy(origem, origem + linha.size(), linha.begin());
-        JSAMPROW ponteiro = linha.data();
-        jpeg_write_scanlines(&info, &ponteiro, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::string bytes(reinterpret_cast<const char*>(saida), tamanho);
-    jpeg_destroy_compress(&info);
-    std::free(saida);
-    return bytes;
 }
 
 const std::map<std::string, std::function<Tela()>> Imagens = {
@@ -204,7 +167,11 @@ int main(int argc, char** argv)
             return 1;
         }
         if (faixas.count(nome) == 0) {
-            const std::string jpeg = codificarJPEG(imagem->second());
+            const std::string jpeg = lyrabook::codificarJPEG(imagem->second().getImagem());
+            if (jpeg.empty()) {
+                std::cerr << "cannot encode picture '" << nome << "'\n";
+                return 1;
+            }
             faixas[nome] = std::to_string(imagens.size()) + "," + std::to_string(jpeg.size());
             imagens += jpeg;
         }

@@ -2,8 +2,7 @@
 // Helpers of the language tests: a scratch folder of files, a recorder in place of the user
 // interface, and small JPEG pictures made in code.
 
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -11,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
+#include "chordsheet/core/ImagemRGB.h"
 #include "chordsheet/core/InteracaoIdiomas.h"
 #include "chordsheet/core/ListaIdiomas.h"
 
@@ -85,37 +83,16 @@ public:
 };
 
 // A JPEG picture of one colour.
-inline std::string jpegDeCor(int largura, int altura, unsigned char r, unsigned char g,
-                             unsigned char b)
+inline std::string jpegDeCor(int largura, int altura, std::uint8_t r, std::uint8_t g,
+                             std::uint8_t b)
 {
-    jpeg_compress_struct info;
-    jpeg_error_mgr erro;
-    info.err = jpeg_std_error(&erro);
-    jpeg_create_compress(&info);
-    unsigned char* saida = nullptr;
-    unsigned long tamanho = 0;
-    jpeg_mem_dest(&info, &saida, &tamanho);
-    info.image_width = static_cast<JDIMENSION>(largura);
-    info.image_height = static_cast<JDIMENSION>(altura);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> linha(static_cast<std::size_t>(largura) * 3);
-    for (int x = 0; x < largura; ++x) {
-        linha[x * 3] = r;
-        linha[x * 3 + 1] = g;
-        linha[x * 3 + 2] = b;
+    lyrabook::ImagemRGB imagem(largura, altura);
+    for (std::size_t i = 0; i + 2 < imagem.getBytes().size(); i += 3) {
+        imagem.getBytes()[i] = r;
+        imagem.getBytes()[i + 1] = g;
+        imagem.getBytes()[i + 2] = b;
     }
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW ponteiro = linha.data();
-        jpeg_write_scanlines(&info, &ponteiro, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::string bytes(reinterpret_cast<const char*>(saida), tamanho);
-    jpeg_destroy_compress(&info);
-    std::free(saida);
-    return bytes;
+    return lyrabook::codificarJPEG(imagem);
 }
 
 }
