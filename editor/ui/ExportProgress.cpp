@@ -4,6 +4,26 @@
 #include <wx/progdlg.h>
 #include <wx/sizer.h>
 
+namespace {
+
+// The toolkit puts Cancel at the right of its row, after stretchable space; it stands alone
+// here, so its row becomes: space, Cancel, the same space.
+void CentreCancelButton(wxProgressDialog& dialog) {
+    wxWindow* cancel = dialog.FindWindow(wxID_CANCEL);
+    wxSizer* row = cancel != nullptr ? cancel->GetContainingSizer() : nullptr;
+    if (row == nullptr || row == dialog.GetSizer()) return;
+    const wxSizerItem* item = row->GetItem(cancel);
+    const int flag = item != nullptr ? item->GetFlag() & ~(wxALIGN_RIGHT | wxALIGN_LEFT) : 0;
+    const int border = item != nullptr ? item->GetBorder() : 0;
+    row->Clear(false); // takes the spacers; the button window stays
+    row->AddStretchSpacer();
+    row->Add(cancel, 0, flag, border);
+    row->AddStretchSpacer();
+    dialog.Layout();
+}
+
+} // namespace
+
 ExportProgress::ExportProgress(const wxString& title, const wxString& message, wxWindow* parent)
     : m_title(title), m_message(message), m_parent(parent) {}
 
@@ -14,12 +34,7 @@ void ExportProgress::Begin(int range) {
     m_dialog.reset();
     m_dialog = std::make_unique<wxProgressDialog>(m_title, m_message, range, m_parent,
                                                   wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_SMOOTH);
-    // The dialog lays out Cancel alone; keep it in the middle however the toolkit places it.
-    if (wxWindow* cancel = m_dialog->FindWindow(wxID_CANCEL)) {
-        if (wxSizerItem* item = m_dialog->GetSizer() ? m_dialog->GetSizer()->GetItem(cancel, true) : nullptr)
-            item->SetFlag((item->GetFlag() & ~(wxALIGN_RIGHT | wxALIGN_LEFT)) | wxALIGN_CENTER_HORIZONTAL);
-        m_dialog->Layout();
-    }
+    CentreCancelButton(*m_dialog);
 }
 
 void ExportProgress::SetValue(int v) {
