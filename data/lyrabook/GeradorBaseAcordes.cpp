@@ -119,7 +119,7 @@ bool adicionar(const std::string& nome, std::array<int, 6> casas,
     CodigoAcorde codigo = 0;
     try {
         codigo = Especialista::getInstancia()->getCodigoAcorde(nome);
-    } catch (const DException& erro) {
+    } catch (const DException&) {
         std::cerr << "chord name not read: " << nome << '\n';
         return false;
     }
