@@ -22,12 +22,13 @@ std::string minusculas(std::string texto)
     return texto;
 }
 
+// Blanks around a key or value of the profile reader.
 std::string aparar(const std::string& texto)
 {
-    std::size_t inicio = texto.find_first_not_of(" \t\r\n");
+    std::size_t inicio = texto.find_first_not_of(" \t");
     if (inicio == std::string::npos)
         return std::string();
-    return texto.substr(inicio, texto.find_last_not_of(" \t\r\n") - inicio + 1);
+    return texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
 }
 
 // The values of the first section named secao (either case) of an INI file, keyed by the
@@ -41,26 +42,16 @@ std::map<std::string, std::string> lerSecaoPerfil(const std::string& caminho,
     if (!arquivo)
         return valores;
     std::string bytes((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
-    const std::string texto = paraUtf8(bytes);
     const std::string procurada = minusculas(secao);
     bool dentro = false;
-    bool achada = false;
-    std::size_t inicio = 0;
-    while (inicio < texto.size()) {
-        std::size_t fim = texto.find_first_of("\r\n", inicio);
-        if (fim == std::string::npos)
-            fim = texto.size();
-        const std::string linha = aparar(texto.substr(inicio, fim - inicio));
-        inicio = fim + 1;
-        if (!linha.empty() && linha[0] == '[') {
+    for (const std::string& linha : linhasAparadas(paraUtf8(bytes))) {
+        if (linha[0] == '[') {
             if (dentro)
                 break;
             std::size_t fecha = linha.find(']');
-            std::string nome = aparar(linha.substr(1, fecha == std::string::npos
-                                                           ? std::string::npos
-                                                           : fecha - 1));
-            dentro = !achada && minusculas(nome) == procurada;
-            achada = achada || dentro;
+            std::string nome = aparar(linha.substr(1, fecha == std::string::npos ? std::string::npos
+                                                                                   : fecha - 1));
+            dentro = minusculas(nome) == procurada;
             continue;
         }
         std::size_t igual = linha.find('=');

@@ -80,6 +80,23 @@ bool lerFaixa(const std::string& caminho, unsigned long long inicio,
 
 }
 
+std::vector<std::string> linhasAparadas(const std::string& texto)
+{
+    std::vector<std::string> linhas;
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        std::size_t fim = texto.find_first_of("\r\n", inicio);
+        if (fim == std::string::npos)
+            fim = texto.size();
+        std::string linha = aparar(texto.substr(inicio, fim - inicio));
+        if (!linha.empty())
+            linhas.push_back(std::move(linha));
+        // An empty line between CR and LF is skipped anyway, so CR LF needs no special case.
+        inicio = fim + 1;
+    }
+    return linhas;
+}
+
 std::string mensagemArquivoIdiomaCorrompido()
 {
     return std::string("The file of the language you have selected is corrupted. Try to reinstall "
@@ -109,22 +126,9 @@ void Idioma::lerArquivo(const std::string& caminho)
     if (arquivo.bad())
         throw FileNotFoundException("Cannot read file \"" + caminho + "\".", caminho, "Idioma",
                                     "Idioma");
-    const std::string texto = paraUtf8(bytes);
-
     std::string codigoSecao = "CS0";
     int secoes = 0;
-    std::size_t inicio = 0;
-    while (inicio <= texto.size()) {
-        std::size_t fim = texto.find_first_of("\r\n", inicio);
-        if (fim == std::string::npos)
-            fim = texto.size();
-        const std::string linha = aparar(texto.substr(inicio, fim - inicio));
-        if (fim < texto.size() && texto[fim] == '\r' && fim + 1 < texto.size() &&
-            texto[fim + 1] == '\n')
-            ++fim;
-        inicio = fim + 1;
-        if (linha.empty())
-            continue;
+    for (const std::string& linha : linhasAparadas(paraUtf8(bytes))) {
         if (linha[0] == '[') {
             codigoSecao = "CS" + std::to_string(++secoes);
             adicionarEntrada(linha.size() >= 2 ? linha.substr(1, linha.size() - 2) : std::string(),

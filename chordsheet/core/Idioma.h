@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chordsheet/core/ImagemRGB.h"
 
@@ -50,6 +51,10 @@ private:
     bool erroArquivoMostrado = false;
     InteracaoIdiomas& interacao;
 };
+
+// The lines of a language file's text (ends CR LF, LF or CR), each trimmed of blanks and control
+// characters; empty lines are left out.
+std::vector<std::string> linhasAparadas(const std::string& texto);
 
 // The fixed texts shown when the language files cannot serve.
 extern const char* const TituloInternacionalizacao;       // "Internationalization"
