@@ -78,14 +78,14 @@ FretboardWizardPage::FretboardWizardPage(wxWizard* wizard, wxWizardPage* previou
     auto* box = new wxStaticBox(this, wxID_ANY, Text(texts->GetText("FretboardWizardPage", "BoxLabel")),
                                 wxPoint(5, 5), wxSize(340, 320), 0, "groupBox");
     // Siblings of the box at page coordinates, as the fixed layout places them.
-    auto button = [this](const char* key, int y) {
-        return new wxRadioButton(this, wxID_ANY, Text(Lexicant::GetInstance()->GetText("FretboardWizardPage", key)),
-                                 wxPoint(20, y), wxDefaultSize, 0, wxDefaultValidator, "radioButton");
+    auto button = [this](const std::string& label, int y) {
+        return new wxRadioButton(this, wxID_ANY, Text(label), wxPoint(20, y), wxDefaultSize, 0, wxDefaultValidator,
+                                 "radioButton");
     };
-    m_standard = button("Standard", 50);
-    m_standardReversed = button("StandardReversed", 110);
-    m_front = button("Front", 170);
-    m_frontReversed = button("FrontReversed", 230);
+    m_standard = button(texts->GetText("FretboardWizardPage", "Standard"), 50);
+    m_standardReversed = button(texts->GetText("FretboardWizardPage", "StandardReversed"), 110);
+    m_front = button(texts->GetText("FretboardWizardPage", "Front"), 170);
+    m_frontReversed = button(texts->GetText("FretboardWizardPage", "FrontReversed"), 230);
     const int pictures[] = {1, 3, 0, 2}; // the orientation beside each button, top to bottom
     for (int row = 0; row < 4; ++row)
         new wxStaticBitmap(this, wxID_ANY, wxBitmap(EditorPictures::Fretboard(pictures[row])),
