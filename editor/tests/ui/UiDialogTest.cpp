@@ -16,6 +16,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 
 #include "document/ChordQv7Element.h"
 #include "document/IdQv7Element.h"
@@ -24,6 +25,7 @@
 #include "document/VerseQv7Element.h"
 #include "editor/core/AudioPlayer.h"
 #include "editor/ui/ControlIds.h"
+#include "editor/ui/DialogEditingHost.h"
 #include "editor/ui/EditingDialogs.h"
 #include "editor/ui/ExportProgress.h"
 #include "editor/ui/PixelTime.h"
@@ -194,6 +196,51 @@ TEST(WriteChordDlg, CancelAndTheCloseBoxEndWithoutAChord) {
     EXPECT_EQ(ShowModalDoing(dialog, [&] { Click(dialog.FindWindow(wxID_CANCEL)); }), wxID_CANCEL);
     EXPECT_EQ(ShowModalDoing(dialog, [&] { dialog.Close(); }), wxID_CANCEL);
     EXPECT_EQ(dialog.GetChord(), nullptr);
+}
+
+// The modal dialog of that class now on screen; null when there is none.
+template <class Dialog>
+Dialog* OpenDialog() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<Dialog*>(window); dialog != nullptr && dialog->IsModal()) return dialog;
+    return nullptr;
+}
+
+// Does the steps inside the next modal loop; a dialog they leave open is ended with wxID_ABORT.
+void InsideTheNextModalLoop(const std::function<void()>& steps) {
+    wxTheApp->CallAfter([steps] {
+        steps();
+        if (auto* dialog = OpenDialog<wxDialog>()) dialog->EndModal(wxID_ABORT);
+    });
+}
+
+TEST(DialogEditingHost, HandsTheConfirmedChordToTheCommand) {
+    DialogEditingHost host(nullptr, WriteChordDlg::DatabaseNames());
+    InsideTheNextModalLoop([] {
+        WriteChordDlg* dialog = OpenDialog<WriteChordDlg>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetComboBox()->GetValue(), "Am") << "opens with the chord to edit";
+        dialog->GetComboBox()->SetValue("G");
+        Click(dialog->FindWindow(wxID_OK));
+    });
+    ChordQv7Element* chord = nullptr;
+    EXPECT_EQ(host.ShowChordDialog("Am", 0, chord), wxID_OK);
+    ASSERT_NE(chord, nullptr);
+    EXPECT_EQ(chord->GetChordName()->GetName(), "G");
+    DeleteChord(chord);
+}
+
+TEST(DialogEditingHost, ACancelledVerseDialogGivesNoVerse) {
+    DialogEditingHost host(nullptr, wxArrayString());
+    InsideTheNextModalLoop([] {
+        LyricsDlg* dialog = OpenDialog<LyricsDlg>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTextCtrl()->GetValue(), "la la");
+        Click(dialog->FindWindow(wxID_CANCEL));
+    });
+    VerseQv7Element* verse = nullptr;
+    EXPECT_EQ(host.ShowVerseDialog("la la", 0, verse), wxID_CANCEL);
+    EXPECT_EQ(verse, nullptr);
 }
 
 class VideoExportWizardTest : public ::testing::Test {
