@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -321,8 +322,42 @@ TEST_F(VideoExportWizardTest, TheFileNameGetsTheChosenTypesExtension) {
 }
 
 TEST_F(VideoExportWizardTest, CancellingTheWizardEndsTheRunWithoutFinish) {
-    wizard.GetWizard()->CallAfter([this] { Click(wizard.GetWizard()->FindWindow(wxID_CANCEL)); });
+    wizard.GetWizard()->CallAfter([this] {
+        Click(wizard.GetWizard()->FindWindow(wxID_CANCEL));
+        if (wizard.GetWizard()->IsModal()) wizard.GetWizard()->EndModal(wxID_ABORT);
+    });
     EXPECT_FALSE(wizard.Run());
+}
+
+TEST_F(VideoExportWizardTest, NextAndBackSkipTheFretboardForTheKeyboardAndFinishNeedsAFileName) {
+    wxWizard* window = wizard.GetWizard();
+    std::vector<wxWizardPage*> visited;
+    win::MessageBoxRecorder boxes;
+    window->CallAfter([&] {
+        auto press = [&](wxWindowID id) {
+            Click(window->FindWindow(id));
+            visited.push_back(window->GetCurrentPage());
+        };
+        visited.push_back(window->GetCurrentPage());
+        wizard.GetInstrumentPage()->GetRadioBox()->SetSelection(1);
+        press(wxID_FORWARD); // to the labels
+        press(wxID_BACKWARD); // back to the instrument
+        press(wxID_FORWARD);
+        press(wxID_FORWARD); // to the video type
+        press(wxID_FORWARD); // no file name: stays
+        wizard.GetVideoTypePage()->GetFileNameCtrl()->SetValue("/tmp/clip");
+        press(wxID_FORWARD); // finishes
+        if (window->IsModal()) window->EndModal(wxID_CANCEL); // not finished: fail, do not wait
+    });
+    EXPECT_TRUE(wizard.Run());
+    const std::vector<wxWizardPage*> expected = {
+        wizard.GetInstrumentPage(), wizard.GetLabelsPage(), wizard.GetInstrumentPage(), wizard.GetLabelsPage(),
+        wizard.GetVideoTypePage(), wizard.GetVideoTypePage()};
+    ASSERT_GE(visited.size(), expected.size());
+    EXPECT_EQ(std::vector<wxWizardPage*>(visited.begin(), visited.begin() + expected.size()), expected);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, Text("MenuFile", "NoFileName"));
+    EXPECT_EQ(wizard.GetVideoTypePage()->GetFileName(), "/tmp/clip.wmv");
 }
 
 TEST(ExportProgress, ShowsFromBeginToEnd) {
