@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cerrno>
 
 extern char** environ;
@@ -61,7 +63,59 @@ bool SpawnDetached(const std::string& executable, const std::vector<std::string>
     return got == static_cast<ssize_t>(sizeof error) && error == 0;
 }
 
+// A spawned child that we wait for ourselves; stdin comes from /dev/null.
+bool SpawnAndWait(const std::string& executable, const std::vector<std::string>& args, int* exitCode)
+{
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(executable.c_str()));
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0)
+        return false;
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    pid_t child = 0;
+    const bool searchPath = executable.find('/') == std::string::npos;
+    const int error = searchPath
+        ? posix_spawnp(&child, executable.c_str(), &actions, nullptr, argv.data(), environ)
+        : posix_spawn(&child, executable.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        return false;
+    int status = 0;
+    pid_t waited;
+    do {
+        waited = waitpid(child, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    if (waited != child)
+        return false;
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // A program that could not be executed after the spawn shows as exit code 127.
+    if (exitCode)
+        *exitCode = code;
+    return true;
+}
+
 } // namespace
+
+bool RunProgramAndWait(const std::string& executable, const std::vector<std::string>& args, int* exitCode)
+{
+    if (exitCode)
+        *exitCode = -1;
+    if (const ProcessStartHook& hook = CurrentHook()) {
+        const bool started = hook(executable, args);
+        if (started && exitCode)
+            *exitCode = 0;
+        return started;
+    }
+    if (executable.empty())
+        return false;
+    if (executable.find('/') != std::string::npos && access(executable.c_str(), X_OK) != 0)
+        return false;
+    return SpawnAndWait(executable, args, exitCode);
+}
 
 bool StartProgram(const std::string& executable, const std::vector<std::string>& args)
 {

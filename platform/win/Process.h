@@ -12,6 +12,11 @@ namespace win {
 // Starts the program (a path, or a name looked up in PATH) with the arguments and does not
 // wait for it. False when it could not be started (missing, not executable, spawn failure).
 bool StartProgram(const std::string& executable, const std::vector<std::string>& args);
+// Starts the program like StartProgram, with its standard input on /dev/null so that it never
+// waits for an answer, and waits until it ends. False when it could not be started; otherwise
+// true with its exit code in *exitCode (-1 when it was ended by a signal). Through the start
+// hook, when one is installed: its answer is the result and the exit code is then 0.
+bool RunProgramAndWait(const std::string& executable, const std::vector<std::string>& args, int* exitCode);
 // Opens a document or a web address with the desktop's default application.
 bool OpenDocument(const std::string& pathOrUrl);
 

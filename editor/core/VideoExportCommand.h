@@ -1,0 +1,95 @@
+#pragma once
+// The editor's "export to video" command without its windows: asks the host for the wizard's
+// answers, makes the frames with the video generator and, for MP4, converts them with the
+// outside converter program `ffmpeg`. Times are milliseconds from the start of the song.
+//
+// The video is always made under a temporary name beside the chosen file ("~" + name + ".wmv")
+// and put in place only when everything succeeded, so a failed or cancelled export leaves the
+// chosen path as it was and no temporary file behind.
+//
+// The converter is looked for in the editor's own folder first, then on PATH.
+
+#include <string>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "editor/core/VideoGenerator.h"
+#include "editor/core/VideoItems.h"
+
+namespace sonora {
+class AudioFile;
+}
+
+// The answers of the export wizard.
+struct VideoExportRequest {
+    int instrument = 0;          // 0 fretboard, 1 keyboard
+    int fretboardPosition = 1;   // an EFretboardPosition
+    int labelType = 0;           // 0 fingers, 1 notes, 2 intervals
+    int videoType = 0;           // 0 WMV, 1 MP4
+    wxString fileName;           // the final file, with its extension
+};
+
+// What the command needs from the main frame: the wizard and the progress dialog.
+// The default answers as a window-less caller would: the wizard is cancelled, progress goes
+// nowhere and nothing cancels.
+class VideoExportHost {
+public:
+    virtual ~VideoExportHost() = default;
+    // Runs the wizard; false when it did not end with Finish.
+    virtual bool AskChoices(VideoExportRequest& request);
+    // The progress dialog: shown from Begin to End.
+    virtual void BeginProgress(int range);
+    virtual void SetProgressMessage(const wxString& text);
+    virtual void SetProgressValue(int value);
+    virtual void EndProgress();
+    // Told each frame's time; false once the user cancelled.
+    virtual VideoProgress FrameProgress();
+};
+
+class VideoExportCommand {
+public:
+    enum Result : int { Written = 0, Stopped = 1, Failed = 2 };
+
+    // A null host is the default host.
+    explicit VideoExportCommand(VideoExportHost* host = nullptr);
+
+    // The whole command with its messages; a protected song only gets its message.
+    void OnExportToVideo();
+    // Written, Stopped (wizard cancelled, or No to replacing the file) or Failed.
+    int ExportVideo();
+
+    // The document's chords in time order; each chord belongs to the generator's events.
+    ChordVideoItems BuildChordList();
+    // The document's verses in time order; adds an empty lyrics block when there is none.
+    LyricVideoItems BuildVerseList();
+
+    // Converts the WMV file into the MP4 file. True only when the converter ran, ended with
+    // exit code 0 and left a non-empty file at mp4Path.
+    bool ConvertToMp4(const wxString& wmvPath, const wxString& mp4Path);
+
+    // The converter's arguments, without the program.
+    static std::vector<std::string> ConverterArguments(const std::string& wmvPath, const std::string& mp4Path);
+    // The converter in the editor's folder when it is there, else "ffmpeg" to be found on PATH.
+    static std::string FindConverter();
+    // Replaces the converter program (tests); empty: FindConverter.
+    void SetConverterProgram(const std::string& program) { m_converter = program; }
+
+    // The song's length in whole seconds, in ms; 0 without a song or sample rate.
+    static int DurationMsOf(const sonora::AudioFile* audio);
+    // The progress value at the end of an export: the song's length, and 1.3 times it for MP4,
+    // whose conversion takes the rest. The gauge's range adds the closing frames.
+    static int ProgressBase(int durationMs, bool mp4);
+    // Folder + "~" + name without extension + ".wmv".
+    static wxString TemporaryVideoPath(const wxString& path);
+    // Folder + "~" + name without extension + ".mp4": the converter's output before it is
+    // put in place.
+    static wxString TemporaryMp4Path(const wxString& path);
+
+private:
+    bool MakeVideo(const VideoExportRequest& request, const wxString& videoPath, int durationMs);
+
+    VideoExportHost m_defaultHost;
+    VideoExportHost* m_host;
+    std::string m_converter;
+};
