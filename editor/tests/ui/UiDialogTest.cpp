@@ -31,6 +31,7 @@
 #include "editor/ui/ExportProgress.h"
 #include "editor/ui/PixelTime.h"
 #include "editor/ui/VideoWizardPages.h"
+#include "editor/ui/WizardExportHost.h"
 #include "language/Lexicant.h"
 #include "platform/win/MessageBox.h"
 
@@ -406,4 +407,66 @@ TEST(ExportProgress, CancelStopsTheVideoGenerator) {
     EXPECT_TRUE(progress.IsCancelled());
     progress.Begin(1000);
     EXPECT_FALSE(progress.IsCancelled()) << "a new run starts afresh";
+}
+
+TEST(WizardExportHost, TheWizardsAnswersBecomeTheRequest) {
+    WizardExportHost host(nullptr);
+    InsideTheNextModalLoop([] {
+        auto* wizard = OpenDialog<wxWizard>();
+        ASSERT_NE(wizard, nullptr);
+        auto* instrument = dynamic_cast<InstrumentWizardPage*>(wizard->GetCurrentPage());
+        ASSERT_NE(instrument, nullptr);
+        Click(wizard->FindWindow(wxID_FORWARD));
+        auto* fretboard = dynamic_cast<FretboardWizardPage*>(wizard->GetCurrentPage());
+        ASSERT_NE(fretboard, nullptr);
+        fretboard->GetFrontReversedButton()->SetValue(true);
+        Click(wizard->FindWindow(wxID_FORWARD));
+        auto* labels = dynamic_cast<LabelsWizardPage*>(wizard->GetCurrentPage());
+        ASSERT_NE(labels, nullptr);
+        labels->GetRadioBox()->SetSelection(1);
+        Click(wizard->FindWindow(wxID_FORWARD));
+        auto* videoType = dynamic_cast<VideoTypeWizardPage*>(wizard->GetCurrentPage());
+        ASSERT_NE(videoType, nullptr);
+        videoType->GetRadioBox()->SetSelection(1);
+        videoType->GetFileNameCtrl()->SetValue("/tmp/clip");
+        Click(wizard->FindWindow(wxID_FORWARD));
+    });
+    VideoExportRequest request;
+    ASSERT_TRUE(host.AskChoices(request));
+    EXPECT_EQ(request.instrument, 0);
+    EXPECT_EQ(request.fretboardPosition, 2);
+    EXPECT_EQ(request.labelType, 1);
+    EXPECT_EQ(request.videoType, 1);
+    EXPECT_EQ(request.fileName, "/tmp/clip.mp4");
+}
+
+TEST(WizardExportHost, ACancelledWizardAsksNothingMore) {
+    WizardExportHost host(nullptr);
+    InsideTheNextModalLoop([] {
+        auto* wizard = OpenDialog<wxWizard>();
+        ASSERT_NE(wizard, nullptr);
+        Click(wizard->FindWindow(wxID_CANCEL));
+    });
+    VideoExportRequest request;
+    EXPECT_FALSE(host.AskChoices(request));
+}
+
+TEST(WizardExportHost, ShowsProgressFromBeginToEndAndPassesCancelOn) {
+    WizardExportHost host(nullptr);
+    EXPECT_TRUE(host.FrameProgress() == nullptr) << "nothing watches outside an export";
+    host.BeginProgress(1000);
+    ASSERT_NE(host.GetProgress(), nullptr);
+    wxProgressDialog* dialog = host.GetProgress()->GetDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Utf8(dialog->GetTitle()), Text("VideoProgressDlg", "Title"));
+    const VideoProgress frames = host.FrameProgress();
+    EXPECT_TRUE(frames(500));
+    EXPECT_EQ(dialog->GetValue(), 500);
+    host.SetProgressMessage("Converting");
+    EXPECT_EQ(dialog->GetMessage(), "Converting");
+    Click(dialog->FindWindow(wxID_CANCEL));
+    EXPECT_FALSE(frames(567));
+    host.EndProgress();
+    EXPECT_EQ(host.GetProgress(), nullptr);
+    EXPECT_TRUE(frames(600)) << "a callback kept past the end cancels nothing";
 }
