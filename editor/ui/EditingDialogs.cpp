@@ -1,5 +1,6 @@
 #include "editor/ui/EditingDialogs.h"
 
+#include <algorithm>
 #include <string>
 
 #include <wx/button.h>
@@ -51,11 +52,12 @@ LyricsDlg::LyricsDlg(wxWindow* parent, const wxString& text, std::int64_t positi
     new wxStaticText(this, wxID_ANY, Text(texts->GetText("LyricsDlg", "lblLyrics")), wxPoint(30, 10),
                      wxSize(290, 20));
     m_textCtrl = new wxTextCtrl(this, ID_VERSE_TEXT, wxEmptyString, wxPoint(30, 30), wxSize(290, 20));
-    m_textCtrl->SetMaxLength(VerseEntry::MaxLength);
+    // New text is limited; a longer verse of an opened document is shown whole, not cut.
+    m_textCtrl->SetMaxLength(std::max<unsigned long>(VerseEntry::MaxLength, text.length()));
     auto* ok = new wxButton(this, wxID_OK, "OK", wxPoint(100, 70), wxSize(60, 25));
     ok->SetDefault();
     new wxButton(this, wxID_CANCEL, Text(texts->GetText("Common", "Cancel")), wxPoint(170, 70), wxSize(60, 25));
-    m_textCtrl->ChangeValue(text.Left(VerseEntry::MaxLength));
+    m_textCtrl->ChangeValue(text);
     Bind(wxEVT_BUTTON, &LyricsDlg::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, &LyricsDlg::OnCancel, this, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, &LyricsDlg::OnClose, this);

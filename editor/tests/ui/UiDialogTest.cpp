@@ -119,6 +119,13 @@ TEST(LyricsDlg, AVerseLongerThan35CharactersCannotBeTyped) {
     EXPECT_EQ(dialog.GetTextCtrl()->GetValue().length(), 35u);
 }
 
+TEST(LyricsDlg, ALongerVerseOfTheDocumentIsShownWhole) {
+    const wxString verse = wxString::FromUTF8("Quarenta caracteres de um verso já salvo!");
+    ASSERT_GT(verse.length(), 35u);
+    LyricsDlg dialog(nullptr, verse, 0);
+    EXPECT_EQ(dialog.GetTextCtrl()->GetValue(), verse);
+}
+
 TEST(LyricsDlg, OkMakesTheVerseAtThePixelsTimeUnderTheCurrentZoom) {
     LyricsDlg dialog(nullptr, wxString(), 7);
     dialog.GetTextCtrl()->SetValue(wxString::FromUTF8("Canção"));
