@@ -19,15 +19,23 @@ ProcessStartHook& CurrentHook()
     return hook;
 }
 
-// Spawns the program from a short-lived intermediate child, so the started program is
-// adopted by init and never left as a zombie of ours; the spawn result comes back by pipe.
-bool SpawnDetached(const std::string& executable, const std::vector<std::string>& args)
+// The program name and its arguments as the null-terminated vector that spawn takes; the
+// pointers refer to the strings given.
+std::vector<char*> ArgumentVector(const std::string& executable, const std::vector<std::string>& args)
 {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(executable.c_str()));
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    return argv;
+}
+
+// Spawns the program from a short-lived intermediate child, so the started program is
+// adopted by init and never left as a zombie of ours; the spawn result comes back by pipe.
+bool SpawnDetached(const std::string& executable, const std::vector<std::string>& args)
+{
+    std::vector<char*> argv = ArgumentVector(executable, args);
 
     int result[2];
     if (pipe(result) != 0)
@@ -66,11 +74,7 @@ bool SpawnDetached(const std::string& executable, const std::vector<std::string>
 // A spawned child that we wait for ourselves; stdin comes from /dev/null.
 bool SpawnAndWait(const std::string& executable, const std::vector<std::string>& args, int* exitCode)
 {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(executable.c_str()));
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ArgumentVector(executable, args);
 
     posix_spawn_file_actions_t actions;
     if (posix_spawn_file_actions_init(&actions) != 0)
