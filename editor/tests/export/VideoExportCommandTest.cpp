@@ -365,19 +365,4 @@ TEST_F(VideoExportTest, RealMp4ExportHoldsVideoAndAudio)
     EXPECT_NE(std::string::npos, report.find("\"audio\"")) << report;
 }
 
-TEST(WaitingProgramStart, ReportsTheExitCodeAndAMissingProgram)
-{
-    int exitCode = 99;
-    EXPECT_TRUE(win::RunProgramAndWait("/bin/sh", {"-c", "exit 3"}, &exitCode));
-    EXPECT_EQ(3, exitCode);
-    EXPECT_TRUE(win::RunProgramAndWait("true", {}, &exitCode));
-    EXPECT_EQ(0, exitCode);
-    EXPECT_FALSE(win::RunProgramAndWait("/nonexistent/program", {}, &exitCode));
-    EXPECT_FALSE(win::RunProgramAndWait("velorin-no-such-program", {}, &exitCode));
-    win::ProcessStartRecorder starts(false);
-    EXPECT_FALSE(win::RunProgramAndWait("true", {"x"}, &exitCode));
-    ASSERT_EQ(1u, starts.Calls().size());
-    EXPECT_EQ("true", starts.Calls()[0].executable);
-}
-
 }  // namespace

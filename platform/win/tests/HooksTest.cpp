@@ -73,3 +73,37 @@ TEST(Process, StartsRealProgramsWithoutAShell)
     EXPECT_FALSE(win::StartProgram("no-such-program-anywhere", {}));
     EXPECT_FALSE(win::StartProgram("", {}));
 }
+
+TEST(Process, RunAndWaitGivesTheExitCodeAndKeepsArgumentsWhole)
+{
+    const fs::path marker = fs::temp_directory_path() / ("waited $(x) " + std::to_string(getpid()));
+    fs::remove(marker);
+    int exitCode = 99;
+    ASSERT_TRUE(win::RunProgramAndWait("touch", {marker.string()}, &exitCode));
+    EXPECT_EQ(0, exitCode);
+    EXPECT_TRUE(fs::exists(marker)) << "the program had ended before the call returned";
+    fs::remove(marker);
+
+    EXPECT_TRUE(win::RunProgramAndWait("/bin/sh", {"-c", "exit 3"}, &exitCode));
+    EXPECT_EQ(3, exitCode);
+    // Standard input is empty, so a program that reads it never waits for an answer.
+    EXPECT_TRUE(win::RunProgramAndWait("cat", {}, &exitCode));
+    EXPECT_EQ(0, exitCode);
+
+    EXPECT_FALSE(win::RunProgramAndWait("/no/such/program", {}, &exitCode));
+    EXPECT_FALSE(win::RunProgramAndWait("no-such-program-anywhere", {}, &exitCode));
+    EXPECT_FALSE(win::RunProgramAndWait("", {}, &exitCode));
+}
+
+TEST(Process, RunAndWaitGoesThroughTheStartHook)
+{
+    win::ProcessStartRecorder starts(false);
+    int exitCode = 0;
+    EXPECT_FALSE(win::RunProgramAndWait("/opt/ffmpeg", {"-i", "a b.wmv"}, &exitCode));
+    EXPECT_EQ(-1, exitCode);
+    starts.SetResult(true);
+    EXPECT_TRUE(win::RunProgramAndWait("/opt/ffmpeg", {"x"}, &exitCode));
+    EXPECT_EQ(0, exitCode);
+    ASSERT_EQ(2u, starts.Calls().size());
+    EXPECT_EQ((std::vector<std::string>{"-i", "a b.wmv"}), starts.Calls()[0].args);
+}
