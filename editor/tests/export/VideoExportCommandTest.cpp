@@ -339,6 +339,30 @@ TEST_F(VideoExportTest, CancelledWizardIsQuietAndNoSongIsAnError)
     EXPECT_EQ(std::vector<std::string>{"song.wav"}, Entries(Folder()));
 }
 
+TEST_F(VideoExportTest, ProtectedSongOnlyGetsItsMessage)
+{
+    const std::string protectedSong = folder.Path("protected.wma");
+    ASSERT_TRUE(editor_testing::WriteBytes(protectedSong, editor_testing::ProtectedWmaBytes()));
+    AudioPlayer::GetInstance()->Close();
+    win::MessageBoxRecorder boxes;
+    EXPECT_FALSE(AudioPlayer::GetInstance()->Load(wxString::FromUTF8(protectedSong)));
+    ASSERT_TRUE(AudioPlayer::GetInstance()->IsProtected());
+    const std::size_t loadMessages = boxes.Calls().size();
+
+    bool asked = false;
+    struct AskingHost : ScriptedHost {
+        bool* asked;
+        bool AskChoices(VideoExportRequest&) override { return *asked = true; }
+    } asking;
+    asking.asked = &asked;
+    VideoExportCommand(&asking).OnExportToVideo();
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(loadMessages + 1, boxes.Calls().size());
+    EXPECT_EQ(Text("MenuFile", "VideoDRMProtected"), boxes.Calls().back().text);
+    EXPECT_EQ(Text("VelorinEditor", "Title"), boxes.Calls().back().caption);
+    EXPECT_EQ(win::MB_OK, boxes.Calls().back().style);
+}
+
 TEST_F(VideoExportTest, RealMp4ExportHoldsVideoAndAudio)
 {
     AddChord(0, 0);
