@@ -38,8 +38,8 @@ public:
     virtual ~VideoExportHost() = default;
     // Runs the wizard; false when it did not end with Finish.
     virtual bool AskChoices(VideoExportRequest& request);
-    // The progress dialog: shown from Begin to End.
-    virtual void BeginProgress(int range);
+    // The progress dialog (ExportProgress): shown from Begin to End, with a gauge of range steps.
+    virtual void BeginProgress(const wxString& title, const wxString& message, int range);
     virtual void SetProgressMessage(const wxString& text);
     virtual void SetProgressValue(int value);
     virtual void EndProgress();
