@@ -67,7 +67,7 @@ bool VideoExportHost::AskChoices(VideoExportRequest&)
     return false;
 }
 
-void VideoExportHost::BeginProgress(const wxString&, const wxString&, int) {}
+void VideoExportHost::BeginProgress(int) {}
 void VideoExportHost::SetProgressMessage(const wxString&) {}
 void VideoExportHost::SetProgressValue(int) {}
 void VideoExportHost::EndProgress() {}
@@ -122,8 +122,7 @@ int VideoExportCommand::ExportVideo()
     // by a whole video.
     const wxString videoPath = TemporaryVideoPath(path);
     const int base = ProgressBase(durationMs, mp4);
-    m_host->BeginProgress(Text("VideoProgressDlg", "Title"), Text("VideoProgressDlg", "Message"),
-                          base + kClosingRange);
+    m_host->BeginProgress(base + kClosingRange);
     bool ok = MakeVideo(request, videoPath, durationMs);
     if (ok) {
         m_host->SetProgressMessage(Text("VideoProgressDlg", "FFMPEGMessage"));

@@ -38,8 +38,9 @@ public:
     virtual ~VideoExportHost() = default;
     // Runs the wizard; false when it did not end with Finish.
     virtual bool AskChoices(VideoExportRequest& request);
-    // The progress dialog (ExportProgress): shown from Begin to End, with a gauge of range steps.
-    virtual void BeginProgress(const wxString& title, const wxString& message, int range);
+    // The progress dialog (ExportProgress, titled ("VideoProgressDlg", "Title") with the text
+    // ("VideoProgressDlg", "Message")): shown from Begin to End, a gauge of range steps.
+    virtual void BeginProgress(int range);
     virtual void SetProgressMessage(const wxString& text);
     virtual void SetProgressValue(int value);
     virtual void EndProgress();

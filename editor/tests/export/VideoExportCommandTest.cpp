@@ -35,8 +35,6 @@ public:
     VideoExportRequest request;
     unsigned cancelAtMs = ~0u;
 
-    std::string title;
-    std::string message;
     int range = -1;
     int lastValue = -1;
     int ends = 0;
@@ -47,12 +45,7 @@ public:
         answers = request;
         return finish;
     }
-    void BeginProgress(const wxString& t, const wxString& m, int r) override
-    {
-        title = std::string(t.utf8_str());
-        message = std::string(m.utf8_str());
-        range = r;
-    }
+    void BeginProgress(int r) override { range = r; }
     void SetProgressMessage(const wxString& text) override { messages.push_back(std::string(text.utf8_str())); }
     void SetProgressValue(int value) override { lastValue = value; }
     void EndProgress() override { ++ends; }
@@ -281,9 +274,6 @@ TEST_F(VideoExportTest, ExistingTargetAnsweredYesIsReplacedByTheNewVideo)
     EXPECT_EQ((std::vector<std::string>{"Song.wmv", "song.wav"}), Entries(Folder()));
     // WMV: the gauge ends at the song's length; the converter text shows all the same.
     EXPECT_EQ(7000, host.range);
-    EXPECT_EQ(Text("VideoProgressDlg", "Title"), host.title);
-    EXPECT_EQ(Text("VideoProgressDlg", "Message"), host.message);
-    EXPECT_FALSE(host.title.empty());
     EXPECT_EQ(2000, host.lastValue);
     EXPECT_EQ(1, host.ends);
     EXPECT_EQ(std::vector<std::string>{Text("VideoProgressDlg", "FFMPEGMessage")}, host.messages);
