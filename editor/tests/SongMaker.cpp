@@ -33,9 +33,8 @@ void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
 
 } // namespace
 
-bool WriteWav(const std::string& path, int rate, int channels, double seconds) {
-    const auto frames = static_cast<std::uint32_t>(rate * seconds);
-    const std::uint32_t dataBytes = frames * static_cast<std::uint32_t>(channels) * 2;
+bool WriteWav(const std::string& path, int rate, int channels, int frames, const SampleFunction& sample) {
+    const auto dataBytes = static_cast<std::uint32_t>(frames * channels * 2);
     std::string bytes = "RIFF";
     PutLittleEndian(bytes, 36 + dataBytes, 4);
     bytes += "WAVEfmt ";
@@ -48,14 +47,18 @@ bool WriteWav(const std::string& path, int rate, int channels, double seconds) {
     PutLittleEndian(bytes, 16, 2);
     bytes += "data";
     PutLittleEndian(bytes, dataBytes, 4);
-    for (std::uint32_t frame = 0; frame < frames; ++frame) {
-        for (int channel = 0; channel < channels; ++channel) {
-            const double frequency = 220.0 * (channel + 1);
-            const double value = 8000.0 * std::sin(2.0 * M_PI * frequency * frame / rate);
-            PutLittleEndian(bytes, static_cast<std::uint32_t>(static_cast<std::int16_t>(value)) & 0xFFFF, 2);
-        }
+    for (int frame = 0; frame < frames; ++frame) {
+        for (int channel = 0; channel < channels; ++channel)
+            PutLittleEndian(bytes, static_cast<std::uint16_t>(sample(frame, channel)), 2);
     }
     return WriteBytes(path, bytes);
+}
+
+bool WriteWav(const std::string& path, int rate, int channels, double seconds) {
+    return WriteWav(path, rate, channels, static_cast<int>(rate * seconds), [rate](int frame, int channel) {
+        const double frequency = 220.0 * (channel + 1);
+        return static_cast<short>(8000.0 * std::sin(2.0 * M_PI * frequency * frame / rate));
+    });
 }
 
 bool WriteBytes(const std::string& path, const std::string& bytes) {

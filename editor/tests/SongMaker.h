@@ -1,6 +1,7 @@
 #pragma once
 // Songs and language texts made in code for the editor's tests.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ private:
     std::string m_path;
 };
 
+// One sample of one channel at one frame.
+using SampleFunction = std::function<short(int frame, int channel)>;
+
+// A 16-bit PCM WAV of `frames` frames, each sample given by `sample`.
+bool WriteWav(const std::string& path, int rate, int channels, int frames, const SampleFunction& sample);
 // A 16-bit PCM WAV of `channels` channels, each a different sine, `seconds` long.
 bool WriteWav(const std::string& path, int rate, int channels, double seconds);
 bool WriteBytes(const std::string& path, const std::string& bytes);

@@ -11,35 +11,6 @@
 
 namespace timeline_testing {
 
-namespace {
-
-void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-} // namespace
-
-bool WriteWav(const std::string& path, int rate, int channels, int frames, const SampleFunction& sample) {
-    const auto dataBytes = static_cast<std::uint32_t>(frames * channels * 2);
-    std::string bytes = "RIFF";
-    PutLittleEndian(bytes, 36 + dataBytes, 4);
-    bytes += "WAVEfmt ";
-    PutLittleEndian(bytes, 16, 4);
-    PutLittleEndian(bytes, 1, 2);
-    PutLittleEndian(bytes, static_cast<std::uint32_t>(channels), 2);
-    PutLittleEndian(bytes, static_cast<std::uint32_t>(rate), 4);
-    PutLittleEndian(bytes, static_cast<std::uint32_t>(rate * channels * 2), 4);
-    PutLittleEndian(bytes, static_cast<std::uint32_t>(channels * 2), 2);
-    PutLittleEndian(bytes, 16, 2);
-    bytes += "data";
-    PutLittleEndian(bytes, dataBytes, 4);
-    for (int frame = 0; frame < frames; ++frame) {
-        for (int channel = 0; channel < channels; ++channel)
-            PutLittleEndian(bytes, static_cast<std::uint16_t>(sample(frame, channel)), 2);
-    }
-    return editor_testing::WriteBytes(path, bytes);
-}
-
 ChordQv7Element* AddChord(unsigned int milliseconds, const char* name, bool selected) {
     auto* chord = new ChordQv7Element();
     auto* timestamp = new TimestampQv7Element();

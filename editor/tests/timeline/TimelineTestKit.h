@@ -13,11 +13,8 @@ class VerseQv7Element;
 
 namespace timeline_testing {
 
-// One sample of one channel at one frame.
-using SampleFunction = std::function<short(int frame, int channel)>;
-
-// A 16-bit PCM WAV of `frames` frames.
-bool WriteWav(const std::string& path, int rate, int channels, int frames, const SampleFunction& sample);
+using editor_testing::SampleFunction;
+using editor_testing::WriteWav;
 
 // Appends to the document root a chord with a timestamp, an id and a name.
 ChordQv7Element* AddChord(unsigned int milliseconds, const char* name, bool selected = false);

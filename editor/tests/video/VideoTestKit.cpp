@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "editor/tests/SongMaker.h"
 #include "language/Lexicant.h"
 
 namespace fs = std::filesystem;
@@ -37,36 +38,12 @@ std::vector<std::string> ScratchFolder::Entries() const
 
 namespace {
 
-void PutLe(std::ofstream& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 bool WriteWav(const std::string& path, int rate, int channels, double seconds)
 {
-    const std::uint32_t frames = static_cast<std::uint32_t>(rate * seconds);
-    const std::uint32_t dataBytes = frames * static_cast<std::uint32_t>(channels) * 2;
-    std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    PutLe(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    PutLe(out, 16, 4);
-    PutLe(out, 1, 2);
-    PutLe(out, static_cast<std::uint32_t>(channels), 2);
-    PutLe(out, static_cast<std::uint32_t>(rate), 4);
-    PutLe(out, static_cast<std::uint32_t>(rate * channels * 2), 4);
-    PutLe(out, static_cast<std::uint32_t>(channels * 2), 2);
-    PutLe(out, 16, 2);
-    out.write("data", 4);
-    PutLe(out, dataBytes, 4);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        for (int c = 0; c < channels; ++c) {
-            const double frequency = 440.0 * (1.0 + 0.5 * c);
-            const auto sample = static_cast<std::int16_t>(10000 * std::sin(2 * M_PI * frequency * i / rate));
-            PutLe(out, static_cast<std::uint16_t>(sample), 2);
-        }
-    return static_cast<bool>(out);
+    return editor_testing::WriteWav(path, rate, channels, static_cast<int>(rate * seconds), [rate](int frame, int channel) {
+        const double frequency = 440.0 * (1.0 + 0.5 * channel);
+        return static_cast<short>(10000 * std::sin(2 * M_PI * frequency * frame / rate));
+    });
 }
 
 }  // namespace
