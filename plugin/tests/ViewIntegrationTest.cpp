@@ -285,32 +285,31 @@ TEST_F(ViewTest, InstrumentSwitchesReplaceInstrumentAndBothPanels)
     EXPECT_EQ(Stored("SelectedInstrument"), 0u);
 }
 
-TEST_F(ViewTest, EditorVideoAndPrintButtonsReachTheController)
+TEST_F(ViewTest, EditorVideoAndPrintButtonsReachTheControllerOnBothInstruments)
 {
-    DrawFrame(922, 567);
-    win::ProcessStartRecorder starts;
-    ClickButton(view->GetUpperPanel(), 6);   // editor
-    ClickButton(view->GetUpperPanel(), 10);  // video export
-    ClickButton(view->GetUpperPanel(), 5);   // print: no song yet, nothing to print
-    ASSERT_EQ(starts.Calls().size(), 2u);
-    EXPECT_TRUE(starts.Calls()[0].args.empty());
-    EXPECT_EQ(starts.Calls()[1].args, std::vector<std::string>({"/videoexport"}));
-    EXPECT_EQ(boxes.Calls().back().text, "There is no chord document for the current song.");
-}
-
-TEST_F(ViewTest, KeyboardPanelsEditorVideoAndPrintButtonsReachTheController)
-{
-    controller->GetSettings().SetSelectedInstrument(1);
-    view->RebuildInstrument();
-    DrawFrame(922, 567);
-    win::ProcessStartRecorder starts;
-    ClickButton(view->GetUpperPanel(), 2);  // editor
-    ClickButton(view->GetUpperPanel(), 3);  // video export
-    ClickButton(view->GetUpperPanel(), 1);  // print: no song yet, nothing to print
-    ASSERT_EQ(starts.Calls().size(), 2u);
-    EXPECT_TRUE(starts.Calls()[0].args.empty());
-    EXPECT_EQ(starts.Calls()[1].args, std::vector<std::string>({"/videoexport"}));
-    EXPECT_EQ(boxes.Calls().back().text, "There is no chord document for the current song.");
+    struct Case {
+        const char* instrument;
+        int selectedInstrument;
+        int editor, video, print; // button indexes of the upper panel
+    };
+    const Case cases[] = {
+        {"fretboard", 0, 6, 10, 5},
+        {"keyboard", 1, 2, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instrument);
+        controller->GetSettings().SetSelectedInstrument(c.selectedInstrument);
+        view->RebuildInstrument();
+        DrawFrame(922, 567);
+        win::ProcessStartRecorder starts;
+        ClickButton(view->GetUpperPanel(), c.editor);
+        ClickButton(view->GetUpperPanel(), c.video);
+        ClickButton(view->GetUpperPanel(), c.print); // no song yet, nothing to print
+        ASSERT_EQ(starts.Calls().size(), 2u);
+        EXPECT_TRUE(starts.Calls()[0].args.empty());
+        EXPECT_EQ(starts.Calls()[1].args, std::vector<std::string>({"/videoexport"}));
+        EXPECT_EQ(boxes.Calls().back().text, "There is no chord document for the current song.");
+    }
 }
 
 TEST_F(ViewTest, SwitchingOffAndOnAgainOffersTheLastSongAgain)
