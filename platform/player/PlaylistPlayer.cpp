@@ -73,8 +73,9 @@ bool PlaylistPlayer::OpenNow(std::size_t index)
     auto audio = std::make_shared<DecodedAudio>();
     std::string error;
     if (!m_decoder || !m_decoder(path, audio.get(), &error)) {
-        SetOpenState(wmposUndefined);
-        SetPlayState(wmppsStopped);
+        // The song before is closed, not left behind to play under the name of this one.
+        m_current = static_cast<int>(index);
+        Unload();
         ReportError(path + ": " + (error.empty() ? "cannot be played" : error));
         return false;
     }
@@ -149,6 +150,12 @@ bool PlaylistPlayer::OpenPath(const std::string& path)
 
 void PlaylistPlayer::Close()
 {
+    Unload();
+    if (m_listener.songChanged) m_listener.songChanged();
+}
+
+void PlaylistPlayer::Unload()
+{
     m_transport->Stop();
     m_transport->Load(nullptr);
     m_audio.reset();
@@ -156,7 +163,6 @@ void PlaylistPlayer::Close()
     m_core->SetCurrentMedia(nullptr);
     SetOpenState(wmposUndefined);
     SetPlayState(wmppsStopped);
-    if (m_listener.songChanged) m_listener.songChanged();
 }
 
 double PlaylistPlayer::Position() const { return m_audio ? m_transport->Position() : 0.0; }

@@ -50,7 +50,7 @@ public:
     // Playlist.
     void SetPlaylist(std::vector<std::string> paths);
     const std::vector<std::string>& Playlist() const { return m_playlist; }
-    // The index of the song opened last, or -1.
+    // The index of the song opened last (also when it failed to open), or -1.
     int CurrentIndex() const { return m_current; }
     // Opens the song (decoding it and telling the effect) and plays it when play is set.
     bool OpenItem(std::size_t index, bool play);
@@ -95,6 +95,8 @@ private:
     void SetPlayState(WMPPlayState state);
     void SetOpenState(WMPOpenState state);
     bool OpenNow(std::size_t index);
+    // Closes the song open, if any, leaving the player stopped with nothing to play.
+    void Unload();
     void FillLevels(TimedLevel& levels) const;
     void ReportError(const std::string& message);
 

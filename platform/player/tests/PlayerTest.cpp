@@ -163,11 +163,24 @@ TEST_F(PlayerWithEffect, ReportsSongsThatCannotBePlayedAndUnknownEffects)
     wmp::PlaylistPlayer::Listener listener;
     listener.error = [&](const std::string& message) { errors.push_back(message); };
     m_player->SetListener(listener);
-    m_player->SetPlaylist({"/songs/broken-1"});
-    EXPECT_FALSE(m_player->PlayItem(0));
+    m_player->SetPlaylist({"/songs/good-5", "/songs/broken-1", "/songs/last-2"});
+    ASSERT_TRUE(m_player->PlayItem(0));
+    m_clock->Advance(0.2);
+    EXPECT_FALSE(m_player->PlayItem(1));
     ASSERT_EQ(1u, errors.size());
     EXPECT_EQ("/songs/broken-1: damaged", errors[0]);
     EXPECT_FALSE(m_player->PlayItem(5));
+
+    // The song before is closed, not left to play on under the failed one's place.
+    EXPECT_EQ(1, m_player->CurrentIndex());
+    EXPECT_EQ(nullptr, m_player->CurrentMedia());
+    EXPECT_EQ(0.0, m_player->Duration());
+    EXPECT_EQ(0.0, m_player->Position());
+    EXPECT_EQ(wmppsStopped, m_player->PlayState());
+    m_player->Play();
+    EXPECT_EQ(wmppsStopped, m_player->PlayState()) << "nothing left to play";
+    EXPECT_TRUE(m_player->Next()) << "Next goes past the failed song";
+    EXPECT_EQ("/songs/last-2", m_player->CurrentMedia()->Path());
 
     std::string error;
     EXPECT_FALSE(m_player->HostEffect("NoSuchEffect", &error));
