@@ -134,7 +134,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, PlayerOptions* 
 
 std::string UsageText()
 {
-    return "usage: wmplayer [/Task NowPlaying] [--close-after MS] [--snapshot PATH] [SONG...]\n"
+    return "usage: wmplayer [/Task NowPlaying] [--close-after MS] [--snapshot PATH] [--answer yes|no|ok|cancel]...\n"
+           "                [SONG...]\n"
            "       wmplayer --headless [--effect NAME] [--answer yes|no|ok|cancel]... [--frame [N@]MS:PATH]...\n"
            "                [--size WxH] [--play MS] [--fps N] SONG...\n"
            "       wmplayer --install [FOLDER]\n";

@@ -4,6 +4,9 @@
 //   wmplayer [/Task NowPlaying] [song ...]                 the player window
 //       --close-after MS     close the window after MS milliseconds (demos and tests)
 //       --snapshot PATH      on closing, write the last visualisation frame as PNG
+//       --answer yes|no|ok|cancel
+//                            the answer to the next message box instead of a dialog
+//                            (repeatable, used in order; then the dialogs show)
 //   wmplayer --headless [options] song ...                  no display, no sound card
 //       --effect NAME        the visualisation to host (default: the preferences'
 //                            "CurrentEffectType")

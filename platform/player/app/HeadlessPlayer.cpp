@@ -4,53 +4,28 @@
 #include "platform/player/PlaylistPlayer.h"
 #include "platform/player/PlayerRegistry.h"
 #include "platform/player/app/AudioDecoder.h"
-#include "platform/win/MessageBox.h"
+#include "platform/player/app/ScriptedAnswers.h"
 #include "platform/win/MessagePump.h"
 
 #include <cmath>
 #include <cstdio>
-#include <deque>
 
 namespace wmp {
 
 namespace {
 
-const char* AnswerName(int answer)
-{
-    switch (answer) {
-    case win::IDYES: return "yes";
-    case win::IDNO: return "no";
-    case win::IDCANCEL: return "cancel";
-    default: return "ok";
-    }
-}
-
 // Restores the hooks of platform/win and the chord listener when the run ends.
 class HeadlessHooks {
 public:
-    HeadlessHooks(const std::vector<int>& answers, const unsigned* nowMs)
-        : m_answers(answers.begin(), answers.end())
+    HeadlessHooks(const std::vector<int>& answers, ChordShownListener chordShown)
+        : m_answers(answers, ScriptedAnswers::WhenUsedUp::DefaultButton)
     {
-        m_previousBox = win::SetMessageBoxHook([this](const std::string& text, const std::string& caption, unsigned style) {
-            int answer = win::DefaultAnswer(style);
-            if (!m_answers.empty()) {
-                answer = m_answers.front();
-                m_answers.pop_front();
-            }
-            std::printf("message: %s | %s -> %s\n", caption.c_str(), text.c_str(), AnswerName(answer));
-            std::fflush(stdout);
-            return answer;
-        });
         // Nothing is ever pending without a window system.
         m_previousPump = win::SetMessagePumpHook([] { return false; });
-        m_previousChord = SetChordShownListener([nowMs](const std::string& chord) {
-            std::printf("chord %u ms: %s\n", *nowMs, chord.empty() ? "-" : chord.c_str());
-            std::fflush(stdout);
-        });
+        m_previousChord = SetChordShownListener(std::move(chordShown));
     }
     ~HeadlessHooks()
     {
-        win::SetMessageBoxHook(m_previousBox);
         win::SetMessagePumpHook(m_previousPump);
         SetChordShownListener(m_previousChord);
     }
@@ -58,8 +33,7 @@ public:
     HeadlessHooks& operator=(const HeadlessHooks&) = delete;
 
 private:
-    std::deque<int> m_answers;
-    win::MessageBoxHook m_previousBox;
+    ScriptedAnswers m_answers;
     win::MessagePumpHook m_previousPump;
     ChordShownListener m_previousChord;
 };
@@ -81,7 +55,16 @@ public:
         m_player->SetListener(listener);
     }
 
-    const unsigned* NowMs() const { return &m_nowMs; }
+    // What the effect shows: the chord at the position played, or, once the player has stopped
+    // and the effect has cleared its chord, that the song stopped.
+    void ReportChord(const std::string& chord) const
+    {
+        if (chord.empty() && m_player->PlayState() != wmppsPlaying)
+            std::printf("song %d stopped\n", m_playingSong + 1);
+        else
+            std::printf("chord %u ms: %s\n", m_nowMs, chord.empty() ? "-" : chord.c_str());
+        std::fflush(stdout);
+    }
 
     int Run()
     {
@@ -196,7 +179,7 @@ private:
 int RunHeadless(const PlayerOptions& options)
 {
     HeadlessRun run(options);
-    HeadlessHooks hooks(options.answers, run.NowMs());
+    HeadlessHooks hooks(options.answers, [&run](const std::string& chord) { run.ReportChord(chord); });
     return run.Run();
 }
 

@@ -7,6 +7,7 @@
 //   song N: PATH (SECONDS s)
 //   message: CAPTION | TEXT -> ANSWER
 //   chord MS ms: NAME            ("-" when the effect shows no chord)
+//   song N stopped               (the player stopped and the effect cleared its chord)
 //   frame MS ms: PATH            (the frame at the first position at or after MS)
 //   end of song N
 // Errors go to standard error. No part of the windowing toolkit is touched.

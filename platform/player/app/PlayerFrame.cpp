@@ -33,12 +33,14 @@ PlayerFrame::PlayerFrame(const PlayerOptions& options)
         std::fprintf(stderr, "wmplayer: no sound (%s)\n", transport->DeviceError().c_str());
     m_player = std::make_unique<PlaylistPlayer>(std::move(transport), &DecodeAudioFile);
     PlaylistPlayer::Listener listener;
-    listener.songChanged = [this] { UpdatePlaylist(); };
-    listener.stateChanged = [this] { UpdatePosition(); };
-    listener.error = [this](const std::string& message) {
-        std::fprintf(stderr, "wmplayer: %s\n", message.c_str());
-        SetStatusText(wxString::FromUTF8(message));
+    listener.songChanged = [this] {
+        // An error of an earlier song is no longer news once another one plays.
+        if (m_showsError) SetStatusText(wxEmptyString);
+        m_showsError = false;
+        UpdatePlaylist();
     };
+    listener.stateChanged = [this] { UpdatePosition(); };
+    listener.error = [this](const std::string& message) { ShowError(message); };
     m_player->SetListener(listener);
 
     // A plug-in registered or removed while we run changes the list of visualisations.
@@ -50,6 +52,7 @@ PlayerFrame::PlayerFrame(const PlayerOptions& options)
     Bind(wxEVT_TIMER, &PlayerFrame::OnTimer, this, ID_TIMER);
     Bind(wxEVT_TIMER, &PlayerFrame::OnCloseTimer, this, ID_CLOSE_TIMER);
     Bind(wxEVT_CLOSE_WINDOW, &PlayerFrame::OnClose, this);
+    Bind(wxEVT_CHAR_HOOK, &PlayerFrame::OnCharHook, this);
 }
 
 PlayerFrame::~PlayerFrame() = default;
@@ -59,10 +62,9 @@ void PlayerFrame::BuildMenus()
     auto* file = new wxMenu;
     file->Append(wxID_OPEN, "&Open...\tCtrl+O");
     file->AppendSeparator();
-    file->Append(wxID_EXIT, "E&xit");
+    file->Append(wxID_EXIT, "E&xit\tCtrl+Q");
     auto* play = new wxMenu;
-    play->Append(ID_PLAY, "&Play\tCtrl+P");
-    play->Append(ID_PAUSE, "P&ause");
+    play->Append(ID_PLAY_PAUSE, "&Play/Pause\tCtrl+P");
     play->Append(ID_STOP, "&Stop\tCtrl+S");
     play->AppendSeparator();
     play->Append(ID_PREVIOUS, "Pre&vious\tCtrl+B");
@@ -77,8 +79,7 @@ void PlayerFrame::BuildMenus()
 
     Bind(wxEVT_MENU, &PlayerFrame::OnOpen, this, wxID_OPEN);
     Bind(wxEVT_MENU, &PlayerFrame::OnExit, this, wxID_EXIT);
-    Bind(wxEVT_MENU, &PlayerFrame::OnPlay, this, ID_PLAY);
-    Bind(wxEVT_MENU, &PlayerFrame::OnPause, this, ID_PAUSE);
+    Bind(wxEVT_MENU, &PlayerFrame::OnPlayPause, this, ID_PLAY_PAUSE);
     Bind(wxEVT_MENU, &PlayerFrame::OnStop, this, ID_STOP);
     Bind(wxEVT_MENU, &PlayerFrame::OnPrevious, this, ID_PREVIOUS);
     Bind(wxEVT_MENU, &PlayerFrame::OnNext, this, ID_NEXT);
@@ -184,6 +185,19 @@ void PlayerFrame::UpdatePosition()
     if (label != m_time->GetLabel()) m_time->SetLabel(label);
 }
 
+int PlayerFrame::SliderValue() const { return m_slider->GetValue(); }
+wxString PlayerFrame::TimeLabel() const { return m_time->GetLabel(); }
+
+void PlayerFrame::ShowError(const std::string& message)
+{
+    std::fprintf(stderr, "wmplayer: %s\n", message.c_str());
+    SetStatusText(wxString::FromUTF8(message));
+    m_showsError = true;
+    // The song that failed left nothing open: no title, position or length of another song.
+    UpdatePlaylist();
+    UpdatePosition();
+}
+
 void PlayerFrame::OnOpen(wxCommandEvent&)
 {
     wxFileDialog dialog(this, "Open", wxEmptyString, wxEmptyString,
@@ -208,7 +222,33 @@ void PlayerFrame::OnPlay(wxCommandEvent&)
     else
         m_player->Play();
 }
-void PlayerFrame::OnPause(wxCommandEvent&) { m_player->Pause(); }
+// Pause pressed again resumes.
+void PlayerFrame::OnPause(wxCommandEvent&)
+{
+    if (m_player->PlayState() == wmppsPaused)
+        m_player->Play();
+    else
+        m_player->Pause();
+}
+
+void PlayerFrame::OnPlayPause(wxCommandEvent& event)
+{
+    if (m_player->PlayState() == wmppsPlaying)
+        m_player->Pause();
+    else
+        OnPlay(event);
+}
+
+void PlayerFrame::OnCharHook(wxKeyEvent& event)
+{
+    // Space plays and pauses wherever the focus is, also on a button or the playlist.
+    if (event.GetKeyCode() == WXK_SPACE && event.GetModifiers() == wxMOD_NONE) {
+        wxCommandEvent command(wxEVT_MENU, ID_PLAY_PAUSE);
+        OnPlayPause(command);
+        return;
+    }
+    event.Skip();
+}
 void PlayerFrame::OnStop(wxCommandEvent&) { m_player->Stop(); }
 void PlayerFrame::OnPrevious(wxCommandEvent&) { m_player->Previous(); }
 void PlayerFrame::OnNext(wxCommandEvent&) { m_player->Next(); }

@@ -2,6 +2,9 @@
 // The player's main window: the visualisation on top, a position slider, the transport
 // buttons and the playlist below, and menus to open songs and choose the visualisation.
 // A 40 ms timer moves the player on and has the effect draw the next frame.
+//
+// Keys: Space and Ctrl+P play or pause, Ctrl+S stops, Ctrl+B and Ctrl+F go to the previous and
+// next song, Ctrl+O opens songs and Ctrl+Q quits.
 
 #include "platform/player/EffectCatalog.h"
 #include "platform/player/PlaylistPlayer.h"
@@ -29,10 +32,15 @@ public:
     // Opens the songs given on the command line and hosts the chosen visualisation.
     void Start();
 
-private:
+    // What the window shows of the player, for its tests.
+    const PlaylistPlayer& Player() const { return *m_player; }
+    int SliderValue() const;
+    wxString TimeLabel() const;
+
     enum ControlId {
         ID_PLAY = wxID_HIGHEST + 1,
         ID_PAUSE,
+        ID_PLAY_PAUSE,
         ID_STOP,
         ID_PREVIOUS,
         ID_NEXT,
@@ -44,17 +52,21 @@ private:
         ID_EFFECT_FIRST,  // one id per registered effect from here
     };
 
+private:
     void BuildMenus();
     void BuildControls();
     void RebuildEffectsMenu();
     void HostEffect(const std::string& key);
     void UpdatePlaylist();
     void UpdatePosition();
+    void ShowError(const std::string& message);
 
     void OnOpen(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
     void OnPlay(wxCommandEvent& event);
     void OnPause(wxCommandEvent& event);
+    void OnPlayPause(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void OnStop(wxCommandEvent& event);
     void OnPrevious(wxCommandEvent& event);
     void OnNext(wxCommandEvent& event);
@@ -79,6 +91,7 @@ private:
     bool m_sliderHeld = false;
     bool m_rendering = false;
     bool m_ticking = false;
+    bool m_showsError = false;  // the status bar holds an error of the player
 };
 
 } // namespace wmp

@@ -7,6 +7,9 @@ namespace wmp {
 
 SdlTransport::SdlTransport()
 {
+    // SIGINT and SIGTERM are the program's to handle; left to SDL they would only queue a
+    // quit event that nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     m_sdlStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!m_sdlStarted) m_deviceError = SDL_GetError();
 }

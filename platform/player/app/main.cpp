@@ -6,12 +6,14 @@
 #include "platform/player/app/CommandLine.h"
 #include "platform/player/app/HeadlessPlayer.h"
 #include "platform/player/app/PlayerFrame.h"
+#include "platform/player/app/ScriptedAnswers.h"
 #include "platform/player/app/WxHooks.h"
 #include "platform/com/InprocServer.h"
 
 #include <wx/app.h>
 #include <wx/image.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,8 +30,17 @@ public:
     {
         // Our own command line is read before the toolkit starts; wx sees none of it.
         m_hooks = std::make_unique<WxHooks>();
+        m_answers = std::make_unique<ScriptedAnswers>(g_options->answers, ScriptedAnswers::WhenUsedUp::PreviousHook);
         wxInitAllImageHandlers();
         auto* frame = new PlayerFrame(*g_options);
+        // The main window's end is the program's end, also when a plug-in has left a hidden
+        // window of its own (a progress dialog) behind.
+        frame->Bind(wxEVT_DESTROY, [this, frame](wxWindowDestroyEvent& event) {
+            if (event.GetEventObject() == frame) ExitMainLoop();
+            event.Skip();
+        });
+        SetTopWindow(frame);
+        for (int signal : kEndingSignals) SetSignalHandler(signal, &OnEndingSignal);
         frame->Show();
         // Opening the first song may analyse it while pumping messages: that needs the event
         // loop running, so it starts from the loop's first turn.
@@ -38,12 +49,30 @@ public:
     }
     int OnExit() override
     {
+        m_answers.reset();
         m_hooks.reset();
         return wxApp::OnExit();
     }
 
 private:
+    static constexpr int kEndingSignals[] = {SIGTERM, SIGINT};
+
+    // Runs from the event loop, not inside the signal: the window closes as if the user had
+    // closed it (after the effect's current call, if there is one). A second signal before
+    // that has happened ends the program at once, as the signal would have.
+    static void OnEndingSignal(int signal)
+    {
+        static bool s_ending = false;
+        if (s_ending) std::_Exit(128 + signal);
+        s_ending = true;
+        if (wxWindow* window = wxTheApp->GetTopWindow())
+            window->Close();
+        else
+            wxTheApp->ExitMainLoop();
+    }
+
     std::unique_ptr<WxHooks> m_hooks;
+    std::unique_ptr<ScriptedAnswers> m_answers;
 };
 
 int Install(const PlayerOptions& options)

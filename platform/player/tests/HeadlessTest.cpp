@@ -63,8 +63,9 @@ TEST_F(Headless, PlaysSongsAnswersQuestionsPrintsChordsAndWritesFrames)
     EXPECT_TRUE(Contains(out, "message: Dummy | Process second? -> no\n")) << out;
     const std::vector<std::string> chords = LinesStartingWith(ReadLinesOf(out), "chord ");
     EXPECT_EQ((std::vector<std::string>{"chord 0 ms: C", "chord 1000 ms: G", "chord 2000 ms: Am", "chord 0 ms: C",
-                                        "chord 1000 ms: G", "chord 0 ms: -"}),
+                                        "chord 1000 ms: G"}),
               chords);
+    EXPECT_TRUE(Contains(out, "chord 1000 ms: G\nsong 2 stopped\nend of song 2\n")) << out;
     EXPECT_TRUE(Contains(out, "frame 1000 ms: " + frameA + "\n")) << out;
     EXPECT_TRUE(Contains(out, "frame 500 ms: " + frameB + "\n")) << out;
     EXPECT_TRUE(Contains(out, "end of song 1\nsong 2: " + second)) << out;

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include "platform/player/tests/ChildProgram.h"
+
 #include <unistd.h>
 
 #include <cmath>
@@ -13,8 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-extern char** environ;
 
 namespace playertest {
 
@@ -61,25 +58,10 @@ std::string TestFolder(const std::string& name)
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments)
 {
+    ChildProgram child(program, arguments, TestFolder("output-" + std::to_string(getpid())) + "/out.txt");
     ProgramResult result;
-    const std::string outputPath = TestFolder("output-" + std::to_string(getpid())) + "/out.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(outputPath);
-    result.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    result.exitCode = child.WaitForExit(std::chrono::seconds(240));
+    result.output = child.Output();
     return result;
 }
 

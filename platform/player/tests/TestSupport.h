@@ -16,7 +16,7 @@ struct ProgramResult {
     int exitCode = -1;
     std::string output;  // standard output and standard error together
 };
-// Runs a program with an argument vector (no shell), waiting for it to end.
+// Runs a program with an argument vector (no shell), waiting for it to end (see ChildProgram).
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
 std::vector<std::string> ReadLines(const std::string& path);

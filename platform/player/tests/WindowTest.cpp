@@ -1,13 +1,17 @@
-// The player window under a display (xvfb in CI): it opens, plays a song with the effect of
-// the preferences, and closes by itself, leaving a snapshot of the last frame.
+// The player program's window under a display (xvfb in CI): it plays a song with the effect of
+// the preferences and ends cleanly however it is asked to (its window closed, SIGTERM, SIGINT),
+// leaving a snapshot of the last frame. The test waits for events (frames the effect logged),
+// never for a time: a slow machine only makes it take longer.
 
 #include "platform/gdi/Gdi.h"
+#include "platform/player/tests/ChildProgram.h"
 #include "platform/player/tests/DummyEffect.h"
 #include "platform/player/tests/TestSupport.h"
 #include "platform/win/Registry.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -15,36 +19,64 @@ namespace {
 
 using namespace playertest;
 
-TEST(PlayerWindow, OpensPlaysShowsTheEffectAndCloses)
+constexpr std::chrono::seconds kGuard(120);
+
+// The position in milliseconds of the last frame drawn while playing, or -1.
+long LastPlayingFrameMs(const std::string& log)
+{
+    const std::vector<std::string> renders = LinesStartingWith(ReadLines(log), "Render 2 ");
+    return renders.empty() ? -1 : std::stol(renders.back().substr(9));
+}
+
+struct EndingCase {
+    const char* name;
+    int signal;  // 0: the window closes itself (as File > Exit or the close box do)
+};
+
+class PlayerWindowEnds : public ::testing::TestWithParam<EndingCase> {};
+
+TEST_P(PlayerWindowEnds, AfterPlayingWithExitCodeZeroAndASnapshot)
 {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
     UseOwnRegistry();
     RegisterDummyEffect();
-    const std::string folder = TestFolder("window");
+    const std::string folder = TestFolder(std::string("window-") + GetParam().name);
     const std::string log = StartDummyLog(folder);
     setenv("DUMMY_EFFECT_QUIET", "1", 1);  // no modal question in the window
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     win::Registry::SetString(win::RegistryRoot::CurrentUser, "Software\\Microsoft\\MediaPlayer\\Preferences",
                              "CurrentEffectType", kDummyEffectKey);
     const std::string song = folder + "/song.wav";
-    WriteToneWav(song, 5.0, 440.0);
+    WriteToneWav(song, 60.0, 440.0);
     const std::string snapshot = folder + "/snapshot.png";
 
-    const ProgramResult run = RunProgram(WMPLAYER, {"/Task", "NowPlaying", "--close-after", "2500", "--snapshot",
-                                                    snapshot, song});
-    ASSERT_EQ(0, run.exitCode) << run.output;
+    std::vector<std::string> arguments{"/Task", "NowPlaying", "--snapshot", snapshot, song};
+    if (GetParam().signal == 0) arguments.insert(arguments.begin(), {"--close-after", "0"});
+    ChildProgram player(WMPLAYER, arguments, folder + "/output.txt");
+    ASSERT_TRUE(player.Started());
+    if (GetParam().signal != 0) {
+        ASSERT_TRUE(player.WaitFor([&] { return LastPlayingFrameMs(log) >= 400; }, kGuard)) << player.Output();
+        player.Signal(GetParam().signal);
+    }
+    ASSERT_EQ(0, player.WaitForExit(kGuard)) << player.Output();
 
     const std::vector<std::string> lines = ReadLines(log);
     EXPECT_EQ(1u, LinesStartingWith(lines, "NotifyNewMedia " + song + " audio").size());
-    const std::vector<std::string> renders = LinesStartingWith(lines, "Render 2 ");
-    EXPECT_GT(renders.size(), 10u) << "frames while playing";
-    EXPECT_EQ("SetCore null", lines.back());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("SetCore null", lines.back()) << "the effect was let go of before the end";
 
     gdi::UniqueBitmap picture(gdi::LoadImageFile(snapshot, gdi::Rgb(0, 0, 0)));
     ASSERT_TRUE(picture) << "no snapshot written";
     const std::vector<unsigned char> rgb = gdi::ReadPixelsRgb(picture.get());
     ASSERT_GE(rgb.size(), 3u);
     EXPECT_EQ(128, rgb[2]) << "the effect's blue";
-    EXPECT_GT(rgb[0], 10) << "the song played on";
+    if (GetParam().signal != 0) {
+        EXPECT_GE(rgb[0], 20) << "the frame of 400 ms or later (red is position / 20)";
+    }
 }
+
+const EndingCase kEndings[] = {{"Closed", 0}, {"Sigterm", SIGTERM}, {"Sigint", SIGINT}};
+INSTANTIATE_TEST_SUITE_P(Player, PlayerWindowEnds, ::testing::ValuesIn(kEndings),
+                         [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
 
 } // namespace
