@@ -216,8 +216,9 @@ int8_t PluginController::ProcessSong(const std::string& song)
         lyrics = LoadLyrics(cache);
     }
     bool analysed = false;
+    bool unwritten = false;
     if (!harmonic) {
-        harmonic = Analyse(song, cache, cacheUnreadable);
+        harmonic = Analyse(song, cache, cacheUnreadable, unwritten);
         analysed = true;
     }
     // Nothing to show: no track, a cancelled analysis (its empty track is not a result), or
@@ -234,7 +235,18 @@ int8_t PluginController::ProcessSong(const std::string& song)
     documentPath_ = cache;
     showsCdTrack_ = cdTrack;
     progress->Hide();
+    if (unwritten)
+        ReportUnwrittenDocument(cache);
     return 1;
+}
+
+void PluginController::ReportUnwrittenDocument(const std::string& cache)
+{
+    // Without its document the song is analysed at every opening: say so, but only once a run,
+    // not each time the song comes round in the playlist.
+    if (!unwrittenReported_.insert(cache).second)
+        return;
+    ShowMessage(Lexicant::GetInstance()->GetText("ErrorCode", "DocumentNotWritten") + "\n\n" + cache);
 }
 
 void PluginController::ShowEvents(HarmonicPerformance& harmonic, LyricsPerformance* lyrics)
@@ -284,8 +296,9 @@ bool PluginController::CheckLoadResult(int code) const
 
 std::unique_ptr<HarmonicPerformance> PluginController::Analyse(const std::string& song,
                                                               const std::string& cache,
-                                                              bool moveCacheAside)
+                                                              bool moveCacheAside, bool& unwritten)
 {
+    unwritten = false;
     ProgressManager* progress = ProgressManager::Instance();
     const int task = progress->BeginTask(Lexicant::GetInstance()->GetText("AudioLoad", "Loading"), 1);
     std::unique_ptr<sonora::AudioFile> file(AudioFileFactory::Instance()->Open(song, true));
@@ -302,8 +315,7 @@ std::unique_ptr<HarmonicPerformance> PluginController::Analyse(const std::string
         std::error_code error;
         if (moveCacheAside)
             std::filesystem::rename(cache, cache + ".bak", error);
-        if (!error)
-            performance->Save(cache);
+        unwritten = error || performance->Save(cache) != 1;
     }
     return performance;
 }

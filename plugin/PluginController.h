@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -80,7 +81,8 @@ private:
     void ShowEvents(HarmonicPerformance& harmonic, LyricsPerformance* lyrics);
     bool SayWhenNoDocument() const;
     std::unique_ptr<HarmonicPerformance> Analyse(const std::string& song, const std::string& cache,
-                                                 bool moveCacheAside);
+                                                 bool moveCacheAside, bool& unwritten);
+    void ReportUnwrittenDocument(const std::string& cache);
     std::unique_ptr<HarmonicPerformance> LoadHarmonic(const std::string& cache, bool& unreadable);
     std::unique_ptr<LyricsPerformance> LoadLyrics(const std::string& cache);
     bool CheckLoadResult(int code) const;
@@ -99,4 +101,6 @@ private:
     bool hasQueuedSong_ = false;
     std::string queuedSong_;
     bool showsCdTrack_ = false;
+    // The documents already reported as not written in this run: each is reported once.
+    std::set<std::string> unwrittenReported_;
 };

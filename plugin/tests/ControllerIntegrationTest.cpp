@@ -12,6 +12,7 @@
 #include "drawing/ChordLabelPanel.h"
 #include "drawing/EventTrigger.h"
 #include "drawing/LyricsLabelPanel.h"
+#include "language/Lexicant.h"
 #include "platform/util/Util.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/Process.h"
@@ -399,4 +400,32 @@ TEST_F(ControllerTest, CdTrackIsAnalysedButNeverCachedAndTheEditorLeavesItAlone)
     EXPECT_TRUE(starts.Calls().empty());
     ASSERT_EQ(boxes.Calls().size(), 2u);  // the confirmation, then "no document" for the print
     EXPECT_EQ(boxes.Calls()[1].text, "There is no chord document for the current song.");
+}
+
+TEST_F(ControllerTest, DocumentThatCannotBeWrittenIsReportedOncePerSongAndTheChordsStillShow)
+{
+    // A folder where each document should go: the document cannot be put there.
+    const std::string other = folder.File("other.wav");
+    ASSERT_TRUE(WriteSong(other, demo::ShortTestSong()));
+    for (const std::string& blocked : {document, folder.File("other.qv7")}) {
+        fs::create_directory(blocked);
+        ASSERT_TRUE(WriteFileBytes(blocked + "/keep", "x"));
+    }
+
+    std::vector<std::string> reports;
+    for (const std::string& offered : {song, song, other}) {
+        const std::size_t before = boxes.Calls().size();
+        ASSERT_EQ(controller->OpenSong(offered), 1) << offered;
+        EXPECT_EQ(ChordShownAt(1000), "C") << offered;
+        for (std::size_t i = before; i < boxes.Calls().size(); ++i)
+            if (boxes.Calls()[i].style == win::MB_OK)
+                reports.push_back(boxes.Calls()[i].text);
+    }
+
+    ASSERT_EQ(reports.size(), 2u) << "once for each song, not at each opening";
+    const std::string text = Lexicant::GetInstance()->GetText("ErrorCode", "DocumentNotWritten");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(reports[0], text + "\n\n" + document);
+    EXPECT_EQ(reports[1], text + "\n\n" + folder.File("other.qv7"));
+    EXPECT_TRUE(fs::exists(document + "/keep"));
 }
