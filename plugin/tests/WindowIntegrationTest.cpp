@@ -1,8 +1,11 @@
 // With a display: the player's window opens on a song, plays it and shows the plug-in. The
 // plug-in is switched off in its settings, so that no question box waits for a click; the
-// window then shows the panels with the switch at "OFF" and the bare fretboard.
+// window then shows the panels with the switch at "OFF" and the bare fretboard. And once the
+// plug-in has analysed a song (its question answered from the command line), the player still
+// ends when its window is closed or it is sent SIGTERM.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +14,7 @@
 #include <utility>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/player/tests/ChildProgram.h"
 #include "platform/win/Registry.h"
 #include "plugin/PluginSettings.h"
 #include "plugin/tests/IntegrationSupport.h"
@@ -82,3 +86,53 @@ TEST(WindowTest, PlayerWindowShowsThePlugIn)
     EXPECT_GT(red, 50);
     EXPECT_GT(wood, 500);
 }
+
+namespace {
+
+struct EndingCase
+{
+    const char* name;
+    int signal;  // 0: the window closes itself, as File > Exit and the close box do
+};
+
+class AnalysedThenEnded : public ::testing::TestWithParam<EndingCase>
+{
+};
+
+}  // namespace
+
+TEST_P(AnalysedThenEnded, PlayerEndsWithExitCodeZero)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+        GTEST_SKIP() << "needs a display (run under xvfb-run)";
+    ScratchFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    setenv("NORVANE_REGISTRY_DIR", folder.File("registry").c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string song = folder.File("song.wav");
+    const std::string document = folder.File("song.qv7");
+    ASSERT_TRUE(WriteSong(song, demo::ShortTestSong()));
+    ASSERT_EQ(RunQuietly(Quoted(kBin + "/norvane-regsvr") + " /s " + Quoted(kBin + "/libvelorin2.so")), 0);
+    ASSERT_EQ(RunQuietly(Quoted(kBin + "/velorin-select-plugin")), 0);
+    win::Registry::SetDword(win::RegistryRoot::CurrentUser, PluginSettings::kRegistryKey, "PluginEnabled", 1);
+
+    // Guards against a player that never ends; no time is measured.
+    const std::chrono::seconds guard(240);
+    std::vector<std::string> arguments{"--answer", "yes", song};
+    if (GetParam().signal == 0)
+        arguments.insert(arguments.begin(), {"--close-after", "0"});  // waits for the analysis
+    playertest::ChildProgram player(kBin + "/wmplayer", arguments, folder.File("output.txt"));
+    ASSERT_TRUE(player.Started());
+    if (GetParam().signal != 0) {
+        ASSERT_TRUE(player.WaitFor([&] { return std::filesystem::exists(document); }, guard)) << player.Output();
+        player.Signal(GetParam().signal);
+    }
+    EXPECT_EQ(player.WaitForExit(guard), 0) << player.Output();
+    EXPECT_TRUE(std::filesystem::exists(document)) << "the song was analysed before the player ended";
+    EXPECT_NE(player.Output().find("-> yes"), std::string::npos) << player.Output();
+}
+
+const EndingCase kEndings[] = {{"WindowClosed", 0}, {"Sigterm", SIGTERM}};
+INSTANTIATE_TEST_SUITE_P(WindowTest, AnalysedThenEnded, ::testing::ValuesIn(kEndings),
+                         [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.name; });

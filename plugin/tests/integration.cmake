@@ -22,6 +22,7 @@ endif()
 if(VELORIN2_HAS_COM_OBJECT AND TARGET wmplayer AND TARGET norvane-regsvr)
   velorin_add_test(plugin-integration-window
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/WindowIntegrationTest.cpp ${PLUGIN_INTEGRATION_SUPPORT}
+            ${CMAKE_SOURCE_DIR}/platform/player/tests/ChildProgram.cpp
     LIBS velorin2 velorin-demosong
     DISPLAY)
   add_dependencies(plugin-integration-window velorin-data wmplayer norvane-regsvr)
