@@ -5,13 +5,13 @@
 // ends when its window is closed or it is sent SIGTERM.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <utility>
+#include <vector>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/player/tests/ChildProgram.h"
@@ -25,32 +25,41 @@ namespace {
 
 const std::string kBin = VELORIN_BIN_DIR;
 
-int RunQuietly(const std::string& command)
-{
-    const int status = std::system((command + " >/dev/null 2>&1").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+// Guards against a player that never ends; no time is measured.
+const std::chrono::seconds kGuard(240);
 
-std::string Quoted(const std::string& text)
+// The player, the plug-in registered as its visualisation, and a song, in a registry of the
+// test's own.
+class PlayerWithPlugIn : public ::testing::Test
 {
-    return "'" + text + "'";
-}
+protected:
+    void SetUp() override
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0')
+            GTEST_SKIP() << "needs a display (run under xvfb-run)";
+        ASSERT_FALSE(folder.Path().empty());
+        setenv("NORVANE_REGISTRY_DIR", folder.File("registry").c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(WriteSong(song, demo::ShortTestSong()));
+        ASSERT_EQ(Run(kBin + "/norvane-regsvr", {"/s", kBin + "/libvelorin2.so"}), 0);
+        ASSERT_EQ(Run(kBin + "/velorin-select-plugin", {}), 0);
+    }
+
+    int Run(const std::string& program, const std::vector<std::string>& arguments)
+    {
+        playertest::ChildProgram child(program, arguments, folder.File("setup-output.txt"));
+        return child.WaitForExit(kGuard);
+    }
+
+    ScratchFolder folder;
+    const std::string song = folder.File("song.wav");
+};
 
 }  // namespace
 
-TEST(WindowTest, PlayerWindowShowsThePlugIn)
+TEST_F(PlayerWithPlugIn, WindowShowsThePlugIn)
 {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0')
-        GTEST_SKIP() << "needs a display (run under xvfb-run)";
-    ScratchFolder folder;
-    ASSERT_FALSE(folder.Path().empty());
-    setenv("NORVANE_REGISTRY_DIR", folder.File("registry").c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string song = folder.File("song.wav");
-    ASSERT_TRUE(WriteSong(song, demo::ShortTestSong()));
-    ASSERT_EQ(RunQuietly(Quoted(kBin + "/norvane-regsvr") + " /s " + Quoted(kBin + "/libvelorin2.so")), 0);
-    ASSERT_EQ(RunQuietly(Quoted(kBin + "/velorin-select-plugin")), 0);
     const std::pair<const char*, uint32_t> settings[] = {{"FretPos", 1},       {"FretLabelType", 0},
                                                          {"KeybLabelType", 0}, {"ChordLevel", 2},
                                                          {"SelectedInstrument", 0}, {"PluginEnabled", 0}};
@@ -59,9 +68,7 @@ TEST(WindowTest, PlayerWindowShowsThePlugIn)
                                 setting.second);
 
     const std::string snapshot = folder.File("window.png");
-    ASSERT_EQ(RunQuietly(Quoted(kBin + "/wmplayer") + " --close-after 3000 --snapshot " + Quoted(snapshot) + " " +
-                         Quoted(song)),
-              0);
+    ASSERT_EQ(Run(kBin + "/wmplayer", {"--close-after", "3000", "--snapshot", snapshot, song}), 0);
 
     gdi::UniqueBitmap picture(gdi::LoadImageFile(snapshot, gdi::Rgb(0, 0, 0)));
     ASSERT_NE(picture, nullptr);
@@ -95,7 +102,7 @@ struct EndingCase
     int signal;  // 0: the window closes itself, as File > Exit and the close box do
 };
 
-class AnalysedThenEnded : public ::testing::TestWithParam<EndingCase>
+class AnalysedThenEnded : public PlayerWithPlugIn, public ::testing::WithParamInterface<EndingCase>
 {
 };
 
@@ -103,36 +110,23 @@ class AnalysedThenEnded : public ::testing::TestWithParam<EndingCase>
 
 TEST_P(AnalysedThenEnded, PlayerEndsWithExitCodeZero)
 {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0')
-        GTEST_SKIP() << "needs a display (run under xvfb-run)";
-    ScratchFolder folder;
-    ASSERT_FALSE(folder.Path().empty());
-    setenv("NORVANE_REGISTRY_DIR", folder.File("registry").c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string song = folder.File("song.wav");
     const std::string document = folder.File("song.qv7");
-    ASSERT_TRUE(WriteSong(song, demo::ShortTestSong()));
-    ASSERT_EQ(RunQuietly(Quoted(kBin + "/norvane-regsvr") + " /s " + Quoted(kBin + "/libvelorin2.so")), 0);
-    ASSERT_EQ(RunQuietly(Quoted(kBin + "/velorin-select-plugin")), 0);
     win::Registry::SetDword(win::RegistryRoot::CurrentUser, PluginSettings::kRegistryKey, "PluginEnabled", 1);
 
-    // Guards against a player that never ends; no time is measured.
-    const std::chrono::seconds guard(240);
     std::vector<std::string> arguments{"--answer", "yes", song};
     if (GetParam().signal == 0)
         arguments.insert(arguments.begin(), {"--close-after", "0"});  // waits for the analysis
     playertest::ChildProgram player(kBin + "/wmplayer", arguments, folder.File("output.txt"));
     ASSERT_TRUE(player.Started());
     if (GetParam().signal != 0) {
-        ASSERT_TRUE(player.WaitFor([&] { return std::filesystem::exists(document); }, guard)) << player.Output();
+        ASSERT_TRUE(player.WaitFor([&] { return std::filesystem::exists(document); }, kGuard)) << player.Output();
         player.Signal(GetParam().signal);
     }
-    EXPECT_EQ(player.WaitForExit(guard), 0) << player.Output();
+    EXPECT_EQ(player.WaitForExit(kGuard), 0) << player.Output();
     EXPECT_TRUE(std::filesystem::exists(document)) << "the song was analysed before the player ended";
     EXPECT_NE(player.Output().find("-> yes"), std::string::npos) << player.Output();
 }
 
 const EndingCase kEndings[] = {{"WindowClosed", 0}, {"Sigterm", SIGTERM}};
-INSTANTIATE_TEST_SUITE_P(WindowTest, AnalysedThenEnded, ::testing::ValuesIn(kEndings),
+INSTANTIATE_TEST_SUITE_P(PlayerWithPlugIn, AnalysedThenEnded, ::testing::ValuesIn(kEndings),
                          [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.name; });

@@ -249,6 +249,7 @@ void PlayerFrame::OnCharHook(wxKeyEvent& event)
     }
     event.Skip();
 }
+
 void PlayerFrame::OnStop(wxCommandEvent&) { m_player->Stop(); }
 void PlayerFrame::OnPrevious(wxCommandEvent&) { m_player->Previous(); }
 void PlayerFrame::OnNext(wxCommandEvent&) { m_player->Next(); }
