@@ -82,7 +82,6 @@ void BaseAcordesViolao::carregarBase(const std::string& caminho)
     std::ifstream entrada(caminho, std::ios::binary);
     if (!entrada.is_open() || std::filesystem::is_directory(caminho, erro)) {
         mostrarErroAbertura();
-        Avisos::pedirEncerramento();
         return;
     }
 

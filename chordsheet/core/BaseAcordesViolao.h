@@ -23,7 +23,7 @@ public:
     static constexpr int NumeroCordas = 6;
 
     // A missing file raises FileNotFoundException. A file that cannot be opened shows the
-    // "cannot open" message and asks the program to end, leaving the base empty. A damaged
+    // "cannot open" message and leaves the base empty. A damaged
     // file (a record cut short, or a name longer than 30 bytes) shows the same message, keeps
     // the whole records before the damage and reads no further. Sorts the base at the end.
     void carregarBase(const std::string& caminho) override;

@@ -23,8 +23,12 @@ int BaseNomesAcordes::addNome(const std::string& nome)
 int BaseNomesAcordes::getIndiceTipo(const std::string& nome) const
 {
     std::string tipo = std::to_string(GeradorAcordesTeclado::getInstancia()->getTipoAcorde(nome));
+    // Each entry's own type: a look-up by name would take the first entry of that name in
+    // any letter case ("Cm7" for "CM7"), miss the type asked for and register it once more.
     for (int i = 0; i < nomes.getQuantidade(); ++i) {
-        if (nomes.getValor(nomes.getNome(i)) == tipo)
+        const std::string& entrada = nomes.getTexto(i);
+        std::size_t igual = entrada.find('=');
+        if (igual != std::string::npos && entrada.compare(igual + 1, std::string::npos, tipo) == 0)
             return i;
     }
     return -1;

@@ -35,18 +35,54 @@ GerenciadorAcordesViolao* GerenciadorAcordesViolao::getInstancia()
 
 GerenciadorAcordesViolao::GerenciadorAcordesViolao() : base(std::make_unique<BaseAcordesViolao>())
 {
+    carregarBase();
+    descartarNomesIlegiveis();
+    acordeComposto = novoComposto("");
+}
+
+void GerenciadorAcordesViolao::carregarBase()
+{
     std::string caminho = getCaminhoModulo("Lyrabook.exe") +
                           Textos::getTexto("parametros", "nomeArquivoBaseAcordes");
+    // Without its base the program still works on generated positions, so it says so once and
+    // goes on: ending it here would skip the question about saving the user's sheet.
     try {
         base->carregarBase(caminho);
     } catch (const FileNotFoundException&) {
         Avisos::mostrarMensagem(Textos::getTexto("exception", "baseAcordesNaoEncontrada"), "");
-        Avisos::pedirEncerramento();
+    } catch (const DException& erro) {
+        Avisos::mostrarMensagem(erro.getMensagem(), Textos::getTexto("geral", "tituloAplicacao"));
     }
+}
+
+void GerenciadorAcordesViolao::descartarNomesIlegiveis()
+{
     const Especialista& especialista = *Especialista::getInstancia();
-    for (int i = 0; i < getNomes().getQuantidade(); ++i)
-        codigos.push_back(especialista.getCodigoAcorde(getNomes().getTexto(i)));
-    acordeComposto = novoComposto("");
+    std::string ignorados;
+    for (int i = 0; i < getNomes().getQuantidade();) {
+        std::string nome = getNomes().getTexto(i);
+        try {
+            codigos.push_back(especialista.getCodigoAcorde(nome));
+            ++i;
+        } catch (const DException&) {
+            // A replaced base may hold names of another grammar: they are left out, not raised
+            // again at every later use of the manager.
+            base->delAcorde(i);
+            ignorados += (ignorados.empty() ? "" : ", ") + nome;
+        }
+    }
+    if (!ignorados.empty())
+        Avisos::mostrarMensagem(Textos::getTexto("baseAcordes", "nomesIgnorados") + ignorados,
+                                Textos::getTexto("geral", "tituloAplicacao"));
+}
+
+int GerenciadorAcordesViolao::indiceExato(const std::string& nome) const
+{
+    for (int i = 0; i < getNomes().getQuantidade(); ++i) {
+        if (getNomes().getTexto(i) == nome)
+            return i;
+    }
+    return -1;
 }
 
 bool GerenciadorAcordesViolao::isModoComposto() const { return !instrumentoAtual().isBaseViolao(); }
@@ -56,19 +92,18 @@ bool GerenciadorAcordesViolao::setAcordePorNome(const std::string& nome)
     bool resultado = true;
     try {
         bool modoComposto = isModoComposto();
-        int indice = getNomes().indiceDe(nome);
+        // Exactly first: letter case tells chords apart ("CM7" is no "Cm7").
+        int indice = indiceExato(nome);
         if (indice >= 0) {
             selecionar(indice, nome, modoComposto, resultado);
             return resultado;
         }
 
-        const Especialista& especialista = *Especialista::getInstancia();
-        CodigoAcorde codigo = especialista.getCodigoAcorde(nome);
-        std::string normalizado = especialista.getNomeAcorde(codigo);
+        CodigoAcorde codigo = Especialista::getInstancia()->getCodigoAcorde(nome);
         auto encontrado = std::find(codigos.begin(), codigos.end(), codigo);
         if (encontrado != codigos.end()) {
-            selecionar(static_cast<int>(encontrado - codigos.begin()), normalizado, modoComposto,
-                       resultado);
+            indice = static_cast<int>(encontrado - codigos.begin());
+            selecionar(indice, getNomes().getTexto(indice), modoComposto, resultado);
             return resultado;
         }
 
@@ -81,9 +116,11 @@ bool GerenciadorAcordesViolao::setAcordePorNome(const std::string& nome)
             setAcorde(static_cast<int>(codigos.size()) - 1);
             if (modoComposto) {
                 compostoAnterior = std::move(acordeComposto);
-                acordeComposto = novoComposto(normalizado);
+                acordeComposto = novoComposto(nome);
             }
-            AcordeComposto novo(normalizado, ColecaoPtr<PosicaoHarmonica>());
+            // Kept under the name as written: naming the code again could give the name of
+            // another chord ("C5" would become a second "C").
+            AcordeComposto novo(nome, ColecaoPtr<PosicaoHarmonica>());
             base->adicionarAcorde(&novo);
             if (gerarPosicoes())
                 return true;
@@ -129,7 +166,8 @@ bool GerenciadorAcordesViolao::gerarPosicoes()
         if (geradas.size() == 0) {
             // The chord cannot be played here: a placeholder with no string played stands for it.
             std::size_t cordas = static_cast<std::size_t>(instrumentoAtual().getNumeroCordas());
-            geradas.addElement(PosicaoHarmonicaInstrumentoCordas(especialista.getNomeAcorde(codigo),
+            std::string nome = modoComposto ? acordeComposto->getName() : getNomes().getTexto(indiceAcorde);
+            geradas.addElement(PosicaoHarmonicaInstrumentoCordas(nome,
                                                                  std::vector<int>(cordas, -1),
                                                                  std::vector<int>(cordas, 0)));
         }
@@ -216,6 +254,13 @@ void GerenciadorAcordesViolao::setAcorde(int indice, int posicao)
     if (posicao < 0 || posicao >= quantidade)
         indiceInvalido(posicao, "setAcorde(int, int)");
     indicePosicao = posicao;
+}
+
+CodigoAcorde GerenciadorAcordesViolao::getCodigoAcordeAtual() const
+{
+    if (indiceAcorde < 0)
+        indiceInvalido(indiceAcorde, "getCodigoAcordeAtual()");
+    return codigos[static_cast<std::size_t>(indiceAcorde)];
 }
 
 std::string GerenciadorAcordesViolao::getNomeAcordeAtual() const

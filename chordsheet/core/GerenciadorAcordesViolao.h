@@ -9,8 +9,10 @@
 // (an instrument the base does not serve) fills a chord of the manager's own with generated
 // positions, sorted by position id.
 //
-// The base file is the program's folder followed by the language text ("parametros",
-// "nomeArquivoBaseAcordes"); without it a message is shown and the program asked to end.
+// A name is looked up exactly first, then by chord code; a chord the base lacks is added under
+// the name as written. The base file is the program's folder followed by the language text
+// ("parametros", "nomeArquivoBaseAcordes"); a missing or damaged base, or names in it the
+// chord-name expert cannot read, give one message each and leave generated positions to do.
 
 #include <memory>
 #include <string>
@@ -25,9 +27,7 @@ namespace lyrabook {
 
 class GerenciadorAcordesViolao {
 public:
-    // Created on the first call with the language current at that moment. Raises what the
-    // loading raises besides a missing file, and DataFormatException or
-    // RaizNaoEncontradaException for a base name the chord-name expert does not read.
+    // Created on the first call with the language current at that moment.
     static GerenciadorAcordesViolao* getInstancia();
 
     // Makes the named chord current with position 0; false (selection unchanged) when the
@@ -39,6 +39,9 @@ public:
     void setAcorde(int indiceAcorde);
     void setAcorde(int indiceAcorde, int indicePosicao);
     std::string getNomeAcordeAtual() const;
+    // The chord code of the current chord: what tells chords apart, whatever their names.
+    // Raises OutOfBoundsException with no chord selected.
+    CodigoAcorde getCodigoAcordeAtual() const;
     void limparAcordeAtual();
 
     const ListaTextos& getNomes() const;
@@ -52,6 +55,9 @@ public:
 private:
     GerenciadorAcordesViolao();
 
+    void carregarBase();
+    void descartarNomesIlegiveis();
+    int indiceExato(const std::string& nome) const;
     bool isModoComposto() const;
     void selecionar(int indice, const std::string& nome, bool modoComposto, bool& resultado);
     bool gerarPosicoes();

@@ -1,5 +1,7 @@
-// Writes the shipped guitar chord base: common chords on all twelve roots, each with a shape
-// rooted on the sixth string, one rooted on the fifth and, for some, the usual open shape.
+// Writes the shipped guitar chord base: common chords on every spelling of the twelve roots
+// (transposing gives D# as well as Eb), each with a shape rooted on the sixth string, one rooted
+// on the fifth and, for some, the usual open shape. A chord's first shape is the one a guitarist
+// plays first: its open shape, else the movable one lower on the neck (so E and A come open).
 // Names follow the grammar of the file's language; every name is read back with the
 // program's own chord-name expert and every shape checked to sound only notes of that chord,
 // with the bass lowest, before anything is written.
@@ -49,20 +51,28 @@ const Tipo Tipos[] = {
     {"7(9)", "7(9)", {0, X, 0, 1, 0, 2}, {X, 0, -1, 0, 0, X}},
 };
 
-const char* const Raizes[12] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
+struct Raiz {
+    const char* nome;
+    int classe;  // pitch class, C = 0
+};
+
+const Raiz Raizes[] = {{"C", 0},  {"C#", 1}, {"Db", 1},  {"D", 2},  {"D#", 3}, {"Eb", 3},
+                       {"E", 4},  {"F", 5},  {"F#", 6},  {"Gb", 6}, {"G", 7},  {"G#", 8},
+                       {"Ab", 8}, {"A", 9},  {"A#", 10}, {"Bb", 10}, {"B", 11}};
 
 struct FormaAberta {
-    int raiz;  // index into Raizes
+    const char* raiz;
     int tipo;  // index into Tipos
     std::array<int, 6> casas;
 };
 
+// Open shapes the movable ones do not give (E and A shapes at the nut come from those).
 const FormaAberta FormasAbertas[] = {
-    {0, 0, {X, 3, 2, 0, 1, 0}},  {0, 2, {X, 3, 2, 3, 1, 0}},  {0, 4, {X, 3, 2, 0, 0, 0}},
-    {2, 0, {X, X, 0, 2, 3, 2}},  {2, 1, {X, X, 0, 2, 3, 1}},  {2, 2, {X, X, 0, 2, 1, 2}},
-    {2, 3, {X, X, 0, 2, 1, 1}},  {2, 4, {X, X, 0, 2, 2, 2}},  {2, 7, {X, X, 0, 2, 3, 3}},
-    {5, 4, {X, X, 3, 2, 1, 0}},  {7, 0, {3, 2, 0, 0, 0, 3}},  {7, 2, {3, 2, 0, 0, 0, 1}},
-    {11, 2, {X, 2, 1, 2, 0, 2}},
+    {"C", 0, {X, 3, 2, 0, 1, 0}}, {"C", 2, {X, 3, 2, 3, 1, 0}}, {"C", 4, {X, 3, 2, 0, 0, 0}},
+    {"D", 0, {X, X, 0, 2, 3, 2}}, {"D", 1, {X, X, 0, 2, 3, 1}}, {"D", 2, {X, X, 0, 2, 1, 2}},
+    {"D", 3, {X, X, 0, 2, 1, 1}}, {"D", 4, {X, X, 0, 2, 2, 2}}, {"D", 7, {X, X, 0, 2, 3, 3}},
+    {"F", 4, {X, X, 3, 2, 1, 0}}, {"G", 0, {3, 2, 0, 0, 0, 3}}, {"G", 2, {3, 2, 0, 0, 0, 1}},
+    {"B", 2, {X, 2, 1, 2, 0, 2}},
 };
 
 // Pitch classes of a chord code and the pitch class of its bass.
@@ -110,6 +120,17 @@ bool posicionar(const std::array<int, 6>& forma, int casaRaiz, std::array<int, 6
     for (int corda = 0; corda < 6; ++corda)
         casas[corda] = forma[corda] == X ? -1 : forma[corda] + casaRaiz;
     return *std::max_element(casas.begin(), casas.end()) <= 14;
+}
+
+// The lowest fret a placed shape plays (0 for an open string).
+int casaMaisBaixa(const std::array<int, 6>& casas)
+{
+    int menor = 99;
+    for (int casa : casas) {
+        if (casa >= 0)
+            menor = std::min(menor, casa);
+    }
+    return menor;
 }
 
 bool adicionar(const std::string& nome, std::array<int, 6> casas,
@@ -162,20 +183,26 @@ int main(int argc, char** argv)
     bool correto = true;
     for (const FormaAberta& aberta : FormasAbertas) {
         const Tipo& tipo = Tipos[aberta.tipo];
-        correto &= adicionar(std::string(Raizes[aberta.raiz]) +
+        correto &= adicionar(std::string(aberta.raiz) +
                                  (brasileira ? tipo.sufixoBrasileiro : tipo.sufixoInternacional),
                              aberta.casas, registros);
     }
-    for (int raiz = 0; raiz < 12; ++raiz) {
+    for (const Raiz& raiz : Raizes) {
         for (const Tipo& tipo : Tipos) {
-            std::string nome = std::string(Raizes[raiz]) +
-                               (brasileira ? tipo.sufixoBrasileiro : tipo.sufixoInternacional);
-            std::array<int, 6> casas{};
-            // String 0 is E (pitch class 4), string 1 is A (9).
-            if (posicionar(tipo.formaSexta, (raiz - 4 + 12) % 12, casas))
-                correto &= adicionar(nome, casas, registros);
-            if (posicionar(tipo.formaQuinta, (raiz - 9 + 12) % 12, casas))
-                correto &= adicionar(nome, casas, registros);
+            std::string nome =
+                std::string(raiz.nome) + (brasileira ? tipo.sufixoBrasileiro : tipo.sufixoInternacional);
+            // String 0 is E (pitch class 4), string 1 is A (9). The shape lower on the neck
+            // goes first.
+            std::array<int, 6> sexta{}, quinta{};
+            bool temSexta = posicionar(tipo.formaSexta, (raiz.classe - 4 + 12) % 12, sexta);
+            bool temQuinta = posicionar(tipo.formaQuinta, (raiz.classe - 9 + 12) % 12, quinta);
+            bool quintaAntes = temQuinta && (!temSexta || casaMaisBaixa(quinta) < casaMaisBaixa(sexta));
+            if (quintaAntes)
+                correto &= adicionar(nome, quinta, registros);
+            if (temSexta)
+                correto &= adicionar(nome, sexta, registros);
+            if (temQuinta && !quintaAntes)
+                correto &= adicionar(nome, quinta, registros);
         }
     }
     if (!correto || !gravarBaseAcordes(argv[1], registros)) {

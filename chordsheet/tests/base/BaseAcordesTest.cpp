@@ -1,6 +1,7 @@
 // The guitar chord base: its file read record by record, damaged files, the name list and the
 // base's own operations, and the shipped base files.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -236,7 +237,7 @@ TEST_F(BaseAcordesTest, AMissingFileRaisesFileNotFound)
     EXPECT_TRUE(avisos.getMensagens().empty());
 }
 
-TEST_F(BaseAcordesTest, AFileThatCannotBeOpenedShowsTheMessageAndAsksToEnd)
+TEST_F(BaseAcordesTest, AFileThatCannotBeOpenedShowsTheMessageAndLeavesTheBaseEmpty)
 {
     ArquivoTeste pasta("", "x");
     std::filesystem::create_directories(pasta.caminho("acordes.dat"));
@@ -245,7 +246,7 @@ TEST_F(BaseAcordesTest, AFileThatCannotBeOpenedShowsTheMessageAndAsksToEnd)
     ASSERT_EQ(avisos.getMensagens().size(), 1u);
     EXPECT_EQ(avisos.getMensagens()[0].texto, "The chord base cannot be read.");
     EXPECT_EQ(avisos.getMensagens()[0].titulo, "Lyrabook");
-    EXPECT_EQ(avisos.getPedidosEncerramento(), 1);
+    EXPECT_EQ(avisos.getPedidosEncerramento(), 0) << "the program goes on with generated positions";
 }
 
 TEST_F(BaseAcordesTest, NamesAreFoundIgnoringLetterCase)
@@ -360,6 +361,67 @@ TEST(BaseAcordesEntregueTest, EveryPositionSoundsItsChord)
                 EXPECT_EQ(lyrabook_teste::conferirPosicao(lida, codigo), "")
                     << arquivo.nome << ": " << acorde.getName() << " position " << j;
             }
+        }
+    }
+}
+
+// Transposing writes any of the seventeen spellings, and a guitarist reads the first shape of
+// a chord as the one to play: open where the chord has an open shape.
+TEST(BaseAcordesEntregueTest, EverySpellingFindsTheCommonChordsAndOpenChordsComeOpenFirst)
+{
+    const char* const raizes[] = {"C",  "C#", "Db", "D",  "D#", "Eb", "E",  "F", "F#",
+                                  "Gb", "G",  "G#", "Ab", "A",  "A#", "Bb", "B"};
+    const int X = Solta;
+    const struct {
+        const char* nome;
+        std::vector<int> casas;
+    } abertos[] = {
+        {"C", {X, 3, 2, 0, 1, 0}}, {"A", {X, 0, 2, 2, 2, 0}},  {"G", {3, 2, 0, 0, 0, 3}},
+        {"E", {0, 2, 2, 1, 0, 0}}, {"D", {X, X, 0, 2, 3, 2}},  {"Am", {X, 0, 2, 2, 1, 0}},
+        {"Em", {0, 2, 2, 0, 0, 0}}, {"Dm", {X, X, 0, 2, 3, 1}},
+    };
+    struct Arquivo {
+        const char* nome;
+        TabelaTextos lingua;
+        std::vector<std::string> sufixos;
+    } arquivos[] = {
+        {"BaseAcordesViolao-pt_BR.dat", lyrabook_teste::linguaBrasileira(),
+         {"", "m", "7", "m7", "7M", "m7(b5)", "\xC2\xBA", "4", "6", "7(9)"}},
+        {"BaseAcordesViolao.dat", lyrabook_teste::linguaInglesa(),
+         {"", "m", "7", "m7", "maj7", "m7(b5)", "dim", "sus4", "6", "7(9)"}},
+    };
+    for (const Arquivo& arquivo : arquivos) {
+        FonteTextosInstalada instalada(arquivo.lingua);
+        RegistroAvisos avisos;
+        BaseAcordesViolao base;
+        base.carregarBase(std::string(VELORIN_BIN_DIR) + "/" + arquivo.nome);
+        for (const char* raiz : raizes) {
+            for (const std::string& sufixo : arquivo.sufixos) {
+                std::string nome = raiz + sufixo;
+                // Exactly as written: "Db" is no "DB".
+                int indice = base.getNomes().indiceDe(nome);
+                EXPECT_TRUE(indice >= 0 && base.getNomes().getTexto(indice) == nome)
+                    << arquivo.nome << ": " << nome;
+            }
+        }
+        // Nor does any chord start up the neck (Bm, Cm, C#m, Eb did).
+        auto casaMaisBaixa = [](const PosicaoHarmonicaInstrumentoCordas& lida) {
+            int menor = 99;
+            for (int casa : lida.getCasas()) {
+                if (casa >= 0)
+                    menor = std::min(menor, casa);
+            }
+            return menor;
+        };
+        for (int i = 0; i < base.getQuantidade(); ++i) {
+            for (int j = 1; j < base.getAcorde(i)->getPosicoes()->size(); ++j)
+                EXPECT_LE(casaMaisBaixa(posicao(base, i, 0)), casaMaisBaixa(posicao(base, i, j)))
+                    << arquivo.nome << ": " << base.getAcorde(i)->getName();
+        }
+        for (const auto& aberto : abertos) {
+            int indice = base.getNomes().indiceDe(aberto.nome);
+            ASSERT_GE(indice, 0) << arquivo.nome << ": " << aberto.nome;
+            EXPECT_EQ(posicao(base, indice, 0).getCasas(), aberto.casas) << arquivo.nome << ": " << aberto.nome;
         }
     }
 }

@@ -80,16 +80,50 @@ TEST_F(GerenciadorAcordesViolaoTest, TheBaseIsLoadedWithTheCodeOfEveryChord)
     EXPECT_TRUE(avisos.getMensagens().empty());
 }
 
-TEST_F(GerenciadorAcordesViolaoTest, ANameTheBaseHoldsIsSelectedIgnoringCase)
+TEST_F(GerenciadorAcordesViolaoTest, ANameTheBaseHoldsIsSelectedAsItStands)
 {
     FonteTextosInstalada instalada(textos);
-    ASSERT_TRUE(gerenciador().setAcordePorNome("c"));
+    ASSERT_TRUE(gerenciador().setAcordePorNome("C"));
     EXPECT_EQ(gerenciador().getIndiceAcorde(), indiceDe("C"));
     EXPECT_EQ(gerenciador().getIndicePosicao(), 0);
     EXPECT_EQ(gerenciador().getNomeAcordeAtual(), "C");
     EXPECT_EQ(posicaoAtual().getCasas(), C_x32010);
     EXPECT_EQ(gerenciador().getNomes().getQuantidade(), 3);
     EXPECT_EQ(posicoesDe("C").size(), 1) << "no positions generated for a chord that has one";
+}
+
+// Letter case and the naming of a code both lose what tells chords apart: "CM7" is a major
+// seventh beside the base's minor "Cm7", "C5" names itself "C" once normalised, and the
+// Brazilian names of Csus2 and Cadd9 are both "C(9)". Every chord stays what the sheet wrote.
+TEST_F(GerenciadorAcordesViolaoTest, ChordsAreToldApartByCodeAndKeepTheirWrittenNames)
+{
+    ArquivoTeste outra(bytesDoRegistro({"Cm7", {Solta, 3, 5, 3, 4, 3}, {0, 1, 3, 1, 2, 1}}) +
+                           bytesDoRegistro({"C", {Solta, 3, 2, 0, 1, 0}, {0, 3, 2, 0, 1, 0}}),
+                       "outra.dat");
+    textos.definir("parametros", "nomeArquivoBaseAcordes",
+                   std::filesystem::relative(outra.getCaminho(), getCaminhoModulo("Lyrabook.exe")).string());
+    FonteTextosInstalada instalada(textos);
+    const Especialista& especialista = *Especialista::getInstancia();
+    struct Caso {
+        const char* pedido;
+        const char* atual;  // the name of the chord selected
+        int quantidade;     // chords in the base afterwards
+    } casos[] = {
+        {"CM7", "CM7", 3},   {"Cmin7", "Cm7", 3}, {"C5", "C5", 4},      {"Csus2", "Csus2", 5},
+        {"Cadd9", "Cadd9", 6}, {"C", "C", 6},      {"CM7", "CM7", 6},    {"C(9)", "Cadd9", 6},
+    };
+    for (const Caso& caso : casos) {
+        ASSERT_TRUE(gerenciador().setAcordePorNome(caso.pedido)) << caso.pedido;
+        EXPECT_EQ(gerenciador().getNomeAcordeAtual(), caso.atual) << caso.pedido;
+        EXPECT_EQ(gerenciador().getCodigoAcordeAtual(), especialista.getCodigoAcorde(caso.pedido))
+            << caso.pedido;
+        EXPECT_EQ(gerenciador().getNomes().getQuantidade(), caso.quantidade) << caso.pedido;
+        EXPECT_EQ(lyrabook_teste::conferirPosicao(posicaoAtual(), especialista.getCodigoAcorde(caso.pedido)),
+                  "")
+            << caso.pedido;
+    }
+    gerenciador().limparAcordeAtual();
+    EXPECT_THROW(gerenciador().getCodigoAcordeAtual(), OutOfBoundsException);
 }
 
 TEST_F(GerenciadorAcordesViolaoTest, ANameOfTheSameChordSelectsTheBaseEntry)
@@ -200,7 +234,9 @@ TEST_F(GerenciadorAcordesViolaoTest, AChordWithoutPositionsGetsThePlaceholder)
     EXPECT_EQ(posicoesDe(gerenciador().getNomeAcordeAtual()).size(), 1);
 }
 
-TEST_F(GerenciadorAcordesViolaoTest, AMissingBaseFileIsReportedAndTheProgramAskedToEnd)
+// Without its base the program goes on with generated positions: asking it to end would skip
+// the question about saving the user's sheet.
+TEST_F(GerenciadorAcordesViolaoTest, AMissingBaseFileIsReportedOnceAndChordsAreGenerated)
 {
     textos.definir("parametros", "nomeArquivoBaseAcordes", "no-such-chord-base.dat");
     FonteTextosInstalada instalada(textos);
@@ -208,9 +244,50 @@ TEST_F(GerenciadorAcordesViolaoTest, AMissingBaseFileIsReportedAndTheProgramAske
     ASSERT_EQ(avisos.getMensagens().size(), 1u);
     EXPECT_EQ(avisos.getMensagens()[0].texto, "Chord base not found");
     EXPECT_EQ(avisos.getMensagens()[0].titulo, "");
-    EXPECT_EQ(avisos.getPedidosEncerramento(), 1);
+    EXPECT_EQ(avisos.getPedidosEncerramento(), 0);
     EXPECT_TRUE(gerenciador().setAcordePorNome("C"));
     EXPECT_EQ(gerenciador().getNomes().getQuantidade(), 1);
+    EXPECT_EQ(lyrabook_teste::conferirPosicao(posicaoAtual(), Especialista::getInstancia()->getCodigoAcorde("C")),
+              "");
+    EXPECT_EQ(avisos.getMensagens().size(), 1u);
+}
+
+TEST_F(GerenciadorAcordesViolaoTest, ADamagedBaseKeepsItsWholeRecordsAndTheProgramGoesOn)
+{
+    std::string bytes = bytesDoRegistro({"C", {Solta, 3, 2, 0, 1, 0}, {0, 3, 2, 0, 1, 0}}) +
+                        bytesDoRegistro({"G", {3, 2, 0, 0, 0, 3}, {2, 1, 0, 0, 0, 3}});
+    ArquivoTeste cortada(bytes.substr(0, bytes.size() - 4), "cortada.dat");
+    textos.definir("parametros", "nomeArquivoBaseAcordes",
+                   std::filesystem::relative(cortada.getCaminho(), getCaminhoModulo("Lyrabook.exe")).string());
+    FonteTextosInstalada instalada(textos);
+    EXPECT_EQ(gerenciador().getNomes().getQuantidade(), 1);
+    EXPECT_EQ(avisos.getMensagens().size(), 1u);
+    EXPECT_EQ(avisos.getPedidosEncerramento(), 0);
+    EXPECT_TRUE(gerenciador().setAcordePorNome("G"));
+}
+
+// A user's replaced base may hold names of the other grammar: they are left out with one
+// message, where before every use of the manager raised again.
+TEST_F(GerenciadorAcordesViolaoTest, UnreadableNamesOfTheBaseAreLeftOutWithOneMessage)
+{
+    ArquivoTeste outra(bytesDoRegistro({"Am7", {Solta, 0, 2, 0, 1, 0}, {0, 0, 2, 0, 1, 0}}) +
+                           bytesDoRegistro({"Xyz", {Solta, 3, 2, 0, 1, 0}, {0, 3, 2, 0, 1, 0}}) +
+                           bytesDoRegistro({"C", {Solta, 3, 2, 0, 1, 0}, {0, 3, 2, 0, 1, 0}}) +
+                           bytesDoRegistro({"H7", {Solta, 2, 1, 2, 0, 2}, {0, 2, 1, 3, 0, 4}}),
+                       "outra.dat");
+    textos.definir("parametros", "nomeArquivoBaseAcordes",
+                   std::filesystem::relative(outra.getCaminho(), getCaminhoModulo("Lyrabook.exe")).string());
+    textos.definir("baseAcordes", "nomesIgnorados", "Left out: ");
+    FonteTextosInstalada instalada(textos);
+    ASSERT_EQ(gerenciador().getNomes().getQuantidade(), 2);
+    EXPECT_EQ(gerenciador().getCodigos().size(), 2u);
+    EXPECT_EQ(gerenciador().getNomes().getTexto(0), "Am7");
+    EXPECT_EQ(gerenciador().getNomes().getTexto(1), "C");
+    ASSERT_EQ(avisos.getMensagens().size(), 1u);
+    EXPECT_EQ(avisos.getMensagens()[0].texto, "Left out: H7, Xyz");
+    EXPECT_TRUE(gerenciador().setAcordePorNome("C"));
+    EXPECT_EQ(posicaoAtual().getCasas(), C_x32010);
+    EXPECT_EQ(avisos.getMensagens().size(), 1u);
 }
 
 TEST_F(GerenciadorAcordesViolaoTest, AnotherInstrumentGetsAChordOfItsOwn)

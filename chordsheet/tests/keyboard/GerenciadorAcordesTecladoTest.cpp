@@ -97,6 +97,19 @@ TEST(GerenciadorAcordesTecladoTest, NamesTheChordAfterTheFirstNameOfItsType)
     EXPECT_EQ(base().tamanho(), 2);
 }
 
+TEST(GerenciadorAcordesTecladoTest, NamesDifferingOnlyInCaseKeepOneEntryEach)
+{
+    // "CM7" (major seventh) and "Cm7" (minor seventh) are two chords whose names differ only
+    // in case: each keeps its own entry, however often either is asked for.
+    for (int vez = 0; vez < 3; ++vez) {
+        for (const char* nome : {"CM7", "Cm7"}) {
+            gerenciador().getAcordeTeclado(nome);
+            EXPECT_EQ(gerenciador().getAcordeAtual()->getNome(), nome) << vez;
+        }
+    }
+    EXPECT_EQ(base().tamanho(), 2);
+}
+
 TEST(GerenciadorAcordesTecladoTest, EveryFailureNamesTheChord)
 {
     PosicaoHarmonicaTeclado* anterior = gerenciador().getAcordeTeclado("Am");
