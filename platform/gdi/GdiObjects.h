@@ -66,6 +66,11 @@ public:
     Font stockFont{16, FW_NORMAL, false, "Sans"};
 };
 
+// Text in a font: its advance width, and drawn with its cell's top-left at (x, y) in the
+// context's current source.
+int TextAdvance(const Font& font, const std::string& text);
+void ShowText(cairo_t* cr, const Font& font, double x, double y, const std::string& text);
+
 // Deletes the bitmap or font now when nothing holds it any more and its deletion was asked.
 void ReleaseIfPending(Bitmap* bitmap);
 void ReleaseIfPending(Font* font);

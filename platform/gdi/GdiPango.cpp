@@ -66,14 +66,53 @@ int AdvanceWidth(PangoLayout* layout)
     return static_cast<int>(std::lround(static_cast<double>(logical.width) / PANGO_SCALE));
 }
 
+// Faces the system's pictures and sheets name that Debian lacks, mapped to metric look-alikes
+// (a chord sheet needs the fixed pitch of its face).
+const char* ResolveFace(const std::string& faceName)
+{
+    if (faceName.empty())
+        return "Sans";
+    if (g_ascii_strcasecmp(faceName.c_str(), "Lucida Console") == 0)
+        return "Liberation Mono";
+    if (g_ascii_strcasecmp(faceName.c_str(), "Times New Roman") == 0)
+        return "Liberation Serif";
+    return faceName.c_str();
+}
+
 }  // namespace
+
+int TextAdvance(const Font& font, const std::string& text)
+{
+    if (font.DrawsNothing())
+        return 0;
+    PangoLayout* layout = pango_layout_new(MeasuringContext());
+    SetLayoutText(layout, &font, text);
+    const int width = AdvanceWidth(layout);
+    g_object_unref(layout);
+    return width;
+}
+
+void ShowText(cairo_t* cr, const Font& font, double x, double y, const std::string& text)
+{
+    if (font.DrawsNothing() || text.empty())
+        return;
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    ApplyFontOptions(pango_layout_get_context(layout));
+    pango_layout_context_changed(layout);
+    SetLayoutText(layout, &font, text);
+    // Place the baseline where the cell's ascent puts it, whatever line height pango chose.
+    const double baseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+    cairo_move_to(cr, x, y + font.ascent - baseline);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+}
 
 Font::Font(int height, int weight, bool italic, const std::string& faceName) : cellHeight(height)
 {
     if (height <= 0)
         return;
     description = pango_font_description_new();
-    pango_font_description_set_family(description, faceName.empty() ? "Sans" : faceName.c_str());
+    pango_font_description_set_family(description, ResolveFace(faceName));
     pango_font_description_set_weight(description, static_cast<PangoWeight>(weight <= 0 ? FW_NORMAL : weight));
     pango_font_description_set_style(description, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
 
@@ -142,11 +181,8 @@ bool GetTextExtentPoint(HDC dc, const std::string& text, SIZE* size)
     const Font* font = dc->font;
     if (font->DrawsNothing())
         return true;
-    PangoLayout* layout = pango_layout_new(MeasuringContext());
-    SetLayoutText(layout, font, text);
-    size->cx = AdvanceWidth(layout);
+    size->cx = TextAdvance(*font, text);
     size->cy = font->cellHeight;
-    g_object_unref(layout);
     return true;
 }
 
@@ -158,24 +194,16 @@ bool TextOut(HDC dc, int x, int y, const std::string& text)
     if (font->DrawsNothing() || text.empty())
         return true;
     cairo_t* cr = cairo_create(dc->bitmap->surface);
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    ApplyFontOptions(pango_layout_get_context(layout));
-    pango_layout_context_changed(layout);
-    SetLayoutText(layout, font, text);
     if (dc->bkMode == OPAQUE)
     {
         const COLORREF bk = dc->bkColor;
         cairo_set_source_rgb(cr, RedOf(bk) / 255.0, GreenOf(bk) / 255.0, BlueOf(bk) / 255.0);
-        cairo_rectangle(cr, x, y, AdvanceWidth(layout), font->cellHeight);
+        cairo_rectangle(cr, x, y, TextAdvance(*font, text), font->cellHeight);
         cairo_fill(cr);
     }
     const COLORREF color = dc->textColor;
     cairo_set_source_rgb(cr, RedOf(color) / 255.0, GreenOf(color) / 255.0, BlueOf(color) / 255.0);
-    // Place the baseline where the cell's ascent puts it, whatever line height pango chose.
-    const double baseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
-    cairo_move_to(cr, x, y + font->ascent - baseline);
-    pango_cairo_show_layout(cr, layout);
-    g_object_unref(layout);
+    ShowText(cr, *font, x, y, text);
     cairo_destroy(cr);
     return true;
 }
