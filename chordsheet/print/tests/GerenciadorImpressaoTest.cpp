@@ -1,0 +1,187 @@
+// The print engine: page measures, print modes, the cut of long lines, page breaks, the
+// preview's page choice and the chord lists. The engine and the chord managers are singletons:
+// every test runs in a process of its own.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chordsheet/print/tests/ImpressaoTeste.h"
+
+namespace {
+
+using namespace lyrabook;
+using namespace lyrabook_teste;
+
+// Texts of all pages after the two title lines of the first.
+std::vector<std::string> textosDoCorpo()
+{
+    std::vector<std::string> textos;
+    for (int pagina = 0; pagina < impressao().getQuantidadePaginas(); ++pagina) {
+        std::vector<std::string> daPagina = impressao().getPaginas().getTextos(pagina);
+        textos.insert(textos.end(), daPagina.begin() + (pagina == 0 ? 2 : 0), daPagina.end());
+    }
+    return textos;
+}
+
+class GerenciadorImpressaoTest : public ::testing::Test {
+protected:
+    TabelaTextos textos = linguaImpressao();
+    FonteTextosInstalada instalada{textos};
+    RegistroAvisos avisos;
+};
+
+TEST_F(GerenciadorImpressaoTest, PreviewPagesMeasureFromTheirWidthWhateverThePrinter)
+{
+    struct Caso {
+        int larguraImpressora, alturaImpressora, zoom;
+        int largura;
+    } casos[] = {
+        {0, 0, 100, 733}, {2480, 3508, 100, 733}, {4960, 7016, 100, 733}, {0, 0, 200, 1467}, {2480, 3508, 150, 1100},
+    };
+    for (const Caso& caso : casos) {
+        impressao().setPaginaImpressora(caso.larguraImpressora, caso.alturaImpressora);
+        impressao().visualizar(-1, 0, 1, caso.zoom, ColecaoPtr<Acorde>(), "", violao(), false);
+        EXPECT_EQ(impressao().getLarguraPagina(), caso.largura) << caso.larguraImpressora << " " << caso.zoom;
+    }
+    impressao().setPaginaImpressora(0, 0);
+    impressao().visualizar(-1, 0, 1, 100, ColecaoPtr<Acorde>(), "", violao(), false);
+    EXPECT_EQ(impressao().getAlturaPagina(), 960);
+    EXPECT_EQ(impressao().getMargem(), 48);
+    EXPECT_EQ(impressao().getUnidadeDiagrama(), 80);
+    EXPECT_EQ(impressao().getAlturaLinhaDiagramas(), 102);
+    EXPECT_EQ(impressao().distribuirDiagramas(4), std::vector<int>{4});
+    EXPECT_EQ(impressao().distribuirDiagramas(5), (std::vector<int>{3, 2}));
+    EXPECT_EQ(impressao().distribuirDiagramas(9), (std::vector<int>{3, 3, 3}));
+    EXPECT_TRUE(impressao().distribuirDiagramas(0).empty());
+
+    impressao().visualizar(-1, 0, 1, 100, ColecaoPtr<Acorde>(), "", violao(), true);
+    EXPECT_EQ(impressao().getUnidadeDiagrama(), 242);
+    EXPECT_EQ(impressao().getAlturaLinhaDiagramas(), 73);
+    // Fifteen white keys make a diagram as wide as its unit: two a row.
+    EXPECT_EQ(impressao().distribuirDiagramas(2), std::vector<int>{2});
+    EXPECT_EQ(impressao().distribuirDiagramas(5), (std::vector<int>{2, 2, 1}));
+}
+
+TEST_F(GerenciadorImpressaoTest, EveryPrintModeLaysOutItsParts)
+{
+    const std::string la150 = [] {
+        std::string linha;
+        for (int i = 0; i < 50; ++i)
+            linha += "la ";
+        return linha;
+    }();
+    const std::string folha = "C  G\nHello world\n\n\nAm\tF\n" + la150 + "\n";
+    const std::vector<std::string> inteira = {"C  G",  "Hello world", " ", " ", "Am  F", la150.substr(0, 70),
+                                              la150.substr(70, 70), la150.substr(140)};
+    const std::vector<std::string> letra = {"Hello world", " ", " ", la150.substr(0, 70), la150.substr(70, 70),
+                                            la150.substr(140)};
+    const std::vector<std::string> cifras = {"C  G", " ", " ", "Am  F"};
+    const struct {
+        int modo;
+        std::vector<std::string> linhas;
+        bool diagramas;
+    } casos[] = {
+        {-1, {}, false},     {0, inteira, true}, {1, letra, false}, {2, cifras, false},
+        {3, {}, true},       {4, letra, true},   {5, inteira, false}, {6, cifras, true},
+    };
+    ColecaoPtr<Acorde> lista = acordes({"Am"}, false);
+    for (const auto& caso : casos) {
+        impressao().visualizar(caso.modo, 0, 1, 100, lista, folha, violao(), false);
+        std::vector<std::string> corpo = textosDoCorpo();
+        ASSERT_GE(corpo.size(), caso.linhas.size()) << caso.modo;
+        EXPECT_EQ(std::vector<std::string>(corpo.begin(), corpo.begin() + caso.linhas.size()), caso.linhas)
+            << caso.modo;
+        ASSERT_EQ(corpo.size() > caso.linhas.size(), caso.diagramas) << caso.modo;
+        if (caso.diagramas) {
+            EXPECT_EQ(corpo[caso.linhas.size()], "Am") << caso.modo << ": the diagram's name comes after the text";
+        }
+        std::vector<std::string> titulos = impressao().getPaginas().getTextos(0);
+        EXPECT_EQ(std::vector<std::string>(titulos.begin(), titulos.begin() + 2),
+                  (std::vector<std::string>{"Lyrabook", "www.norvane.com"}));
+    }
+}
+
+TEST_F(GerenciadorImpressaoTest, LinesAreCutInPiecesOfSeventyCharacters)
+{
+    const std::string a = "\xC3\xA3";  // two bytes, one character
+    std::string setentaECinco;
+    for (int i = 0; i < 75; ++i)
+        setentaECinco += a;
+    const struct {
+        std::string linha;
+        std::vector<std::size_t> pedacos;  // characters of each piece
+    } casos[] = {
+        {std::string(150, 'x'), {70, 70, 10}},
+        {std::string(70, 'x'), {70}},
+        {std::string(140, 'x'), {70, 70}},
+        {std::string(71, 'x'), {70, 1}},
+        {setentaECinco, {70, 5}},
+    };
+    for (const auto& caso : casos) {
+        impressao().visualizar(5, 0, 1, 100, ColecaoPtr<Acorde>(), caso.linha + "\n", violao(), false);
+        std::vector<std::string> corpo = textosDoCorpo();
+        std::vector<std::size_t> caracteres;
+        std::string juntos;
+        for (const std::string& pedaco : corpo) {
+            caracteres.push_back(static_cast<std::size_t>(
+                std::count_if(pedaco.begin(), pedaco.end(), [](char c) { return (c & 0xC0) != 0x80; })));
+            juntos += pedaco;
+        }
+        EXPECT_EQ(caracteres, caso.pedacos) << caso.linha.size();
+        EXPECT_EQ(juntos, caso.linha);
+    }
+}
+
+TEST_F(GerenciadorImpressaoTest, ALongSheetRunsOverPagesAndThePreviewClampsThePageAsked)
+{
+    std::string folha;
+    std::vector<std::string> linhas;
+    for (int i = 0; i < 120; ++i) {
+        linhas.push_back("line " + std::to_string(i));
+        folha += linhas.back() + "\n";
+    }
+    VisualizacaoGravada visualizacao;
+    impressao().setDestinoVisualizacao(&visualizacao);
+    impressao().setTexto(folha);
+    impressao().visualizar(5, 0, 2, 100, ColecaoPtr<Acorde>(), folha, violao(), false);
+    const int paginas = impressao().getQuantidadePaginas();
+    ASSERT_GE(paginas, 3);
+    EXPECT_EQ(textosDoCorpo(), linhas) << "every line once, in order, over the pages";
+    EXPECT_EQ(visualizacao.quantidadePaginas, paginas);
+    EXPECT_EQ(visualizacao.larguraPagina, 733);
+    EXPECT_EQ(visualizacao.alturaPagina, 960);
+    EXPECT_DOUBLE_EQ(visualizacao.fatorZoom, 1.0);
+    EXPECT_EQ(visualizacao.imagem.rgb, impressao().desenharPagina(1).rgb);
+
+    // Past the count the last page shows, before the first the first.
+    impressao().atualizarVisualizacao(paginas + 5, 100, false);
+    EXPECT_EQ(visualizacao.quantidadePaginas, paginas);
+    EXPECT_EQ(visualizacao.imagem.rgb, impressao().desenharPagina(paginas - 1).rgb);
+    impressao().atualizarVisualizacao(0, 150, false);
+    EXPECT_EQ(visualizacao.imagem.rgb, impressao().desenharPagina(0).rgb);
+    EXPECT_EQ(visualizacao.larguraPagina, 1100);
+    EXPECT_NE(visualizacao.imagem.rgb, impressao().desenharPagina(paginas - 1).rgb);
+    impressao().setDestinoVisualizacao(nullptr);
+}
+
+// Chords are told apart by code: spellings of one chord give one diagram, names that only look
+// alike give two, and every diagram reads as the sheet wrote it.
+TEST_F(GerenciadorImpressaoTest, TheChordListsHoldOneEntryPerChordCodeUnderTheSheetsName)
+{
+    const std::vector<std::string> pedidos = {"Am", "Am", "Amin", "CM7", "Cm7", "xyz", "C5", "C"};
+    const std::vector<std::string> esperados = {"Am", "CM7", "Cm7", "C5", "C"};
+    for (bool teclado : {false, true}) {
+        ColecaoPtr<Acorde> lista = acordes(pedidos, teclado);
+        std::vector<std::string> nomes;
+        for (int i = 0; i < lista.size(); ++i)
+            nomes.push_back(lista.getElement(i)->getName());
+        EXPECT_EQ(nomes, esperados) << (teclado ? "keyboard" : "fretted");
+    }
+    impressao().limparAcordes();
+    EXPECT_EQ(impressao().getAcordes().size(), 0);
+}
+
+}
