@@ -52,6 +52,9 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// The installed face that draws a named one ("Lucida Console" gives "Liberation Mono").
+std::string InstalledFace(const std::string& faceName);
+
 // Advance width and cell height of a text in a face and cell height, without a device.
 SIZE MeasureText(const std::string& faceName, int height, const std::string& text);
 

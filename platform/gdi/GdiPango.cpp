@@ -2,6 +2,8 @@
 
 #include "platform/gdi/GdiObjects.h"
 
+#include "platform/gdi/GdiCanvas.h"
+
 #include <cmath>
 #include <pango/pangocairo.h>
 
@@ -66,20 +68,20 @@ int AdvanceWidth(PangoLayout* layout)
     return static_cast<int>(std::lround(static_cast<double>(logical.width) / PANGO_SCALE));
 }
 
-// Faces the system's pictures and sheets name that Debian lacks, mapped to metric look-alikes
-// (a chord sheet needs the fixed pitch of its face).
-const char* ResolveFace(const std::string& faceName)
+}  // namespace
+
+std::string InstalledFace(const std::string& faceName)
 {
+    // Faces the system's pictures and sheets name that Debian lacks, mapped to metric
+    // look-alikes (a chord sheet needs the fixed pitch of its face).
     if (faceName.empty())
         return "Sans";
     if (g_ascii_strcasecmp(faceName.c_str(), "Lucida Console") == 0)
         return "Liberation Mono";
     if (g_ascii_strcasecmp(faceName.c_str(), "Times New Roman") == 0)
         return "Liberation Serif";
-    return faceName.c_str();
+    return faceName;
 }
-
-}  // namespace
 
 int TextAdvance(const Font& font, const std::string& text)
 {
@@ -112,7 +114,7 @@ Font::Font(int height, int weight, bool italic, const std::string& faceName) : c
     if (height <= 0)
         return;
     description = pango_font_description_new();
-    pango_font_description_set_family(description, ResolveFace(faceName));
+    pango_font_description_set_family(description, InstalledFace(faceName).c_str());
     pango_font_description_set_weight(description, static_cast<PangoWeight>(weight <= 0 ? FW_NORMAL : weight));
     pango_font_description_set_style(description, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
 

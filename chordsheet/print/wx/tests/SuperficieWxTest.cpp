@@ -1,0 +1,81 @@
+// The recorded pages on the toolkit's device context, as a printer page gets them, and the
+// printer's page size from the print settings. Needs a display (xvfb-run -a).
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/cmndata.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include "chordsheet/print/SuperficieGravada.h"
+#include "chordsheet/print/wx/ImpressoraWx.h"
+#include "chordsheet/print/wx/SuperficieWx.h"
+
+namespace {
+
+using namespace lyrabook;
+
+class SuperficieWxTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char nome[] = "lyrabook-print-wx-tests";
+        static char* argv[] = {nome, nullptr};
+        wxApp::SetInstance(new wxApp());
+        iniciado = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+        // A toolkit assertion fails the test instead of opening a box.
+        wxSetAssertHandler([](const wxString& arquivo, int linha, const wxString&, const wxString& condicao,
+                              const wxString& mensagem) {
+            ADD_FAILURE() << "toolkit assertion at " << arquivo << ":" << linha << ": " << condicao << " " << mensagem;
+        });
+    }
+    void SetUp() override { ASSERT_TRUE(iniciado) << "a display is needed (run under xvfb-run -a)"; }
+    static inline bool iniciado = false;
+};
+
+TEST_F(SuperficieWxTest, ARecordedPageReplaysOntoTheToolkitsContext)
+{
+    SuperficieGravada paginas;
+    paginas.setPincel(CorPreta, true);
+    paginas.preencherRetangulo(10, 10, 20, 20);
+    paginas.setPincel(CorBranca, false);
+    paginas.setLarguraCaneta(1);
+    paginas.retangulo(40, 40, 60, 60);
+
+    wxBitmap bitmap(100, 100, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    SuperficieWx superficie(dc);
+    paginas.reproduzir(0, superficie);
+    superficie.setFonte("Lucida Console", 30);
+    TamanhoTexto celula = superficie.medirTexto("A");
+    EXPECT_NEAR(celula.altura, 30, 2) << "fonts are chosen by their cell height";
+    EXPECT_EQ(superficie.medirTexto("iiii").largura, superficie.medirTexto("MMMM").largura) << "fixed pitch";
+    dc.SelectObject(wxNullBitmap);
+
+    wxImage imagem = bitmap.ConvertToImage();
+    EXPECT_EQ(imagem.GetRed(15, 15), 0);
+    EXPECT_EQ(imagem.GetRed(20, 15), 255) << "the far edge is exclusive";
+    EXPECT_EQ(imagem.GetRed(40, 50), 0);
+    EXPECT_EQ(imagem.GetRed(59, 50), 0);
+    EXPECT_EQ(imagem.GetRed(60, 50), 255);
+    EXPECT_EQ(imagem.GetRed(50, 50), 255) << "a clear brush fills nothing";
+}
+
+TEST_F(SuperficieWxTest, ThePrintersPageComesFromThePaperAndTheResolution)
+{
+    ImpressoraWx impressora;
+    impressora.getDadosImpressao().SetPaperId(wxPAPER_A4);
+    impressora.getDadosImpressao().SetQuality(300);
+    EXPECT_EQ(impressora.getLarguraPagina(), 2480);
+    EXPECT_EQ(impressora.getAlturaPagina(), 3507);
+    impressora.getDadosImpressao().SetOrientation(wxLANDSCAPE);
+    EXPECT_EQ(impressora.getLarguraPagina(), 3507);
+}
+
+}
