@@ -3,16 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/cmndata.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
-#include <wx/init.h>
 
 #include "chordsheet/print/SuperficieGravada.h"
 #include "chordsheet/print/wx/ImpressoraWx.h"
 #include "chordsheet/print/wx/SuperficieWx.h"
+#include "chordsheet/print/wx/tests/AmbienteWx.h"
 
 namespace {
 
@@ -20,21 +19,7 @@ using namespace lyrabook;
 
 class SuperficieWxTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char nome[] = "lyrabook-print-wx-tests";
-        static char* argv[] = {nome, nullptr};
-        wxApp::SetInstance(new wxApp());
-        iniciado = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-        // A toolkit assertion fails the test instead of opening a box.
-        wxSetAssertHandler([](const wxString& arquivo, int linha, const wxString&, const wxString& condicao,
-                              const wxString& mensagem) {
-            ADD_FAILURE() << "toolkit assertion at " << arquivo << ":" << linha << ": " << condicao << " " << mensagem;
-        });
-    }
-    void SetUp() override { ASSERT_TRUE(iniciado) << "a display is needed (run under xvfb-run -a)"; }
-    static inline bool iniciado = false;
+    void SetUp() override { ASSERT_TRUE(lyrabook_teste::iniciarWx()) << "a display is needed (run under xvfb-run -a)"; }
 };
 
 TEST_F(SuperficieWxTest, ARecordedPageReplaysOntoTheToolkitsContext)
