@@ -13,8 +13,11 @@
 #include "chordsheet/core/Teclado.h"
 #include "chordsheet/core/Utilitarios.h"
 #include "chordsheet/print/GerenciadorImpressao.h"
+#include "chordsheet/print/Medidas.h"
 
 namespace lyrabook {
+
+using namespace medidas;
 
 namespace {
 
@@ -23,12 +26,6 @@ const char* const FonteRotulo = "Arial";
 const char* const NumerosRomanos[] = {"",   "I",   "II",   "III", "IV", "V",   "VI",   "VII",
                                       "VIII", "IX", "X",   "XI",  "XII", "XIII", "XIV", "XV"};
 constexpr int TeclasDesenhadas = 25;  // two octaves, C to C
-
-int cortar(double valor) { return static_cast<int>(valor); }
-
-int arredondar(double valor) { return static_cast<int>(valor + 0.5); }
-
-int classeDe(int nota) { return ((nota % 12) + 12) % 12; }
 
 bool isTeclaPreta(int classe)
 {

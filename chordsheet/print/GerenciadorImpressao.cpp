@@ -1,4 +1,5 @@
 #include "chordsheet/print/GerenciadorImpressao.h"
+#include "chordsheet/print/Medidas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +20,11 @@
 
 namespace lyrabook {
 
+using namespace medidas;
+
 namespace {
 
 const char* const FonteTexto = "Lucida Console";
-
-// Computed in floating point, then 0.5 added and cut toward zero.
-int arredondar(double valor) { return static_cast<int>(valor + 0.5); }
-
-int cortar(double valor) { return static_cast<int>(valor); }
 
 // The first characters of a UTF-8 text, never cutting inside a character.
 std::size_t bytesDosCaracteres(const std::string& texto, std::size_t caracteres)
