@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include <wx/cmndata.h>
+#include <wx/log.h>
 #include <wx/paper.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
@@ -77,6 +78,8 @@ wxPrintData& ImpressoraWx::getDadosImpressao() { return *dados; }
 
 void ImpressoraWx::imprimir(const std::string& titulo, const SuperficieGravada& paginas)
 {
+    // The engine shows the one printer error message: the toolkit logs none of its own.
+    wxLogNull semRegistro;
     wxPrintDialogData dadosDialogo(*dados);
     wxPrinter impressora(&dadosDialogo);
     Folhas folhas(titulo, paginas, wxSize(getLarguraPagina(), getAlturaPagina()));
