@@ -58,15 +58,48 @@ AudioDocument::~AudioDocument() {
 
 int AudioDocument::WidthPx() {
     AudioPlayer* player = AudioPlayer::GetInstance();
-    long long songWidth = 0;
+    std::int64_t songWidth = 0;
     if (player->IsLoaded() && player->GetAudioFile() != nullptr && player->GetAudioFile()->GetTrackCount() > 0) {
-        songWidth = static_cast<long long>(player->GetAudioFile()->GetTrack(0)->GetSampleCount() /
-                                           static_cast<unsigned>(player->GetSamplesPerPixel()));
+        songWidth = static_cast<std::int64_t>(player->GetAudioFile()->GetTrack(0)->GetSampleCount() /
+                                              static_cast<unsigned>(player->GetSamplesPerPixel()));
     }
     const float labelsEnd = player->PixelsPerMs() * static_cast<float>(DocumentQv7Element::GetInstance()->GetMaxTimestamp());
-    const int labelsWidth = static_cast<int>(labelsEnd + kMarginPastLastLabel);
-    m_widthPx = static_cast<int>(std::max<long long>(songWidth, labelsWidth));
+    const double labelsWidth = std::min(static_cast<double>(labelsEnd) + kMarginPastLastLabel, double{kMaxWidthPx});
+    m_widthPx = static_cast<int>(std::min<std::int64_t>(std::max(songWidth, static_cast<std::int64_t>(labelsWidth)),
+                                                         kMaxWidthPx));
     return m_widthPx;
+}
+
+int AudioDocument::PixelOfMs(double milliseconds) {
+    return ColumnOf(AudioPlayer::GetInstance()->PixelsPerMs(), milliseconds);
+}
+
+int AudioDocument::ColumnOf(float pixelsPerMs, double milliseconds) {
+    // The product in single precision, as the labels have always been placed.
+    const double x = pixelsPerMs * static_cast<float>(milliseconds);
+    if (!(x > 0.0)) return 0;
+    return static_cast<int>(std::min(x, double{kMaxWidthPx}));
+}
+
+void AudioDocument::VisibleColumns(const wxDC& dc, std::int64_t& left, std::int64_t& right) {
+    wxCoord x = 0;
+    wxCoord y = 0;
+    wxCoord width = 0;
+    wxCoord height = 0;
+    if (dc.GetClippingBox(&x, &y, &width, &height) && width > 0) {
+        left = x;
+        right = static_cast<std::int64_t>(x) + width;
+        return;
+    }
+    left = dc.DeviceToLogicalX(0);
+    right = dc.DeviceToLogicalX(dc.GetSize().GetWidth());
+}
+
+bool AudioDocument::IsSilence(const Qv7Element* element) {
+    const auto* chord = dynamic_cast<const ChordQv7Element*>(element);
+    if (chord == nullptr) return false;
+    const NameQv7Element* name = chord->GetChordName();
+    return name != nullptr && name->GetName() == "None";
 }
 
 void AudioDocument::InvalidateWaveform() {
@@ -76,13 +109,23 @@ void AudioDocument::InvalidateWaveform() {
 void AudioDocument::Draw(wxDC& dc) {
     if (!AudioPlayer::GetInstance()->IsLoaded()) return;
 
-    const int width = WidthPx();
+    // The bands' frames over the columns shown and one more on each side, so that no frame
+    // edge shows at the border of the window: a rectangle millions of pixels wide is beyond
+    // what the drawing library can take.
+    const std::int64_t width = WidthPx();
+    std::int64_t left = 0;
+    std::int64_t right = 0;
+    VisibleColumns(dc, left, right);
+    left = std::max<std::int64_t>(left - 1, 0);
+    right = std::min<std::int64_t>(right + 1, width);
+    const auto x = static_cast<wxCoord>(left);
+    const auto w = static_cast<wxCoord>(std::max<std::int64_t>(right - left, 0));
     dc.SetPen(*wxBLACK_PEN);
     dc.SetBrush(wxBrush(wxColour(214, 214, 214), wxBRUSHSTYLE_SOLID));
-    dc.DrawRectangle(0, kAudioBandTop, width, kAudioBandHeight);
+    dc.DrawRectangle(x, kAudioBandTop, w, kAudioBandHeight);
     dc.SetBrush(*wxWHITE_BRUSH);
-    dc.DrawRectangle(0, kChordBandTop, width, kChordBandHeight);
-    dc.DrawRectangle(0, kVerseBandTop, width, kVerseBandHeight);
+    dc.DrawRectangle(x, kChordBandTop, w, kChordBandHeight);
+    dc.DrawRectangle(x, kVerseBandTop, w, kVerseBandHeight);
 
     const float pixelsPerMs = AudioPlayer::GetInstance()->PixelsPerMs();
     if (m_waveformDirty) {
@@ -97,15 +140,17 @@ wxRect AudioDocument::ComputeBoundingBox(Qv7Element* element) {
     wxRect box(0, 0, 0, 0);
     if (element == nullptr) return box;
     const float pixelsPerMs = AudioPlayer::GetInstance()->PixelsPerMs();
-    if (auto* chord = dynamic_cast<ChordQv7Element*>(element)) {
+    if (IsSilence(element)) {
+        box = NoBox();
+    } else if (auto* chord = dynamic_cast<ChordQv7Element*>(element)) {
         const TimestampQv7Element* timestamp = chord->GetChordTimestamp();
         const NameQv7Element* name = chord->GetChordName();
         const unsigned int time = timestamp != nullptr ? timestamp->GetTimestamp() : 0;
         const wxString text = name != nullptr ? name->GetName() : wxString();
-        box = wxRect(static_cast<int>(pixelsPerMs * static_cast<float>(time)), kChordBandTop, LabelWidth(text),
-                     kChordBandHeight);
+        box = wxRect(PixelOfMs(time), kChordBandTop, LabelWidth(text), kChordBandHeight);
     } else if (auto* verse = dynamic_cast<VerseQv7Element*>(element)) {
-        const double left = static_cast<double>(pixelsPerMs * static_cast<float>(verse->GetTimestamp())) - kVerseMarkHalf;
+        const double centre = static_cast<double>(pixelsPerMs * static_cast<float>(verse->GetTimestamp()));
+        const double left = std::clamp(centre, -double{kMaxWidthPx}, double{kMaxWidthPx}) - kVerseMarkHalf;
         box = wxRect(static_cast<int>(left), kVerseBandTop, Qv7Renderer::kVerseMarkSize, kVerseBandHeight);
     }
     element->GetAppearance()->SetBoundingBox(box);
@@ -124,7 +169,7 @@ void AudioDocument::ComputeAllBoundingBoxes() {
 }
 
 bool AudioDocument::Overlaps(Qv7Element* element) {
-    if (element == nullptr) return false;
+    if (element == nullptr || IsSilence(element)) return false;
     wxRect box = element->GetAppearance()->GetBoundingBox();
     if (box.width <= 0) box = ComputeBoundingBox(element);
     const Qv7Element* parent = element->GetParent();

@@ -8,6 +8,7 @@
 // Appearance), the overlap test that keeps two labels of one parent apart, and ZoomToFit, which
 // picks the largest zoom at which no labels overlap.
 
+#include <cstdint>
 #include <memory>
 
 #include <wx/gdicmn.h>
@@ -28,8 +29,23 @@ public:
     AudioDocument& operator=(const AudioDocument&) = delete;
 
     // The picture's width: the song at the current zoom, and at least 100 pixels past the
-    // latest chord or verse. Stored as well as returned.
+    // latest chord or verse, but never more than kMaxWidthPx (timestamps come from a file).
+    // Stored as well as returned.
     int WidthPx();
+
+    // The column of a time in milliseconds at the current zoom, truncated, within
+    // 0 .. kMaxWidthPx.
+    static int PixelOfMs(double milliseconds);
+    // The same at a given zoom.
+    static int ColumnOf(float pixelsPerMs, double milliseconds);
+    // The logical columns left .. right - 1 that dc shows: its clipping box when it has one,
+    // else its whole size.
+    static void VisibleColumns(const wxDC& dc, std::int64_t& left, std::int64_t& right);
+    // A chord named "None" marks a stretch without a chord: it has no label, so no box, and it
+    // is never hit, moved against or counted in an overlap.
+    static bool IsSilence(const Qv7Element* element);
+    // The box of an element without a label, which nothing hits or overlaps.
+    static wxRect NoBox() { return wxRect(-1, -1, -1, -1); }
 
     bool IsZoomChanged() const { return m_zoomChanged; }
     void SetZoomChanged(bool changed) { m_zoomChanged = changed; }
@@ -43,7 +59,7 @@ public:
     void Draw(wxDC& dc);
 
     // The box of a chord name or a verse mark at the current zoom, stored in the element's
-    // Appearance; (0, 0, 0, 0) for any other element.
+    // Appearance; NoBox for a silence, (0, 0, 0, 0) for any other element.
     wxRect ComputeBoundingBox(Qv7Element* element);
     // Boxes of every chord and every verse of the document.
     void ComputeAllBoundingBoxes();
@@ -69,6 +85,8 @@ public:
     static constexpr int kChordBandTop = 115;
     static constexpr int kChordBandHeight = 50;
     static constexpr int kHeight = 165;
+    // Far wider than any real song at the finest zoom, and far from overflowing a column.
+    static constexpr int kMaxWidthPx = 1 << 30;
 
 private:
     AudioDocument();

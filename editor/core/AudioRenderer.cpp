@@ -29,9 +29,25 @@ AudioRenderer::~AudioRenderer() {
 }
 
 void AudioRenderer::Draw(wxDC& dc) {
-    m_target = &dc;
-    DrawCached();
-    DrawCursor();
+    if (!AudioPlayer::GetInstance()->IsLoaded()) return;
+    const std::int64_t width = m_document.WidthPx();
+    std::int64_t left = 0;
+    std::int64_t right = 0;
+    AudioDocument::VisibleColumns(dc, left, right);
+    left = std::max<std::int64_t>(left, 0);
+    right = std::min(right, width);
+    if (left < right) {
+        UpdateTiles(left, right, width);
+        for (std::int64_t index = left / kTileWidth; index * kTileWidth < right; ++index) {
+            const wxBitmap* tile = GetTile(index);
+            if (tile == nullptr) continue; // out of memory: that part of the band stays empty
+            m_cacheDc->SelectObject(*const_cast<wxBitmap*>(tile));
+            dc.Blit(static_cast<wxCoord>(index * kTileWidth), AudioDocument::kAudioBandTop, tile->GetWidth(),
+                    kBandHeight, m_cacheDc.get(), 0, 0, wxCOPY);
+        }
+        m_cacheDc->SelectObject(wxNullBitmap);
+    }
+    DrawCursor(dc);
 }
 
 void AudioRenderer::InvalidateCache() {
@@ -40,10 +56,15 @@ void AudioRenderer::InvalidateCache() {
     m_tiles.clear();
 }
 
-int AudioRenderer::GetCachedWidth() const {
-    int width = 0;
-    for (const auto& tile : m_tiles) width += tile->GetWidth();
+std::int64_t AudioRenderer::GetCachedWidth() const {
+    std::int64_t width = 0;
+    for (const auto& tile : m_tiles) width += tile.second->GetWidth();
     return width;
+}
+
+const wxBitmap* AudioRenderer::GetTile(std::int64_t index) const {
+    const auto found = m_tiles.find(index);
+    return found != m_tiles.end() ? found->second.get() : nullptr;
 }
 
 float AudioRenderer::AmplitudeScale(const sonora::AudioTrack* first, const sonora::AudioTrack* second) const {
@@ -56,40 +77,46 @@ float AudioRenderer::AmplitudeScale(const sonora::AudioTrack* first, const sonor
     return static_cast<float>(kCentreY) / static_cast<float>(peak);
 }
 
-void AudioRenderer::DrawCached() {
-    if (!AudioPlayer::GetInstance()->IsLoaded()) return;
-    const int width = m_document.WidthPx();
-    if (m_tiles.empty()) {
-        InvalidateCache();
-        if (!m_cacheDc) m_cacheDc = std::make_unique<wxMemoryDC>();
-        for (int left = 0; left < width; left += kTileWidth) {
-            auto tile = std::make_unique<wxBitmap>(std::min(kTileWidth, width - left), kBandHeight);
-            // Out of memory: the rest of the band stays empty.
-            if (!tile->IsOk()) break;
-            m_cacheDc->SelectObject(*tile);
-            // Each tile is drawn in the picture's coordinates, shifted to its own left edge.
-            m_cacheDc->SetDeviceOrigin(-left, 0);
-            m_cacheDc->Clear();
-            m_cacheDc->SetBrush(wxBrush(wxColour(214, 214, 214), wxBRUSHSTYLE_SOLID));
-            m_cacheDc->SetPen(*wxBLACK_PEN);
-            m_cacheDc->DrawRectangle(0, 0, width, kBandHeight);
-            DrawWaveform(*m_cacheDc, left, left + tile->GetWidth());
-            m_cacheDc->SetDeviceOrigin(0, 0);
-            m_cacheDc->SelectObject(wxNullBitmap);
-            m_tiles.push_back(std::move(tile));
-        }
+void AudioRenderer::UpdateTiles(std::int64_t left, std::int64_t right, std::int64_t pictureWidth) {
+    const std::int64_t first = left / kTileWidth;
+    const std::int64_t last = (right - 1) / kTileWidth;
+    if (m_cacheDc) m_cacheDc->SelectObject(wxNullBitmap);
+    // Neighbours stay for a paint a few columns further on; everything else goes.
+    for (auto it = m_tiles.begin(); it != m_tiles.end();) {
+        if (it->first < first - 1 || it->first > last + 1)
+            it = m_tiles.erase(it);
+        else
+            ++it;
     }
-    int left = 0;
-    for (const auto& tile : m_tiles) {
-        m_cacheDc->SelectObject(*tile);
-        m_target->Blit(left, AudioDocument::kAudioBandTop, tile->GetWidth(), kBandHeight, m_cacheDc.get(), 0, 0,
-                       wxCOPY);
-        left += tile->GetWidth();
+    if (!m_cacheDc) m_cacheDc = std::make_unique<wxMemoryDC>();
+    for (std::int64_t index = first; index <= last; ++index) {
+        if (m_tiles.count(index) != 0) continue;
+        const std::int64_t tileLeft = index * kTileWidth;
+        const int width = static_cast<int>(std::min<std::int64_t>(kTileWidth, pictureWidth - tileLeft));
+        std::unique_ptr<wxBitmap> tile = BuildTile(tileLeft, width, pictureWidth);
+        if (tile) m_tiles.emplace(index, std::move(tile));
     }
-    m_cacheDc->SelectObject(wxNullBitmap);
 }
 
-void AudioRenderer::DrawWaveform(wxDC& dc, int left, int right) {
+std::unique_ptr<wxBitmap> AudioRenderer::BuildTile(std::int64_t left, int width, std::int64_t pictureWidth) {
+    auto tile = std::make_unique<wxBitmap>(width, kBandHeight);
+    if (!tile->IsOk()) return nullptr;
+    m_cacheDc->SelectObject(*tile);
+    // Each tile is drawn in the picture's coordinates, shifted to its own left edge.
+    m_cacheDc->SetDeviceOrigin(static_cast<wxCoord>(-left), 0);
+    m_cacheDc->SetBrush(wxBrush(wxColour(214, 214, 214), wxBRUSHSTYLE_SOLID));
+    m_cacheDc->SetPen(*wxBLACK_PEN);
+    // The band's frame runs along the whole picture: each tile draws its own part of it.
+    const wxCoord frameLeft = static_cast<wxCoord>(left == 0 ? 0 : left - 1);
+    const wxCoord frameRight = static_cast<wxCoord>(std::min(left + width + 1, pictureWidth));
+    m_cacheDc->DrawRectangle(frameLeft, 0, frameRight - frameLeft, kBandHeight);
+    DrawWaveform(*m_cacheDc, left, left + width);
+    m_cacheDc->SetDeviceOrigin(0, 0);
+    m_cacheDc->SelectObject(wxNullBitmap);
+    return tile;
+}
+
+void AudioRenderer::DrawWaveform(wxDC& dc, std::int64_t left, std::int64_t right) {
     AudioPlayer* player = AudioPlayer::GetInstance();
     sonora::AudioFile* file = player->GetAudioFile();
     if (file == nullptr) return;
@@ -104,10 +131,18 @@ void AudioRenderer::DrawWaveform(wxDC& dc, int left, int right) {
     dc.SetPen(wxPen(wxColour(100, 100, 220), 1, wxPENSTYLE_SOLID));
 
     auto xOf = [samplesPerPixel](std::int64_t sample) { return static_cast<wxCoord>(sample / samplesPerPixel); };
+    auto pointOf = [&](const sonora::AudioBuffer& a, const sonora::AudioBuffer* b, std::size_t k,
+                       std::int64_t offset) {
+        return wxPoint(xOf(static_cast<std::int64_t>(k) + offset),
+                       kCentreY - static_cast<int>(static_cast<float>(SampleValue(a, b, k)) * scale));
+    };
     // Lines run left to right, so one that ends before the tile or starts after it misses it.
     auto drawLine = [&dc, left, right](const wxPoint& from, const wxPoint& to) {
         if (to.x >= left - 1 && from.x <= right) dc.DrawLine(from, to);
     };
+    // A buffer that ends a step before the tile contributes only its last point, the start of
+    // the line into the next buffer.
+    const std::int64_t firstNeeded = (left - 1) * samplesPerPixel - kSampleStep;
     wxPoint previous(-1, -1);
     std::int64_t offset = 0;
     for (int i = 0; i < first->GetBufferCount(); ++i) {
@@ -115,16 +150,16 @@ void AudioRenderer::DrawWaveform(wxDC& dc, int left, int right) {
         const sonora::AudioBuffer* secondBuffer = second != nullptr ? &second->GetBuffer(i) : nullptr;
         if (secondBuffer != nullptr && secondBuffer->size() != firstBuffer.size()) return;
         const std::size_t count = firstBuffer.size();
+        if (xOf(offset) > right) return;
+        if (count > 0 && offset + static_cast<std::int64_t>(count) < firstNeeded) {
+            previous = pointOf(firstBuffer, secondBuffer, (count - 1) / kSampleStep * kSampleStep, offset);
+            offset += static_cast<std::int64_t>(count);
+            continue;
+        }
         for (std::size_t k = 0; k < count; k += kSampleStep) {
-            const int value = SampleValue(firstBuffer, secondBuffer, k);
-            const wxPoint point(xOf(static_cast<std::int64_t>(k) + offset),
-                                kCentreY - static_cast<int>(static_cast<float>(value) * scale));
+            const wxPoint point = pointOf(firstBuffer, secondBuffer, k, offset);
             if (k >= 2 * kSampleStep) {
-                const std::size_t before = k - kSampleStep;
-                const int beforeValue = SampleValue(firstBuffer, secondBuffer, before);
-                const wxPoint from(xOf(static_cast<std::int64_t>(before) + offset),
-                                   static_cast<int>(kCentreY - static_cast<float>(beforeValue) * scale));
-                drawLine(from, point);
+                drawLine(pointOf(firstBuffer, secondBuffer, k - kSampleStep, offset), point);
             } else if (previous.x > 0) {
                 // Joins the buffer to the one before; the very first segment at the left edge
                 // is left out.
@@ -136,14 +171,14 @@ void AudioRenderer::DrawWaveform(wxDC& dc, int left, int right) {
     }
 }
 
-void AudioRenderer::DrawCursor() {
+void AudioRenderer::DrawCursor(wxDC& dc) {
     AudioPlayer* player = AudioPlayer::GetInstance();
     const int width = m_document.WidthPx();
     std::int64_t position = player->GetPositionPx();
     if (position < 0) position = 0;
     if (position > width) position = width;
     player->SetPositionPx(position);
-    m_target->SetPen(*wxBLACK_PEN);
+    dc.SetPen(*wxBLACK_PEN);
     const wxCoord x = static_cast<wxCoord>(position);
-    m_target->DrawLine(x, AudioDocument::kAudioBandTop, x, AudioDocument::kAudioBandTop + kBandHeight - 1);
+    dc.DrawLine(x, AudioDocument::kAudioBandTop, x, AudioDocument::kAudioBandTop + kBandHeight - 1);
 }

@@ -37,6 +37,7 @@ wxFont Qv7Renderer::LabelFont() {
 void Qv7Renderer::DrawLabels(wxDC& dc, float pixelsPerMs) {
     m_dc = &dc;
     m_pixelsPerMs = pixelsPerMs;
+    AudioDocument::VisibleColumns(dc, m_shownLeft, m_shownRight);
     m_document->Accept(*this);
     // Leaves the context with the label size but the default face for whoever draws next.
     dc.SetFont(wxFont(kLabelPointSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
@@ -59,11 +60,15 @@ void Qv7Renderer::VisitChildren(CompositeQv7Element& element) {
 }
 
 void Qv7Renderer::Visit(VerseQv7Element& element) {
-    int left = static_cast<int>(m_pixelsPerMs * static_cast<float>(element.GetTimestamp())) - kVerseMarkSize / 2;
+    int left = AudioDocument::ColumnOf(m_pixelsPerMs, element.GetTimestamp()) - kVerseMarkSize / 2;
     if (left < 0) left = 0;
     element.GetAppearance()->SetBoundingBox(
         wxRect(left, AudioDocument::kVerseBandTop, kVerseMarkSize, AudioDocument::kVerseBandHeight));
-    m_dc->DrawEllipse(left, 4, kVerseMarkSize, kVerseMarkSize);
+    if (IsShown(left, kVerseMarkSize)) m_dc->DrawEllipse(left, 4, kVerseMarkSize, kVerseMarkSize);
+}
+
+bool Qv7Renderer::IsShown(std::int64_t left, std::int64_t width) const {
+    return left + width > m_shownLeft && left < m_shownRight;
 }
 
 void Qv7Renderer::Visit(LyricsQv7Element& element) {
@@ -87,17 +92,19 @@ void Qv7Renderer::Visit(ChordQv7Element& element) {
         }
     }
     // "None" marks a stretch without a chord: no label, no hit area.
-    if (name == "None") return;
+    if (AudioDocument::IsSilence(&element)) {
+        element.GetAppearance()->SetBoundingBox(AudioDocument::NoBox());
+        return;
+    }
 
     wxCoord width = 0;
     wxCoord height = 0;
     m_dc->GetTextExtent(name, &width, &height);
-    int x = static_cast<int>(m_pixelsPerMs * static_cast<float>(time));
-    if (x < 0) x = 0;
+    const int x = AudioDocument::ColumnOf(m_pixelsPerMs, time);
     const int y = kChordTextCentreY - height / 2;
     element.GetAppearance()->SetBoundingBox(
         wxRect(x, AudioDocument::kChordBandTop, width, AudioDocument::kChordBandHeight));
-    m_dc->DrawText(name, x, y);
+    if (IsShown(x, width)) m_dc->DrawText(name, x, y);
 }
 
 void Qv7Renderer::Visit(DocumentQv7Element& element) {

@@ -1,8 +1,11 @@
 #pragma once
 // Draws the chord document on the timeline: each chord's name in the chord band (y 115, 50 high)
 // and each verse as a 10-pixel circle in the verse band (y 0, 15 high), at x = time in ms x
-// pixels per ms. Selected elements are red on screen and black on a printer. Each drawn label's
-// box is stored in its element's Appearance, as the canvas's hit area.
+// pixels per ms. Selected elements are red on screen and black on a printer. Every label's box is
+// stored in its element's Appearance, as the canvas's hit area; only the labels within the
+// columns the context shows are drawn.
+
+#include <cstdint>
 
 #include <wx/font.h>
 
@@ -41,8 +44,12 @@ public:
 
 private:
     void VisitChildren(CompositeQv7Element& element);
+    // True when columns left .. left + width - 1 reach the columns shown.
+    bool IsShown(std::int64_t left, std::int64_t width) const;
 
     wxDC* m_dc = nullptr;
     DocumentQv7Element* m_document;
     float m_pixelsPerMs = 0.0f;
+    std::int64_t m_shownLeft = 0;
+    std::int64_t m_shownRight = 0;
 };

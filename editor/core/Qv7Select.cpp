@@ -1,6 +1,7 @@
 #include "editor/core/Qv7Select.h"
 
 #include "document/Qv7.h"
+#include "editor/core/AudioDocument.h"
 
 Qv7Select::Qv7Select() = default;
 
@@ -32,7 +33,8 @@ void Qv7Select::Visit(DocumentQv7Element& element) { VisitChildren(element); }
 void Qv7Select::VisitChildren(Qv7Element& element) {
     for (int i = 0; Qv7Element* child = element.GetChild(i); ++i) {
         Appearance* appearance = child->GetAppearance();
-        const bool hit = Contains(appearance->GetBoundingBox());
+        // A silence has no label to click, whatever box it may still carry.
+        const bool hit = !AudioDocument::IsSilence(child) && Contains(appearance->GetBoundingBox());
         appearance->SetSelected(hit);
         if (hit) m_pFound = child;
         child->Accept(*this);

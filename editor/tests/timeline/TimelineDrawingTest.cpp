@@ -20,6 +20,7 @@
 #include "editor/core/AudioPlayer.h"
 #include "editor/core/AudioRenderer.h"
 #include "editor/core/Qv7Renderer.h"
+#include "editor/core/Qv7Select.h"
 #include "editor/tests/timeline/TimelineTestKit.h"
 
 namespace timeline_testing {
@@ -155,7 +156,7 @@ TEST_F(TimelineDrawingTests, WaveformWiderThanOneBitmapIsDrawnWhole) {
         dc.SetDeviceOrigin(-(seam - 100), 0);
         AudioDocument::GetInstance()->Draw(dc);
     });
-    ASSERT_EQ(renderer->GetTiles().size(), 2u);
+    ASSERT_EQ(renderer->GetTileCount(), 2u);
     EXPECT_EQ(renderer->GetCachedWidth(), width);
     EXPECT_TRUE(AnyPixel(image, wxRect(0, 16, 100, 98), IsWaveform)) << "left of the seam";
     EXPECT_TRUE(AnyPixel(image, wxRect(100, 16, 100, 98), IsWaveform)) << "right of the seam";
@@ -163,7 +164,9 @@ TEST_F(TimelineDrawingTests, WaveformWiderThanOneBitmapIsDrawnWhole) {
 
 // Rows of the waveform bitmap that hold the waveform's colour: {top, bottom}.
 std::pair<int, int> WaveformRows() {
-    const wxImage image = AudioDocument::GetInstance()->GetAudioRenderer()->GetTiles().at(0)->ConvertToImage();
+    const wxBitmap* tile = AudioDocument::GetInstance()->GetAudioRenderer()->GetTile(0);
+    if (tile == nullptr) return {INT_MAX, INT_MIN};
+    const wxImage image = tile->ConvertToImage();
     int top = INT_MAX;
     int bottom = INT_MIN;
     for (int y = 0; y < image.GetHeight(); ++y)
@@ -266,6 +269,74 @@ TEST_F(TimelineDrawingTests, ChordNamedNoneLeavesNoLabelAndNoBox) {
     EXPECT_EQ(none->GetAppearance()->GetBoundingBox(), wxRect(-1, -1, -1, -1));
     EXPECT_FALSE(AnyPixel(image, wxRect(0, 0, 300, AudioDocument::kHeight),
                           [](const wxImage& i, int x, int y) { return !IsColour(i, x, y, 255, 255, 255); }));
+}
+
+// Silences are part of every analysed document: they must not behave as labels anywhere.
+TEST_F(TimelineDrawingTests, ASilenceIsNeverHitMovedAgainstOrCounted) {
+    LoadSong(kRate, 1, kRate, Silence);
+    AudioDocument* picture = AudioDocument::GetInstance();
+    ChordQv7Element* silence = AddChord(0, "None");
+    ChordQv7Element* chord = AddChord(1000, "C"); // 26 pixels after the silence at 300 samples per pixel
+    ASSERT_TRUE(picture->ZoomToFit());
+    EXPECT_EQ(AudioPlayer::GetInstance()->GetSamplesPerPixel(), 300) << "the silence pushed the zoom";
+    EXPECT_FALSE(picture->AnyChordOverlap());
+    EXPECT_EQ(picture->ComputeBoundingBox(silence), AudioDocument::NoBox());
+    EXPECT_FALSE(picture->Overlaps(silence));
+
+    // A stale box, as an older paint may have left it, still gives no hit.
+    silence->GetAppearance()->SetBoundingBox(wxRect(0, 115, 40, 50));
+    Qv7Select select;
+    EXPECT_EQ(select.Select(2, 140), nullptr);
+    EXPECT_FALSE(silence->GetAppearance()->IsSelected());
+    EXPECT_EQ(select.Select(picture->ComputeBoundingBox(chord).x + 1, 140), chord);
+}
+
+// A chord at 2,000,000,000 ms (a damaged or hostile file) makes the picture as wide as it
+// may be, yet a paint keeps only the tiles around the columns it shows.
+TEST_F(TimelineDrawingTests, AFarChordKeepsTheWaveformCacheToTheWindow) {
+    LoadSong(kRate, 1, kRate * 20, Square);
+    AudioDocument* picture = AudioDocument::GetInstance();
+    AudioRenderer* renderer = picture->GetAudioRenderer();
+    ChordQv7Element* far = AddChord(2000000000u, "C");
+    AddChord(0, "G");
+    ASSERT_TRUE(picture->ZoomToFit());
+    const int width = picture->WidthPx();
+    EXPECT_GT(width, 50000000);
+    EXPECT_LE(width, AudioDocument::kMaxWidthPx);
+    AudioPlayer::GetInstance()->SetSamplesPerPixel(10);
+    EXPECT_EQ(picture->WidthPx(), AudioDocument::kMaxWidthPx) << "1.6 billion columns, clamped";
+
+    const int window = 1920;
+    const std::int64_t cacheLimit = window + 2 * AudioRenderer::kTileWidth;
+    for (const int left : {0, 50000, 3 * window, picture->WidthPx() - window}) {
+        const wxImage image = DrawPicture(window, [left](wxDC& dc) {
+            dc.SetDeviceOrigin(-left, 0);
+            AudioDocument::GetInstance()->Draw(dc);
+        });
+        EXPECT_LE(renderer->GetCachedWidth(), cacheLimit) << left;
+        EXPECT_TRUE(IsColour(image, window / 2, 7, 255, 255, 255)) << "verse band at " << left;
+        EXPECT_TRUE(IsColour(image, window / 2, 140, 255, 255, 255)) << "chord band at " << left;
+    }
+    EXPECT_TRUE(AnyPixel(DrawPicture(window, [](wxDC& dc) { AudioDocument::GetInstance()->Draw(dc); }),
+                         wxRect(0, 16, window, 98), IsWaveform));
+    EXPECT_EQ(far->GetAppearance()->GetBoundingBox().x, AudioDocument::kMaxWidthPx);
+}
+
+// Scrolling along a song builds tiles for what is shown and drops those left behind.
+TEST_F(TimelineDrawingTests, ScrollingAlongTheSongReplacesTheTiles) {
+    LoadSong(kRate, 1, kRate * 30, Square);
+    AudioPlayer::GetInstance()->SetSamplesPerPixel(10); // 24000 pixels
+    AudioRenderer* renderer = AudioDocument::GetInstance()->GetAudioRenderer();
+    for (int left = 0; left < 24000 - 800; left += 700) {
+        const wxImage image = DrawPicture(800, [left](wxDC& dc) {
+            dc.SetDeviceOrigin(-left, 0);
+            AudioDocument::GetInstance()->Draw(dc);
+        });
+        EXPECT_TRUE(AnyPixel(image, wxRect(0, 16, 800, 98), IsWaveform)) << left;
+        EXPECT_LE(renderer->GetTileCount(), 4u) << left;
+        EXPECT_NE(renderer->GetTile(left / AudioRenderer::kTileWidth), nullptr) << left;
+    }
+    EXPECT_EQ(renderer->GetTile(0), nullptr);
 }
 
 TEST_F(TimelineDrawingTests, ZoomToFitSeparatesChordNames) {
