@@ -85,17 +85,18 @@ void VelorinEditorCommand::DoChord() {
     }
 
     DocumentQv7Element* root = DocumentQv7Element::GetInstance();
-    if (name.empty()) {
+    // An existing chord is renamed in place whatever its name: the point may be the popup's
+    // (-1, -1), which is no time to add a chord at.
+    if (oldChord == nullptr) {
         // InsertElement marks the document itself, and puts the flag back when it refuses.
         if (!InsertElement(chord, root)) FreeDetached(chord);
         return;
     }
-    ModifyDocument(true);
     // The new name takes the old chord's time and its place among the root's children.
     TimestampQv7Element* newTime = chord->GetChordTimestamp();
     const TimestampQv7Element* oldTime = oldChord->GetChordTimestamp();
     if (newTime != nullptr && oldTime != nullptr) newTime->SetTimestamp(oldTime->GetTimestamp());
-    root->ReplaceElement(oldChord, chord);
+    if (!ReplaceElement(oldChord, chord, root)) FreeDetached(chord);
 }
 
 void VelorinEditorCommand::DoErase() {
@@ -145,12 +146,14 @@ void VelorinEditorCommand::DoVerse() {
 
     LyricsQv7Element* lyrics = DocumentQv7Element::GetInstance()->GetLyrics();
     if (verse == nullptr) return;
-    if (text.empty()) {
+    // An existing verse is edited in place, even one without text (see DoChord).
+    if (oldVerse == nullptr) {
         if (!InsertElement(verse, lyrics)) FreeDetached(verse);
         return;
     }
-    ModifyDocument(true);
     verse->SetTimestamp(oldVerse->GetTimestamp());
+    // A verse mark keeps its size whatever the text: the replacement cannot collide.
+    ModifyDocument(true);
     lyrics->ReplaceElement(oldVerse, verse);
 }
 
@@ -162,9 +165,26 @@ bool VelorinEditorCommand::InsertElement(Qv7Element* element, Qv7Element* parent
     if (!AudioDocument::GetInstance()->Overlaps(element)) return true;
 
     parent->Remove(element);
+    RefuseCollision(wasModified);
+    return false;
+}
+
+bool VelorinEditorCommand::ReplaceElement(Qv7Element* oldElement, Qv7Element* newElement, Qv7Element* parent) {
+    const bool wasModified = IsDocumentModified();
+    ModifyDocument(true);
+    parent->ReplaceElement(oldElement, newElement);
+    // A longer name may run into the next label: measured afresh at the old one's place.
+    newElement->GetAppearance()->SetBoundingBox(wxRect(-1, -1, -1, -1));
+    if (!AudioDocument::GetInstance()->Overlaps(newElement)) return true;
+
+    parent->ReplaceElement(newElement, oldElement);
+    RefuseCollision(wasModified);
+    return false;
+}
+
+void VelorinEditorCommand::RefuseCollision(bool wasModified) {
     if (!wasModified) ModifyDocument(false);
     Lexicant* texts = Lexicant::GetInstance();
     win::ShowMessageBox(texts->GetText("EditInformation", "collisionInsert"),
                         texts->GetText("VelorinEditor", "Title"), win::MB_OK);
-    return false;
 }

@@ -6,8 +6,9 @@
 // Kinds: Select marks and finds the element under the point; Chord asks for a chord name and adds
 // a chord or renames the element; Erase takes every marked element out; Move moves the element to
 // the time of the point; Verse asks for a verse text and adds a verse or replaces the element.
-// A chord name or verse mark may not overlap another one of the same parent: a new element that
-// would is taken out again with a message, a move that would is undone silently.
+// Given an element, Chord and Verse always edit it in place; without one they add at the point.
+// A chord name or verse mark may not overlap another one of the same parent: a new or renamed
+// element that would is taken out again with a message, a move that would is undone silently.
 //
 // Points are logical timeline pixels (see AudioDocument); the document and the dialogs are
 // reached through EditingHost.
@@ -47,6 +48,10 @@ public:
     // again, the document's modified flag is put back as it was and the collision message is
     // shown. True when the element was kept.
     bool InsertElement(Qv7Element* element, Qv7Element* parent);
+    // Puts newElement in oldElement's place among parent's children unless its label would
+    // overlap a sibling's: then oldElement goes back, with the flag and message as above. True
+    // when newElement was kept; oldElement is only unlinked, never freed.
+    bool ReplaceElement(Qv7Element* oldElement, Qv7Element* newElement, Qv7Element* parent);
 
 private:
     void DoSelect();
@@ -54,6 +59,7 @@ private:
     void DoErase();
     void DoMove();
     void DoVerse();
+    void RefuseCollision(bool wasModified);
 
     const std::int32_t m_kind;
     std::unique_ptr<Qv7Select> m_selectVisitor;

@@ -85,6 +85,38 @@ TEST_F(ChordCommandsTest, RenamingAChordKeepsItsTimeAndItsPlace) {
     delete old;
 }
 
+TEST_F(ChordCommandsTest, ARenameRunningIntoTheNextChordsNameIsRefused) {
+    ChordQv7Element* old = AddChord(1000, "G");
+    ChordQv7Element* next = AddChord(1040, "C");
+    AudioDocument::GetInstance()->ComputeAllBoundingBoxes();
+    ASSERT_FALSE(AudioDocument::GetInstance()->AnyChordOverlap());
+    host.chordAnswer = ConfirmChord(1000, "G7(9,11,13)");
+    Submit(VelorinEditorCommand::Chord, 1005, 140, old);
+
+    EXPECT_EQ(RootChildren(), (std::vector<Qv7Element*>{old, next}));
+    EXPECT_EQ(old->GetParent(), DocumentQv7Element::GetInstance());
+    EXPECT_EQ(NameOf(old), "G");
+    EXPECT_FALSE(host.document.IsModified());
+    ASSERT_EQ(messages->Calls().size(), 1u);
+    EXPECT_EQ(messages->Calls()[0].text, "collision insert");
+    EXPECT_FALSE(AudioDocument::GetInstance()->AnyChordOverlap());
+}
+
+// The popup's Edit gives no point: (-1, -1). A chord that has no name yet is still renamed in
+// place, not doubled by a new chord at pixel -1.
+TEST_F(ChordCommandsTest, AChordWithoutANameIsEditedInPlaceFromThePopup) {
+    ChordQv7Element* old = AddChord(2000, "");
+    host.chordAnswer = ConfirmChord(0xFFFFFFFFu, "Am");
+    Submit(VelorinEditorCommand::Chord, -1, -1, old);
+
+    const std::vector<Qv7Element*> children = RootChildren();
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(NameOf(children[0]), "Am");
+    EXPECT_EQ(TimeOf(children[0]), 2000u);
+    EXPECT_TRUE(host.document.IsModified());
+    delete old;
+}
+
 TEST_F(ChordCommandsTest, ACancelledOrEmptyChordDialogChangesNothing) {
     ChordQv7Element* chord = AddChord(2000, "G");
     const FakeEditingHost::ChordAnswer answers[] = {

@@ -150,6 +150,22 @@ TEST_F(CommandsTest, EditingAVerseReplacesItInPlaceAndKeepsItsTime) {
     delete old;
 }
 
+// See the chord case: the popup's (-1, -1) must not add a second verse at time -1.
+TEST_F(CommandsTest, AVerseWithoutTextIsEditedInPlaceFromThePopup) {
+    VerseQv7Element* old = AddVerse(3000, "");
+    host.verseAnswer = ConfirmVerse(-1, "found words");
+    Submit(VelorinEditorCommand::Verse, -1, -1, old);
+
+    const std::vector<Qv7Element*> verses = LyricsChildren();
+    ASSERT_EQ(verses.size(), 1u);
+    auto* replacement = dynamic_cast<VerseQv7Element*>(verses[0]);
+    ASSERT_NE(replacement, nullptr);
+    EXPECT_EQ(replacement->GetText(), "found words");
+    EXPECT_EQ(replacement->GetTimestamp(), 3000);
+    EXPECT_TRUE(host.document.IsModified());
+    delete old;
+}
+
 TEST_F(CommandsTest, ACancelledVerseDialogChangesNothing) {
     host.verseAnswer = [](VerseQv7Element*&) { return static_cast<int>(wxID_CANCEL); };
     Submit(VelorinEditorCommand::Verse, 3000, 7);
