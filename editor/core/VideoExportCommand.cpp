@@ -53,11 +53,19 @@ bool IsNonEmptyFile(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
 }
 
-wxString TemporaryPath(const wxString& path, const char* extension)
+// Creates a new empty file "~<name>-XXXXXX<extension>" beside path, with a unique XXXXXX, and
+// returns its path; empty when none can be made. A file the user keeps under any name is never
+// taken.
+wxString ReserveTemporaryPath(const wxString& path, const std::string& extension)
 {
     const std::string chosen = Utf8(path);
-    return wxString::FromUTF8((Util::ExtractPath(chosen) + "~" + Util::ExtractFilenameWithoutExtension(chosen) +
-                               extension).c_str());
+    std::string pattern =
+        Util::ExtractPath(chosen) + "~" + Util::ExtractFilenameWithoutExtension(chosen) + "-XXXXXX" + extension;
+    const int fd = mkstemps(pattern.data(), static_cast<int>(extension.size()));
+    if (fd < 0)
+        return wxString();
+    close(fd);
+    return wxString::FromUTF8(pattern.c_str());
 }
 
 } // namespace
@@ -123,7 +131,7 @@ int VideoExportCommand::ExportVideo()
     const wxString videoPath = TemporaryVideoPath(path);
     const int base = ProgressBase(durationMs, mp4);
     m_host->BeginProgress(base + kClosingRange);
-    bool ok = MakeVideo(request, videoPath, durationMs);
+    bool ok = !videoPath.empty() && MakeVideo(request, videoPath, durationMs);
     if (ok) {
         m_host->SetProgressMessage(Text("VideoProgressDlg", "FFMPEGMessage"));
         if (mp4)
@@ -131,7 +139,8 @@ int VideoExportCommand::ExportVideo()
         else
             ok = std::rename(Utf8(videoPath).c_str(), Utf8(path).c_str()) == 0;
     }
-    RemoveFile(videoPath);
+    if (!videoPath.empty())
+        RemoveFile(videoPath);
     if (!ok) {
         m_host->EndProgress();
         return Failed;
@@ -184,7 +193,8 @@ bool VideoExportCommand::ConvertToMp4(const wxString& wmvPath, const wxString& m
 {
     // The converter writes beside the target; the target is replaced only by a finished file.
     const std::string output = Utf8(TemporaryMp4Path(mp4Path));
-    std::remove(output.c_str());
+    if (output.empty())
+        return false;
     const std::string program = m_converter.empty() ? FindConverter() : m_converter;
     int exitCode = -1;
     const bool ran = win::RunProgramAndWait(program, ConverterArguments(Utf8(wmvPath), output), &exitCode);
@@ -197,9 +207,9 @@ bool VideoExportCommand::ConvertToMp4(const wxString& wmvPath, const wxString& m
 
 std::vector<std::string> VideoExportCommand::ConverterArguments(const std::string& wmvPath, const std::string& mp4Path)
 {
-    return {"-i",     wmvPath, "-f",      "mp4", "-vcodec", "h264", "-bufsize", "256",  "-g",  "250",
-            "-s",     "320x240", "-b",    "192k", "-maxrate", "768", "-acodec", "aac", "-ab", "128k",
-            mp4Path};
+    // -y: the output is the empty file reserved for it, which the converter may overwrite.
+    return {"-y", "-i",      wmvPath, "-f",   "mp4",      "-vcodec", "h264",   "-bufsize", "256",   "-g",  "250",
+            "-s", "320x240", "-b",    "192k", "-maxrate", "768",     "-acodec", "aac",      "-ab",   "128k", mp4Path};
 }
 
 std::string VideoExportCommand::FindConverter()
@@ -231,10 +241,10 @@ int VideoExportCommand::ProgressBase(int durationMs, bool mp4)
 
 wxString VideoExportCommand::TemporaryVideoPath(const wxString& path)
 {
-    return TemporaryPath(path, ".wmv");
+    return ReserveTemporaryPath(path, ".wmv");
 }
 
 wxString VideoExportCommand::TemporaryMp4Path(const wxString& path)
 {
-    return TemporaryPath(path, ".mp4");
+    return ReserveTemporaryPath(path, ".mp4");
 }

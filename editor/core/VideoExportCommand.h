@@ -3,9 +3,10 @@
 // answers, makes the frames with the video generator and, for MP4, converts them with the
 // outside converter program `ffmpeg`. Times are milliseconds from the start of the song.
 //
-// The video is always made under a temporary name beside the chosen file ("~" + name + ".wmv")
-// and put in place only when everything succeeded, so a failed or cancelled export leaves the
-// chosen path as it was and no temporary file behind.
+// The video is always made under a unique temporary name beside the chosen file
+// ("~" + name + "-XXXXXX.wmv") and put in place only when everything succeeded, so a failed or
+// cancelled export leaves the chosen path as it was, no temporary file behind, and every other
+// file of the folder untouched.
 //
 // The converter is looked for in the editor's own folder first, then on PATH.
 
@@ -81,10 +82,10 @@ public:
     // The progress value at the end of an export: the song's length, and 1.3 times it for MP4,
     // whose conversion takes the rest. The gauge's range adds the closing frames.
     static int ProgressBase(int durationMs, bool mp4);
-    // Folder + "~" + name without extension + ".wmv".
+    // Creates a new empty file folder + "~" + name without extension + "-XXXXXX.wmv", XXXXXX
+    // unique, and returns its path; empty when the folder takes no new file.
     static wxString TemporaryVideoPath(const wxString& path);
-    // Folder + "~" + name without extension + ".mp4": the converter's output before it is
-    // put in place.
+    // The same with ".mp4": the converter's output before it is put in place.
     static wxString TemporaryMp4Path(const wxString& path);
 
 private:

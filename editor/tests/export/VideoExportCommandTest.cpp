@@ -132,23 +132,37 @@ TEST(VideoExportNumbers, ProgressBaseAddsTheConversionShareForMp4)
         EXPECT_EQ(c.base, VideoExportCommand::ProgressBase(c.durationMs, c.mp4)) << c.durationMs << " " << c.mp4;
 }
 
-TEST(VideoExportNumbers, TemporaryFilesSitBesideTheChosenFile)
+// "~<name>-XXXXXX.<ext>" beside the chosen file, created at once, a fresh one at each call.
+TEST_F(VideoExportTest, TemporaryFilesAreUniqueAndSitBesideTheChosenFile)
 {
     struct Case {
         const char* chosen;
-        const char* wmv;
-        const char* mp4;
+        const char* prefix;
     } cases[] = {
-        {"/clips/Song.mp4", "/clips/~Song.wmv", "/clips/~Song.mp4"},
-        {"Song.mp4", "~Song.wmv", "~Song.mp4"},
-        {"/a.b/Song.x.mp4", "/a.b/~Song.x.wmv", "/a.b/~Song.x.mp4"},
-        {"/clips/Canção.wmv", "/clips/~Canção.wmv", "/clips/~Canção.mp4"},
+        {"Song.mp4", "~Song-"},
+        {"Song.x.wmv", "~Song.x-"},
+        {"Canção.wmv", "~Canção-"},
     };
     for (const Case& c : cases) {
-        const wxString chosen = wxString::FromUTF8(c.chosen);
-        EXPECT_EQ(c.wmv, std::string(VideoExportCommand::TemporaryVideoPath(chosen).utf8_str())) << c.chosen;
-        EXPECT_EQ(c.mp4, std::string(VideoExportCommand::TemporaryMp4Path(chosen).utf8_str())) << c.chosen;
+        const wxString chosen = wxString::FromUTF8(folder.Path(c.chosen));
+        for (const std::string extension : {".wmv", ".mp4"}) {
+            const auto reserve = extension == ".wmv" ? VideoExportCommand::TemporaryVideoPath
+                                                     : VideoExportCommand::TemporaryMp4Path;
+            const std::string first(reserve(chosen).utf8_str());
+            const std::string second(reserve(chosen).utf8_str());
+            const std::string start = folder.Path(c.prefix);
+            EXPECT_NE(first, second) << c.chosen;
+            for (const std::string& path : {first, second}) {
+                ASSERT_EQ(start.size() + 6 + extension.size(), path.size()) << path;
+                EXPECT_EQ(start, path.substr(0, start.size())) << path;
+                EXPECT_EQ(extension, path.substr(path.size() - extension.size())) << path;
+                EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+                std::filesystem::remove(path);
+            }
+        }
     }
+    EXPECT_EQ(VideoExportCommand::TemporaryVideoPath(wxString::FromUTF8(folder.Path("missing/Song.wmv"))),
+              wxString());
 }
 
 TEST_F(VideoExportTest, SongLengthCountsWholeSeconds)
@@ -209,7 +223,7 @@ TEST_F(VideoExportTest, ConverterGetsItsArgumentVectorAndTheResultIsPutInPlace)
             std::ofstream(args.back()) << "mp4 bytes";
             return true;
         });
-    const std::string wmv = folder.Path("~My Song.wmv");
+    const std::string wmv = folder.Path("~My Song-123456.wmv");
     const std::string mp4 = folder.Path("My Song.mp4");
     ASSERT_TRUE(editor_testing::WriteBytes(wmv, "wmv bytes"));
     VideoExportCommand command(&host);
@@ -219,12 +233,15 @@ TEST_F(VideoExportTest, ConverterGetsItsArgumentVectorAndTheResultIsPutInPlace)
 
     EXPECT_TRUE(ok);
     EXPECT_EQ("/opt/convert/ffmpeg", program);
+    ASSERT_FALSE(recorded.empty());
+    const std::string output = recorded.back();
+    EXPECT_EQ(folder.Path("~My Song-"), output.substr(0, folder.Path("~My Song-").size()));
     const std::vector<std::string> expected = {
-        "-i", wmv, "-f", "mp4", "-vcodec", "h264", "-bufsize", "256", "-g", "250", "-s", "320x240", "-b", "192k",
-        "-maxrate", "768", "-acodec", "aac", "-ab", "128k", folder.Path("~My Song.mp4")};
+        "-y", "-i", wmv, "-f", "mp4", "-vcodec", "h264", "-bufsize", "256", "-g", "250", "-s", "320x240", "-b",
+        "192k", "-maxrate", "768", "-acodec", "aac", "-ab", "128k", output};
     EXPECT_EQ(expected, recorded);
     EXPECT_EQ("mp4 bytes", ReadFile(mp4));
-    EXPECT_EQ((std::vector<std::string>{"My Song.mp4", "song.wav", "~My Song.wmv"}), Entries(Folder()));
+    EXPECT_EQ((std::vector<std::string>{"My Song.mp4", "song.wav", "~My Song-123456.wmv"}), Entries(Folder()));
 }
 
 TEST_F(VideoExportTest, ConverterIsLookedForBesideTheEditorThenOnPath)
@@ -257,6 +274,7 @@ TEST_F(VideoExportTest, ExistingTargetAnsweredNoWritesNothing)
 TEST_F(VideoExportTest, ExistingTargetAnsweredYesIsReplacedByTheNewVideo)
 {
     ASSERT_TRUE(editor_testing::WriteBytes(folder.Path("Song.wmv"), "old video"));
+    ASSERT_TRUE(editor_testing::WriteBytes(folder.Path("~Song.wmv"), "the user's own file"));
     AddChord(0, 0);
     AddVerse(0, "la la");
     win::MessageBoxRecorder boxes;
@@ -271,7 +289,8 @@ TEST_F(VideoExportTest, ExistingTargetAnsweredYesIsReplacedByTheNewVideo)
     EXPECT_EQ(win::MB_OK, boxes.Calls()[1].style);
     const std::string video = ReadFile(folder.Path("Song.wmv"));
     EXPECT_GT(video.size(), 1000u);
-    EXPECT_EQ((std::vector<std::string>{"Song.wmv", "song.wav"}), Entries(Folder()));
+    EXPECT_EQ("the user's own file", ReadFile(folder.Path("~Song.wmv")));
+    EXPECT_EQ((std::vector<std::string>{"Song.wmv", "song.wav", "~Song.wmv"}), Entries(Folder()));
     // WMV: the gauge ends at the song's length; the converter text shows all the same.
     EXPECT_EQ(7000, host.range);
     EXPECT_EQ(2000, host.lastValue);
@@ -282,6 +301,8 @@ TEST_F(VideoExportTest, ExistingTargetAnsweredYesIsReplacedByTheNewVideo)
 TEST_F(VideoExportTest, CancelInTheProgressDialogKeepsTheOldFileAndLeavesNoTemporaryFile)
 {
     ASSERT_TRUE(editor_testing::WriteBytes(folder.Path("Song.mp4"), "old video"));
+    for (const char* own : {"~Song.wmv", "~Song.mp4"})
+        ASSERT_TRUE(editor_testing::WriteBytes(folder.Path(own), own));
     host.request.fileName = wxString::FromUTF8(folder.Path("Song.mp4"));
     host.request.videoType = 1;
     host.cancelAtMs = 1000;
@@ -297,7 +318,9 @@ TEST_F(VideoExportTest, CancelInTheProgressDialogKeepsTheOldFileAndLeavesNoTempo
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(starts.Calls().empty());
     EXPECT_EQ("old video", ReadFile(folder.Path("Song.mp4")));
-    EXPECT_EQ((std::vector<std::string>{"Song.mp4", "song.wav"}), Entries(Folder()));
+    for (const char* own : {"~Song.wmv", "~Song.mp4"})
+        EXPECT_EQ(own, ReadFile(folder.Path(own)));
+    EXPECT_EQ((std::vector<std::string>{"Song.mp4", "song.wav", "~Song.mp4", "~Song.wmv"}), Entries(Folder()));
 }
 
 TEST_F(VideoExportTest, FailedConversionLeavesNothingBehind)
