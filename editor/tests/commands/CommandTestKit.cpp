@@ -80,7 +80,9 @@ int FakeEditingHost::ShowVerseDialog(const wxString& text, std::int64_t position
 void CommandTest::SetUp() {
     const std::string languagePath = folder.Path("Language.idm");
     ASSERT_TRUE(editor_testing::WriteBytes(languagePath, "[VelorinEditor]\nTitle=Velorin Editor\n"
-                                                         "[EditInformation]\ncollisionInsert=collision insert\n"));
+                                                         "[EditInformation]\ncollisionInsert=collision insert\n"
+                                                         "[MenuEdit]\nEdit=Edit\nRemove=Remove\n"
+                                                         "[GridLyrics]\nTime=Time\nLyrics=Lyrics\n"));
     ASSERT_TRUE(Lexicant::GetInstance()->LoadLanguageFile(languagePath));
     const std::string songPath = folder.Path("song.wav");
     ASSERT_TRUE(editor_testing::WriteWav(songPath, kRate, 1, 20.0));

@@ -1,0 +1,75 @@
+// The lyrics grid: rows in time order, an edit of a text through the grid's own editor, a
+// double-click on a row, and an empty document (an empty table must never be asked to delete
+// rows: the assert handler fails the test).
+
+#include <gtest/gtest.h>
+
+#include <wx/textctrl.h>
+
+#include "document/Qv7.h"
+#include "editor/core/AudioPlayer.h"
+#include "editor/ui/LyricsGrid.h"
+#include "editor/ui/TimelineCanvas.h"
+#include "editor/tests/canvas/CanvasTestKit.h"
+
+namespace canvas_testing {
+namespace {
+
+using LyricsGridTest = CanvasTest;
+
+TEST_F(LyricsGridTest, RowsFollowTheVersesInTimeOrder) {
+    grid->Refill(); // nothing to show, nothing to delete
+    EXPECT_EQ(grid->GetNumberRows(), 0);
+    AddVerse(65430, "third");
+    AddVerse(0, "first");
+    AddVerse(1500, "second");
+    grid->Refill();
+    grid->Refill();
+    ASSERT_EQ(grid->GetNumberRows(), 3);
+    const char* texts[] = {"first", "second", "third"};
+    const char* times[] = {"00:00.000", "00:01.500", "01:05.430"};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(grid->GetCellValue(row, 1), texts[row]);
+        EXPECT_EQ(grid->GetCellValue(row, 0), times[row]);
+        EXPECT_TRUE(grid->IsReadOnly(row, 0));
+        EXPECT_FALSE(grid->IsReadOnly(row, 1));
+    }
+    grid->Forget();
+    EXPECT_EQ(grid->GetNumberRows(), 0);
+    EXPECT_EQ(grid->GetVerse(0), nullptr);
+}
+
+TEST_F(LyricsGridTest, AnEditChangesTheVerseMovesTheCursorAndMarksTheDocument) {
+    AddVerse(500, "one");
+    AddVerse(2000, "two");
+    VerseQv7Element* third = AddVerse(9000, "three");
+    grid->Refill();
+    ASSERT_FALSE(host.document.IsModified());
+
+    grid->SetGridCursor(2, 1);
+    grid->EnableCellEditControl();
+    ASSERT_TRUE(grid->IsCellEditControlShown());
+    auto* editor = dynamic_cast<wxTextCtrl*>(grid->GetCellEditor(2, 1)->GetControl());
+    ASSERT_NE(editor, nullptr);
+    editor->SetValue("three, sung again");
+    grid->DisableCellEditControl();
+
+    EXPECT_EQ(third->GetText(), "three, sung again");
+    EXPECT_EQ(AudioPlayer::GetInstance()->GetPositionPx(), 9000);
+    EXPECT_EQ(canvas->GetViewStartPx(), 9000) << "the canvas shows the verse";
+    EXPECT_TRUE(host.document.IsModified());
+}
+
+TEST_F(LyricsGridTest, ADoubleClickOnARowPlacesTheCursorThere) {
+    AddVerse(500, "one");
+    AddVerse(4400, "two");
+    grid->Refill();
+    wxGridEvent event(grid->GetId(), wxEVT_GRID_CELL_LEFT_DCLICK, grid, 1, 1);
+    grid->GetEventHandler()->ProcessEvent(event);
+    EXPECT_EQ(AudioPlayer::GetInstance()->GetPositionPx(), 4400);
+    EXPECT_EQ(canvas->GetViewStartPx(), 4400);
+    EXPECT_FALSE(host.document.IsModified());
+}
+
+} // namespace
+} // namespace canvas_testing
