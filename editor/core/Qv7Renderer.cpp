@@ -37,6 +37,12 @@ wxFont Qv7Renderer::LabelFont() {
 void Qv7Renderer::DrawLabels(wxDC& dc, float pixelsPerMs) {
     m_dc = &dc;
     m_pixelsPerMs = pixelsPerMs;
+    // One font for the whole walk; the label sizes measured with it stay valid while it does.
+    m_font = LabelFont();
+    if (m_font.GetFaceName() != m_measuredFace) {
+        m_extents.clear();
+        m_measuredFace = m_font.GetFaceName();
+    }
     AudioDocument::VisibleColumns(dc, m_shownLeft, m_shownRight);
     m_document->Accept(*this);
     // Leaves the context with the label size but the default face for whoever draws next.
@@ -50,7 +56,7 @@ void Qv7Renderer::VisitChildren(CompositeQv7Element& element) {
     for (int i = 0; Qv7Element* child = element.GetChild(i); ++i) {
         const wxColour colour = child->GetAppearance()->IsSelected() && !printing ? wxColour(255, 0, 0)
                                                                                  : wxColour(0, 0, 0);
-        m_dc->SetFont(LabelFont());
+        m_dc->SetFont(m_font);
         m_dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
         m_dc->SetTextForeground(colour);
         m_dc->SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
@@ -97,9 +103,11 @@ void Qv7Renderer::Visit(ChordQv7Element& element) {
         return;
     }
 
-    wxCoord width = 0;
-    wxCoord height = 0;
-    m_dc->GetTextExtent(name, &width, &height);
+    // Measuring text is the costly part of a paint: each name is measured once.
+    auto extent = m_extents.find(name);
+    if (extent == m_extents.end()) extent = m_extents.emplace(name, m_dc->GetTextExtent(name)).first;
+    const wxCoord width = extent->second.GetWidth();
+    const wxCoord height = extent->second.GetHeight();
     const int x = AudioDocument::ColumnOf(m_pixelsPerMs, time);
     const int y = kChordTextCentreY - height / 2;
     element.GetAppearance()->SetBoundingBox(

@@ -6,6 +6,7 @@
 // columns the context shows are drawn.
 
 #include <cstdint>
+#include <map>
 
 #include <wx/font.h>
 
@@ -50,6 +51,9 @@ private:
     wxDC* m_dc = nullptr;
     DocumentQv7Element* m_document;
     float m_pixelsPerMs = 0.0f;
+    wxFont m_font;
+    wxString m_measuredFace;
+    std::map<wxString, wxSize> m_extents;
     std::int64_t m_shownLeft = 0;
     std::int64_t m_shownRight = 0;
 };
