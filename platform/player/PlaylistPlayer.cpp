@@ -1,12 +1,14 @@
 #include "platform/player/PlaylistPlayer.h"
 
+#include "platform/win/MessagePump.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace wmp {
 
-PlaylistPlayer::PlaylistPlayer(std::unique_ptr<Transport> transport, Decoder decoder)
-    : m_transport(std::move(transport)), m_decoder(std::move(decoder)), m_core(new PlayerCore(*this))
+PlaylistPlayer::PlaylistPlayer(std::unique_ptr<Transport> transport, Opener opener)
+    : m_transport(std::move(transport)), m_opener(std::move(opener)), m_core(new PlayerCore(*this))
 {
     m_core->AddRef();
     // What an effect draws through the window (RenderWindowed) becomes the frame.
@@ -35,7 +37,7 @@ bool PlaylistPlayer::HostEffect(const std::string& key, std::string* error)
     const bool hosted = m_effect.Activate(key, m_core, &m_window, error);
     // An effect chosen while a song is open learns of it at once.
     if (hosted && m_media)
-        m_effect.NotifyNewMedia(m_media.Get(), m_audio->channels, m_audio->sampleRate, m_media->Name());
+        m_effect.NotifyNewMedia(m_media.Get(), m_song->Channels(), m_song->SampleRate(), m_media->Name());
     return hosted;
 }
 
@@ -70,9 +72,11 @@ bool PlaylistPlayer::OpenNow(std::size_t index)
     SetOpenState(wmposMediaChanging);
     const std::string& path = m_playlist[index];
 
-    auto audio = std::make_shared<DecodedAudio>();
     std::string error;
-    if (!m_decoder || !m_decoder(path, audio.get(), &error)) {
+    const std::shared_ptr<StreamedSong> song = OpenSong(path, &error);
+    // Another song was chosen while this one was being measured: that one is opened instead.
+    if (!song && m_pendingIndex >= 0) return false;
+    if (!song) {
         // The song before is closed, not left behind to play under the name of this one.
         m_current = static_cast<int>(index);
         Unload();
@@ -80,10 +84,10 @@ bool PlaylistPlayer::OpenNow(std::size_t index)
         return false;
     }
     m_current = static_cast<int>(index);
-    m_audio = audio;
-    m_media = com::ComPtr<PlayerMedia>(new PlayerMedia(path, audio->DurationSeconds(), audio->title));
+    m_song = song;
+    m_media = com::ComPtr<PlayerMedia>(new PlayerMedia(path, song->DurationSeconds(), song->Title()));
     m_core->SetCurrentMedia(m_media.Get());
-    m_transport->Load(m_audio);
+    m_transport->Load(m_song);
     SetOpenState(wmposMediaOpen);
     m_core->Events().Fire([this](IWMPEvents* sink) {
         sink->CurrentItemChange(m_media.Get());
@@ -93,14 +97,32 @@ bool PlaylistPlayer::OpenNow(std::size_t index)
 
     // Keep our own reference: a message pumped during the call may open another song.
     const com::ComPtr<PlayerMedia> media = m_media;
-    m_effect.NotifyNewMedia(media.Get(), audio->channels, audio->sampleRate, media->Name());
+    m_effect.NotifyNewMedia(media.Get(), song->Channels(), song->SampleRate(), media->Name());
     if (m_media.Get() == media.Get()) SetPlayState(wmppsReady);
     return true;
 }
 
+std::shared_ptr<StreamedSong> PlaylistPlayer::OpenSong(const std::string& path, std::string* error)
+{
+    std::unique_ptr<AudioSource> source = m_opener ? m_opener(path, error) : nullptr;
+    if (!source) return nullptr;
+    auto song = std::make_shared<StreamedSong>(std::move(source));
+    // Measuring reads the whole file: the window goes on answering meanwhile.
+    m_measuring = true;
+    while (song->Measure() && m_pendingIndex < 0) win::DispatchOnePendingMessage();
+    m_measuring = false;
+    if (m_pendingIndex >= 0) return nullptr;
+    if (song->FrameCount() == 0) {
+        *error = "the file holds no sound";
+        return nullptr;
+    }
+    return song;
+}
+
 void PlaylistPlayer::Play()
 {
-    if (!m_audio) return;
+    // While a song is measured, the one still loaded is not the one the user chose.
+    if (!m_song || m_measuring) return;
     if (m_transport->AtEnd()) m_transport->Seek(0.0);
     m_transport->Play();
     SetPlayState(wmppsPlaying);
@@ -116,12 +138,12 @@ void PlaylistPlayer::Pause()
 void PlaylistPlayer::Stop()
 {
     m_transport->Stop();
-    if (m_audio) SetPlayState(wmppsStopped);
+    if (m_song) SetPlayState(wmppsStopped);
 }
 
 void PlaylistPlayer::Seek(double seconds)
 {
-    if (!m_audio) return;
+    if (!m_song) return;
     const double before = m_transport->Position();
     m_transport->Seek(std::clamp(seconds, 0.0, Duration()));
     const double after = m_transport->Position();
@@ -158,14 +180,14 @@ void PlaylistPlayer::Unload()
 {
     m_transport->Stop();
     m_transport->Load(nullptr);
-    m_audio.reset();
+    m_song.reset();
     m_media.Reset();
     m_core->SetCurrentMedia(nullptr);
     SetOpenState(wmposUndefined);
     SetPlayState(wmppsStopped);
 }
 
-double PlaylistPlayer::Position() const { return m_audio ? m_transport->Position() : 0.0; }
+double PlaylistPlayer::Position() const { return m_song ? m_transport->Position() : 0.0; }
 
 void PlaylistPlayer::Tick()
 {
@@ -185,15 +207,16 @@ void PlaylistPlayer::FillLevels(TimedLevel& levels) const
     levels.state = m_playState == wmppsPlaying ? play_state : m_playState == wmppsPaused ? pause_state : stop_state;
     const double position = Position();
     levels.timeStamp = static_cast<LONGLONG>(position * 1e7);
-    if (!m_audio || m_audio->channels <= 0) return;
-    const std::size_t frames = m_audio->FrameCount();
-    const std::size_t first = static_cast<std::size_t>(position * m_audio->sampleRate);
-    for (int channel = 0; channel < 2; ++channel) {
-        const int source = std::min(channel, m_audio->channels - 1);
-        for (int i = 0; i < SA_BUFFER_SIZE && first + i < frames; ++i) {
-            const int sample = m_audio->samples[(first + i) * m_audio->channels + source];
-            levels.waveform[channel][i] = static_cast<unsigned char>(128 + sample / 256);
-        }
+    if (!m_song) return;
+    // The frames from the position on, as the sound card is about to play them.
+    const std::size_t channels = static_cast<std::size_t>(m_song->Channels());
+    std::vector<std::int16_t> samples(SA_BUFFER_SIZE * channels);
+    const std::size_t first = static_cast<std::size_t>(position * m_song->SampleRate());
+    const std::size_t count = m_song->Read(first, samples.data(), SA_BUFFER_SIZE);
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        const std::size_t source = std::min(channel, channels - 1);
+        for (std::size_t i = 0; i < count; ++i)
+            levels.waveform[channel][i] = static_cast<unsigned char>(128 + samples[i * channels + source] / 256);
     }
 }
 

@@ -11,9 +11,9 @@ long long Microseconds(double seconds) { return std::llround(seconds * 1e6); }
 
 } // namespace
 
-void VirtualClock::Load(std::shared_ptr<const DecodedAudio> audio)
+void VirtualClock::Load(std::shared_ptr<StreamedSong> song)
 {
-    m_durationUs = audio ? Microseconds(audio->DurationSeconds()) : 0;
+    m_durationUs = song ? Microseconds(song->DurationSeconds()) : 0;
     Stop();
 }
 

@@ -3,7 +3,7 @@
 // the headless one. The player tells it what to play and reads the position back; the
 // transport knows nothing of play states, songs or plug-ins.
 
-#include "platform/player/DecodedAudio.h"
+#include "platform/player/StreamedSong.h"
 
 #include <memory>
 
@@ -12,8 +12,8 @@ namespace wmp {
 class Transport {
 public:
     virtual ~Transport() = default;
-    // Takes the song to play (shared with the player), stopped at position 0.
-    virtual void Load(std::shared_ptr<const DecodedAudio> audio) = 0;
+    // Takes the song to play (shared with the player, measured), stopped at position 0.
+    virtual void Load(std::shared_ptr<StreamedSong> song) = 0;
     virtual void Play() = 0;
     virtual void Pause() = 0;
     // Stops and goes back to position 0.
@@ -31,7 +31,7 @@ public:
 // reader who truncates seconds * 1000 gets the exact millisecond.
 class VirtualClock final : public Transport {
 public:
-    void Load(std::shared_ptr<const DecodedAudio> audio) override;
+    void Load(std::shared_ptr<StreamedSong> song) override;
     void Play() override { m_playing = true; }
     void Pause() override { m_playing = false; }
     void Stop() override;

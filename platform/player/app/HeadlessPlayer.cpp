@@ -3,7 +3,7 @@
 #include "platform/player/ChordReport.h"
 #include "platform/player/PlaylistPlayer.h"
 #include "platform/player/PlayerRegistry.h"
-#include "platform/player/app/AudioDecoder.h"
+#include "platform/player/app/AudioFile.h"
 #include "platform/player/app/ScriptedAnswers.h"
 #include "platform/win/MessagePump.h"
 
@@ -45,7 +45,7 @@ public:
     {
         auto clock = std::make_unique<VirtualClock>();
         m_clock = clock.get();
-        m_player = std::make_unique<PlaylistPlayer>(std::move(clock), &DecodeAudioFile);
+        m_player = std::make_unique<PlaylistPlayer>(std::move(clock), &OpenAudioFile);
         PlaylistPlayer::Listener listener;
         listener.songChanged = [this] { AnnounceSong(); };
         listener.error = [this](const std::string& message) {

@@ -1,7 +1,7 @@
 #include "platform/player/app/PlayerFrame.h"
 
 #include "platform/player/PlayerRegistry.h"
-#include "platform/player/app/AudioDecoder.h"
+#include "platform/player/app/AudioFile.h"
 #include "platform/player/app/SdlTransport.h"
 #include "platform/player/app/VisualPanel.h"
 
@@ -31,7 +31,7 @@ PlayerFrame::PlayerFrame(const PlayerOptions& options)
     auto transport = std::make_unique<SdlTransport>();
     if (!transport->DeviceError().empty())
         std::fprintf(stderr, "wmplayer: no sound (%s)\n", transport->DeviceError().c_str());
-    m_player = std::make_unique<PlaylistPlayer>(std::move(transport), &DecodeAudioFile);
+    m_player = std::make_unique<PlaylistPlayer>(std::move(transport), &OpenAudioFile);
     PlaylistPlayer::Listener listener;
     listener.songChanged = [this] {
         // An error of an earlier song is no longer news once another one plays.
@@ -302,9 +302,9 @@ void PlayerFrame::OnCloseTimer(wxTimerEvent&) { Close(false); }
 
 void PlayerFrame::OnClose(wxCloseEvent& event)
 {
-    // Closing from inside the effect's own call (its analysis pumps messages) would pull the
-    // window from under it: try again once it has returned.
-    if ((m_player->Effect().IsNotifying() || m_rendering || m_ticking) && event.CanVeto()) {
+    // Closing while a song is being opened (measuring it and the effect's analysis pump
+    // messages) would pull the player from under that call: try again once it has returned.
+    if ((m_player->IsOpening() || m_player->Effect().IsNotifying() || m_rendering || m_ticking) && event.CanVeto()) {
         event.Veto();
         m_closeTimer.StartOnce(200);
         return;

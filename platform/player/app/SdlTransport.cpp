@@ -32,29 +32,27 @@ void SdlTransport::Fill(void* self, Uint8* stream, int length)
 {
     auto* transport = static_cast<SdlTransport*>(self);
     std::memset(stream, 0, static_cast<std::size_t>(length));
-    const DecodedAudio* audio = transport->m_audio.get();
-    if (!audio || !transport->m_playing) return;
-    const std::size_t bytesPerFrame = sizeof(std::int16_t) * audio->channels;
+    StreamedSong* song = transport->m_song.get();
+    if (!song || !transport->m_playing) return;
+    const std::size_t bytesPerFrame = sizeof(std::int16_t) * static_cast<std::size_t>(song->Channels());
     const std::size_t wanted = static_cast<std::size_t>(length) / bytesPerFrame;
-    const std::size_t frames = audio->FrameCount();
-    const std::size_t available = transport->m_frame < frames ? frames - transport->m_frame : 0;
-    const std::size_t count = std::min(wanted, available);
-    std::memcpy(stream, audio->samples.data() + transport->m_frame * audio->channels, count * bytesPerFrame);
-    transport->m_frame += count;
+    const std::size_t count = song->Read(transport->m_frame, reinterpret_cast<std::int16_t*>(stream), wanted);
+    // A file that gives out before its measured end (cut short meanwhile) ends the song there.
+    transport->m_frame = count < wanted ? song->FrameCount() : transport->m_frame + count;
 }
 
-void SdlTransport::Load(std::shared_ptr<const DecodedAudio> audio)
+void SdlTransport::Load(std::shared_ptr<StreamedSong> song)
 {
     CloseDevice();
-    m_audio = std::move(audio);
+    m_song = std::move(song);
     m_frame = 0;
     m_playing = false;
     m_clockBase = 0.0;
-    if (!m_audio || !m_sdlStarted) return;
+    if (!m_song || !m_sdlStarted) return;
     SDL_AudioSpec wanted{};
-    wanted.freq = m_audio->sampleRate;
+    wanted.freq = m_song->SampleRate();
     wanted.format = AUDIO_S16SYS;
-    wanted.channels = static_cast<Uint8>(m_audio->channels);
+    wanted.channels = static_cast<Uint8>(m_song->Channels());
     wanted.samples = 1024;
     wanted.callback = &SdlTransport::Fill;
     wanted.userdata = this;
@@ -65,7 +63,7 @@ void SdlTransport::Load(std::shared_ptr<const DecodedAudio> audio)
 
 void SdlTransport::Play()
 {
-    if (!m_audio || m_playing) return;
+    if (!m_song || m_playing) return;
     if (m_device != 0) {
         SDL_LockAudioDevice(m_device);
         m_playing = true;
@@ -99,11 +97,11 @@ void SdlTransport::Stop()
 
 void SdlTransport::Seek(double seconds)
 {
-    if (!m_audio) return;
-    const double clamped = std::clamp(seconds, 0.0, m_audio->DurationSeconds());
+    if (!m_song) return;
+    const double clamped = std::clamp(seconds, 0.0, m_song->DurationSeconds());
     if (m_device != 0) {
         SDL_LockAudioDevice(m_device);
-        m_frame = std::min(m_audio->FrameCount(), static_cast<std::size_t>(clamped * m_audio->sampleRate));
+        m_frame = std::min(m_song->FrameCount(), static_cast<std::size_t>(clamped * m_song->SampleRate()));
         SDL_UnlockAudioDevice(m_device);
     } else {
         m_clockBase = clamped;
@@ -113,26 +111,26 @@ void SdlTransport::Seek(double seconds)
 
 double SdlTransport::WallClockPosition() const
 {
-    if (!m_audio) return 0.0;
+    if (!m_song) return 0.0;
     double position = m_clockBase;
     if (m_playing)
         position += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_clockStart).count();
-    return std::min(position, m_audio->DurationSeconds());
+    return std::min(position, m_song->DurationSeconds());
 }
 
 double SdlTransport::Position() const
 {
-    if (!m_audio) return 0.0;
+    if (!m_song) return 0.0;
     if (m_device == 0) return WallClockPosition();
     SDL_LockAudioDevice(m_device);
     const std::size_t frame = m_frame;
     SDL_UnlockAudioDevice(m_device);
-    return static_cast<double>(frame) / m_audio->sampleRate;
+    return static_cast<double>(frame) / m_song->SampleRate();
 }
 
 bool SdlTransport::AtEnd() const
 {
-    return m_audio && Position() >= m_audio->DurationSeconds();
+    return m_song && Position() >= m_song->DurationSeconds();
 }
 
 } // namespace wmp

@@ -1,8 +1,8 @@
 #pragma once
-// Plays a decoded song on the sound card through SDL2 audio; the play position is what the
-// device has taken. Where no audio device can be opened (SDL_AUDIODRIVER=dummy works
-// everywhere; a machine without one may fail), the position follows the wall clock instead,
-// so the picture still runs in time. SDL's audio thread is the only other thread; it reads
+// Plays a song on the sound card through SDL2 audio, decoding it as the device asks for sound;
+// the play position is what the device has taken. Where no audio device can be opened
+// (SDL_AUDIODRIVER=dummy works everywhere; a machine without one may fail), the position
+// follows the wall clock instead, so the picture still runs in time. SDL's audio thread is the only other thread; it reads
 // the song and the frame counter under SDL's device lock.
 
 #include "platform/player/Transport.h"
@@ -21,7 +21,7 @@ public:
     SdlTransport(const SdlTransport&) = delete;
     SdlTransport& operator=(const SdlTransport&) = delete;
 
-    void Load(std::shared_ptr<const DecodedAudio> audio) override;
+    void Load(std::shared_ptr<StreamedSong> song) override;
     void Play() override;
     void Pause() override;
     void Stop() override;
@@ -40,7 +40,7 @@ private:
     bool m_sdlStarted = false;
     SDL_AudioDeviceID m_device = 0;
     std::string m_deviceError;
-    std::shared_ptr<const DecodedAudio> m_audio;
+    std::shared_ptr<StreamedSong> m_song;
     std::size_t m_frame = 0;  // next frame the device takes; under the device lock
     bool m_playing = false;
     // Without a device: the position at the last start or seek, and when that was.

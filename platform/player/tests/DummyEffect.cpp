@@ -6,6 +6,7 @@
 #include "platform/win/MessagePump.h"
 #include "platform/win/Registry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -69,7 +70,10 @@ public:
         const unsigned now = static_cast<unsigned>(seconds * 1000.0);
         Log("Render " + std::to_string(levels->state) + " " + std::to_string(now));
         const int red = now / 20 > 255 ? 255 : static_cast<int>(now / 20);
-        gdi::FillRect(dc, *rect, gdi::Rgb(red, 0, 128));
+        // Green: twice the loudest swing of the left channel's waveform, so tests see the sound.
+        int swing = 0;
+        for (int i = 0; i < SA_BUFFER_SIZE; ++i) swing = std::max(swing, std::abs(levels->waveform[0][i] - 128));
+        gdi::FillRect(dc, *rect, gdi::Rgb(red, std::min(255, 2 * swing), 128));
         static const char* const chords[] = {"C", "G", "Am", "F"};
         const std::string chord = levels->state == stop_state ? "" : chords[(now / 1000) % 4];
         if (chord != m_chord) {

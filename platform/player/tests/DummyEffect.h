@@ -6,9 +6,9 @@
 //   Render <state> <position ms> | Click <x> <y> | PlayStateChange <state>
 //   PositionChange <from ms> <to ms> | EndOfStream | CurrentItemChange <source URL>
 // NotifyNewMedia asks a Yes/No question (caption "Dummy"; not when env DUMMY_EFFECT_QUIET is
-// set) and pumps one message. Render fills
-// the rectangle with red = position / 20 (at most 255), green 0, blue 128, and reports the
-// chord C, G, Am, F by the second of the position (none when stopped).
+// set) and pumps one message. Render fills the rectangle with red = position / 20 (at most
+// 255), green = twice the loudest swing of the waveform it is given (0 for silence), blue 128,
+// and reports the chord C, G, Am, F by the second of the position (none when stopped).
 
 #include "platform/com/Guid.h"
 

@@ -15,16 +15,18 @@ namespace {
 
 using namespace playertest;
 
-// The red of the frame's centre pixel.
-int CentreRed(const std::string& png, int width, int height)
+// One colour (0 red, 1 green) of the frame's centre pixel.
+int CentreColour(const std::string& png, int width, int height, int colour = 0)
 {
     gdi::UniqueBitmap bitmap(gdi::LoadImageFile(png, gdi::Rgb(0, 0, 0)));
     if (!bitmap) return -1;
     const std::vector<unsigned char> rgb = gdi::ReadPixelsRgb(bitmap.get());
     const gdi::SIZE size = gdi::GetBitmapSize(bitmap.get());
     if (size.cx != width || size.cy != height) return -2;
-    return rgb[(std::size_t(height / 2) * width + width / 2) * 3];
+    return rgb[(std::size_t(height / 2) * width + width / 2) * 3 + colour];
 }
+
+int CentreRed(const std::string& png, int width, int height) { return CentreColour(png, width, height); }
 
 class Headless : public ::testing::Test {
 protected:
@@ -85,6 +87,50 @@ TEST_F(Headless, PlaysSongsAnswersQuestionsPrintsChordsAndWritesFrames)
     EXPECT_EQ("Render 2 40", renders[1]);
     EXPECT_EQ("Render 2 1000", renders[25]);
 }
+
+// A song streamed from a WAV, MP3 or WMA file on the virtual clock: its length, frames at
+// exact positions showing the sound played there, and its end.
+class HeadlessStreaming : public Headless, public ::testing::WithParamInterface<const char*> {
+};
+
+TEST_P(HeadlessStreaming, PlaysTheSongOnTheVirtualClockWithTheSoundAtEachPosition)
+{
+    std::string song = m_folder + "/steps.wav";
+    WriteStepsWav(song, 6, 1.0);
+    if (std::string(GetParam()) != "wav") song = EncodeSong(song, GetParam());
+    ASSERT_FALSE(song.empty());
+    const std::string silent = m_folder + "/silent.png";
+    const std::string soft = m_folder + "/soft.png";
+    const std::string loud = m_folder + "/loud.png";
+    const ProgramResult run = RunProgram(WMPLAYER, {"--headless", "--effect", kDummyEffectKey, "--answer", "no",
+                                                    "--size", "64x48", "--frame", "520:" + silent, "--frame",
+                                                    "2520:" + soft, "--frame", "4520:" + loud, song});
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    EXPECT_TRUE(Contains(run.output, "song 1: " + song + " (6.0 s)\n")) << run.output;
+    EXPECT_TRUE(Contains(run.output, "end of song 1\n")) << run.output;
+
+    // Red tells the position, green the sound there: silence, then steps 2 and 4 of loudness.
+    EXPECT_EQ(26, CentreColour(silent, 64, 48, 0));
+    EXPECT_EQ(126, CentreColour(soft, 64, 48, 0));
+    EXPECT_EQ(226, CentreColour(loud, 64, 48, 0));
+    EXPECT_EQ(0, CentreColour(silent, 64, 48, 1));
+    const int softGreen = CentreColour(soft, 64, 48, 1);
+    const int loudGreen = CentreColour(loud, 64, 48, 1);
+    const int stepSwing = 2 * kStepLoudness / 256;  // green of one step at full swing
+    EXPECT_GT(softGreen, stepSwing) << "step 2";
+    EXPECT_LE(softGreen, 2 * stepSwing + 2) << "step 2";
+    EXPECT_GT(loudGreen, 3 * stepSwing) << "step 4";
+    EXPECT_LE(loudGreen, 4 * stepSwing + 2) << "step 4";
+
+    // 25 frames a second from 0 to the end of the song, and one stopped frame.
+    const std::vector<std::string> renders = LinesStartingWith(ReadLines(m_log), "Render 2 ");
+    ASSERT_GE(renders.size(), 149u);
+    EXPECT_EQ("Render 2 0", renders[0]);
+    EXPECT_EQ("Render 2 4000", renders[100]);
+    EXPECT_NEAR(5960, std::stoi(renders.back().substr(9)), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, HeadlessStreaming, ::testing::Values("wav", "mp3", "wma"));
 
 TEST_F(Headless, StopsEachSongAtThePlayLimitAndReportsFramesNeverReached)
 {

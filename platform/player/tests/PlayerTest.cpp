@@ -6,6 +6,7 @@
 #include "platform/player/EffectCatalog.h"
 #include "platform/win/Broadcast.h"
 #include "platform/player/tests/DummyEffect.h"
+#include "platform/player/tests/MemorySource.h"
 #include "platform/player/tests/TestSupport.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/MessagePump.h"
@@ -16,17 +17,17 @@ namespace {
 
 using namespace playertest;
 
-// Songs without files: the path's last character gives the length in tenths of a second.
-bool FakeDecode(const std::string& path, wmp::DecodedAudio* audio, std::string* error)
+// Songs without files, 1000 frames a second: the path's last character gives the length in
+// tenths of a second; a "long" one lasts 100 s, which takes the player several slices to measure.
+std::unique_ptr<wmp::AudioSource> FakeOpen(const std::string& path, std::string* error)
 {
     if (path.find("broken") != std::string::npos) {
         *error = "damaged";
-        return false;
+        return nullptr;
     }
-    audio->sampleRate = 1000;
-    audio->channels = 2;
-    audio->samples.assign(static_cast<std::size_t>(path.back() - '0') * 100 * 2, 0);
-    return true;
+    const std::size_t frames =
+        path.find("long") != std::string::npos ? 100000 : static_cast<std::size_t>(path.back() - '0') * 100;
+    return std::make_unique<MemorySource>(std::vector<std::int16_t>(frames * 2, 0), 1000, 2);
 }
 
 class PlayerWithEffect : public ::testing::Test {
@@ -38,7 +39,7 @@ protected:
         m_log = StartDummyLog(TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         auto clock = std::make_unique<wmp::VirtualClock>();
         m_clock = clock.get();
-        m_player = std::make_unique<wmp::PlaylistPlayer>(std::move(clock), &FakeDecode);
+        m_player = std::make_unique<wmp::PlaylistPlayer>(std::move(clock), &FakeOpen);
     }
 
     // Plays to the end, one 40 ms frame after another.
@@ -128,6 +129,39 @@ TEST_F(PlayerWithEffect, ASongChosenWhileTheEffectIsBusyWaitsItsTurn)
     EXPECT_EQ(wmppsPlaying, m_player->PlayState());
 }
 
+TEST_F(PlayerWithEffect, MeasuringALongSongKeepsTheWindowAnsweringAndYieldsToTheNextChoice)
+{
+    win::MessageBoxRecorder boxes;
+    std::vector<std::string> errors;
+    wmp::PlaylistPlayer::Listener listener;
+    listener.error = [&](const std::string& message) { errors.push_back(message); };
+    m_player->SetListener(listener);
+    m_player->SetPlaylist({"/songs/long-a", "/songs/long-b"});
+    std::string error;
+    ASSERT_TRUE(m_player->HostEffect(kDummyEffectKey, &error)) << error;
+    // While song a is measured, frames go on and the user picks b: a is dropped at once.
+    int pumped = 0;
+    win::SetMessagePumpHook([&] {
+        if (++pumped == 2) {
+            EXPECT_TRUE(m_player->IsOpening());
+            m_player->RenderFrame(50, 50);
+            m_player->PlayItem(1);
+        }
+        return false;
+    });
+    EXPECT_TRUE(m_player->PlayItem(0));
+    win::SetMessagePumpHook(nullptr);
+
+    EXPECT_GE(pumped, 5) << "between the slices of both songs";
+    EXPECT_EQ((std::vector<std::string>{"NotifyNewMedia /songs/long-b audio depth=1 answer=yes"}),
+              LinesStartingWith(Log(), "NotifyNewMedia"));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(1, m_player->CurrentIndex());
+    EXPECT_EQ(wmppsPlaying, m_player->PlayState());
+    EXPECT_DOUBLE_EQ(100.0, m_player->Duration());
+    EXPECT_FALSE(m_player->IsOpening());
+}
+
 TEST_F(PlayerWithEffect, TellsAdvisedSinksOfSongsSeeksAndEnds)
 {
     win::MessageBoxRecorder boxes;
@@ -181,6 +215,11 @@ TEST_F(PlayerWithEffect, ReportsSongsThatCannotBePlayedAndUnknownEffects)
     EXPECT_EQ(wmppsStopped, m_player->PlayState()) << "nothing left to play";
     EXPECT_TRUE(m_player->Next()) << "Next goes past the failed song";
     EXPECT_EQ("/songs/last-2", m_player->CurrentMedia()->Path());
+
+    // A file that opens but holds not a single frame.
+    m_player->SetPlaylist({"/songs/silent-0"});
+    EXPECT_FALSE(m_player->PlayItem(0));
+    EXPECT_EQ("/songs/silent-0: the file holds no sound", errors.back());
 
     std::string error;
     EXPECT_FALSE(m_player->HostEffect("NoSuchEffect", &error));

@@ -22,11 +22,10 @@ void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes)
     for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-} // namespace
-
-void WriteToneWav(const std::string& path, double seconds, double frequency, int sampleRate)
+// A 16-bit stereo WAV file, both channels the same: sampleOf(frame) for each frame.
+template <typename SampleOf>
+void WriteStereoWav(const std::string& path, std::uint32_t frames, int sampleRate, SampleOf sampleOf)
 {
-    const std::uint32_t frames = static_cast<std::uint32_t>(seconds * sampleRate);
     const std::uint32_t dataBytes = frames * 4;
     std::ofstream out(path, std::ios::binary);
     out.write("RIFF", 4);
@@ -42,10 +41,41 @@ void WriteToneWav(const std::string& path, double seconds, double frequency, int
     out.write("data", 4);
     PutLittleEndian(out, dataBytes, 4);
     for (std::uint32_t f = 0; f < frames; ++f) {
-        const auto sample = static_cast<std::int16_t>(8000.0 * std::sin(2.0 * M_PI * frequency * f / sampleRate));
-        PutLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
-        PutLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
+        const auto sample = static_cast<std::uint16_t>(static_cast<std::int16_t>(sampleOf(f)));
+        PutLittleEndian(out, sample, 2);
+        PutLittleEndian(out, sample, 2);
     }
+}
+
+} // namespace
+
+void WriteToneWav(const std::string& path, double seconds, double frequency, int sampleRate)
+{
+    WriteStereoWav(path, static_cast<std::uint32_t>(seconds * sampleRate), sampleRate, [&](std::uint32_t f) {
+        return 8000.0 * std::sin(2.0 * M_PI * frequency * f / sampleRate);
+    });
+}
+
+int StepsSample(std::size_t frame, double stepSeconds, int sampleRate)
+{
+    const double step = std::floor(frame / (stepSeconds * sampleRate));
+    const double t = double(frame) / sampleRate;
+    return static_cast<int>(step * kStepLoudness *
+                            (0.6 * std::sin(2.0 * M_PI * 441.0 * t) + 0.4 * std::sin(2.0 * M_PI * 317.3 * t)));
+}
+
+void WriteStepsWav(const std::string& path, int steps, double stepSeconds, int sampleRate)
+{
+    WriteStereoWav(path, static_cast<std::uint32_t>(steps * stepSeconds * sampleRate), sampleRate,
+                   [&](std::uint32_t f) { return StepsSample(f, stepSeconds, sampleRate); });
+}
+
+std::string EncodeSong(const std::string& wav, const std::string& extension)
+{
+    const std::string encoded = std::filesystem::path(wav).replace_extension(extension).string();
+    const ProgramResult result = RunProgram("/usr/bin/ffmpeg", {"-loglevel", "error", "-y", "-i", wav, encoded});
+    EXPECT_EQ(0, result.exitCode) << result.output;
+    return result.exitCode == 0 ? encoded : std::string();
 }
 
 std::string TestFolder(const std::string& name)

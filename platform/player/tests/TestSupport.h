@@ -2,6 +2,7 @@
 // What the player tests share: songs written in code, running a program and reading what it
 // printed, the dummy effect's log, and registering the dummy effect.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,15 @@ namespace playertest {
 
 // A 16-bit stereo WAV file of a sine tone.
 void WriteToneWav(const std::string& path, double seconds, double frequency, int sampleRate = 44100);
+// A 16-bit stereo WAV file of steps seconds long each, step k at loudness k * kStepLoudness:
+// two tones of unrelated pitch, so that no shift of a few periods looks like the same sound.
+constexpr int kStepLoudness = 4000;
+void WriteStepsWav(const std::string& path, int steps, double stepSeconds, int sampleRate = 44100);
+// The sample of frame f (either channel) in a file WriteStepsWav wrote.
+int StepsSample(std::size_t frame, double stepSeconds, int sampleRate = 44100);
+// Encodes a WAV file as extension ("mp3", "wma") with the ffmpeg program next to it; the new
+// path, or empty (with a test failure) when it cannot.
+std::string EncodeSong(const std::string& wav, const std::string& extension);
 // A fresh folder for one test's files (under the build's tests folder).
 std::string TestFolder(const std::string& name);
 

@@ -1,0 +1,226 @@
+// Songs streamed from their files: the window of decoded sound the player keeps, exact
+// seeking, the end of a song and its measured length, on sources in memory and on WAV, MP3
+// and WMA files written by the tests.
+
+#include "platform/player/StreamedSong.h"
+#include "platform/player/app/AudioFile.h"
+#include "platform/player/tests/MemorySource.h"
+#include "platform/player/tests/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+using namespace playertest;
+
+// A stereo song in memory whose samples tell their frame: left f % 30000, right its negative.
+std::vector<std::int16_t> CountingSamples(std::size_t frames)
+{
+    std::vector<std::int16_t> samples(frames * 2);
+    for (std::size_t f = 0; f < frames; ++f) {
+        samples[2 * f] = static_cast<std::int16_t>(f % 30000);
+        samples[2 * f + 1] = static_cast<std::int16_t>(-static_cast<int>(f % 30000));
+    }
+    return samples;
+}
+
+std::unique_ptr<wmp::StreamedSong> MeasuredSong(std::unique_ptr<wmp::AudioSource> source)
+{
+    auto song = std::make_unique<wmp::StreamedSong>(std::move(source));
+    while (song->Measure()) {
+    }
+    EXPECT_TRUE(song->Measured());
+    return song;
+}
+
+// True when out holds frames first .. first + count of a CountingSamples song.
+bool HoldsCountedFrames(const std::vector<std::int16_t>& out, std::size_t first, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto expected = static_cast<std::int16_t>((first + i) % 30000);
+        if (out[2 * i] != expected || out[2 * i + 1] != -expected) return false;
+    }
+    return true;
+}
+
+TEST(StreamedSong, PlaysAnHourThroughASmallWindow)
+{
+    constexpr int kRate = 1000;
+    constexpr std::size_t kFrames = 3600 * kRate;
+    auto owned = std::make_unique<MemorySource>(CountingSamples(kFrames), kRate, 2);
+    MemorySource* source = owned.get();
+    const auto song = MeasuredSong(std::move(owned));
+    EXPECT_EQ(kFrames, song->FrameCount());
+    EXPECT_DOUBLE_EQ(3600.0, song->DurationSeconds());
+
+    // As the sound card takes it: 1024 frames at a time, the levels reading at the position.
+    std::vector<std::int16_t> out(1024 * 2);
+    std::size_t mostHeld = 0;
+    for (std::size_t position = 0; position < kFrames; position += 1024) {
+        const std::size_t expected = std::min<std::size_t>(1024, kFrames - position);
+        ASSERT_EQ(expected, song->Read(position, out.data(), 1024)) << position;
+        ASSERT_TRUE(HoldsCountedFrames(out, position, expected)) << position;
+        mostHeld = std::max(mostHeld, song->HeldFrames());
+    }
+    EXPECT_LT(mostHeld, kFrames / 200) << "what is held does not grow with the song";
+    EXPECT_EQ(1, source->Seeks()) << "only the rewind after measuring";
+    EXPECT_EQ(2 * kFrames, source->FramesRead()) << "measured once, played once";
+}
+
+TEST(StreamedSong, ReadsAnywhereAndStopsAtTheEnd)
+{
+    constexpr int kRate = 1000;
+    constexpr std::size_t kFrames = 600 * kRate;
+    auto owned = std::make_unique<MemorySource>(CountingSamples(kFrames), kRate, 2);
+    MemorySource* source = owned.get();
+    const auto song = MeasuredSong(std::move(owned));
+
+    struct Case {
+        const char* what;
+        std::size_t first;
+        std::size_t count;
+        std::size_t expected;
+        int seeks;  // the source's seeks after this read
+    };
+    const Case cases[] = {
+        {"the start", 0, 500, 500, 1},
+        {"a little ahead: decoded on", 5000, 500, 500, 1},
+        {"back again: still held", 100, 500, 500, 1},
+        {"far ahead: a seek", 400000, 500, 500, 2},
+        {"behind the window: a seek", 200000, 500, 500, 3},
+        {"across the end", kFrames - 10, 500, 10, 4},
+        {"at the end", kFrames, 500, 0, 4},
+        {"the start after the end", 0, 500, 500, 5},
+    };
+    std::vector<std::int16_t> out(500 * 2);
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.expected, song->Read(c.first, out.data(), c.count)) << c.what;
+        EXPECT_TRUE(HoldsCountedFrames(out, c.first, c.expected)) << c.what;
+        EXPECT_EQ(c.seeks, source->Seeks()) << c.what;
+    }
+}
+
+TEST(StreamedSong, AFileCutShortAfterMeasuringEndsEarlyInsteadOfFailing)
+{
+    auto owned = std::make_unique<MemorySource>(CountingSamples(10000), 1000, 2);
+    MemorySource* source = owned.get();
+    const auto song = MeasuredSong(std::move(owned));
+    source->CutAfter(6000);
+    std::vector<std::int16_t> out(4000 * 2);
+    EXPECT_EQ(4000u, song->Read(0, out.data(), 4000));
+    EXPECT_EQ(2000u, song->Read(4000, out.data(), 4000));
+    EXPECT_EQ(0u, song->Read(6000, out.data(), 4000));
+    EXPECT_EQ(0u, song->Read(9000, out.data(), 500));
+    EXPECT_EQ(10000u, song->FrameCount());
+}
+
+// The three formats the player plays, decoded from files made from one WAV.
+class StreamedFile : public ::testing::TestWithParam<const char*> {
+protected:
+    static constexpr int kRate = 44100;
+    static constexpr double kStepSeconds = 1.0;
+    static constexpr int kSteps = 6;
+
+    void SetUp() override
+    {
+        // One folder per test: the tests of one format run side by side.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        const std::string folder = TestFolder(name);
+        m_path = folder + "/steps.wav";
+        WriteStepsWav(m_path, kSteps, kStepSeconds, kRate);
+        if (std::string(GetParam()) != "wav") m_path = EncodeSong(m_path, GetParam());
+        ASSERT_FALSE(m_path.empty());
+        // What the decoder gives read straight through, the measure of exactness.
+        std::string error;
+        const std::unique_ptr<wmp::AudioSource> source = wmp::OpenAudioFile(m_path, &error);
+        ASSERT_TRUE(source) << error;
+        std::vector<std::int16_t> piece(4096 * 2);
+        while (const std::size_t read = source->Read(piece.data(), 4096))
+            m_whole.insert(m_whole.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(read * 2));
+    }
+
+    std::unique_ptr<wmp::StreamedSong> Open()
+    {
+        std::string error;
+        std::unique_ptr<wmp::AudioSource> source = wmp::OpenAudioFile(m_path, &error);
+        EXPECT_TRUE(source) << error;
+        return source ? MeasuredSong(std::move(source)) : nullptr;
+    }
+
+    bool IsWav() const { return std::string(GetParam()) == "wav"; }
+    std::size_t WholeFrames() const { return m_whole.size() / 2; }
+
+    // The largest difference between count frames read at first and the straight decode.
+    int Difference(wmp::StreamedSong& song, std::size_t first, std::size_t count)
+    {
+        std::vector<std::int16_t> out(count * 2);
+        const std::size_t read = song.Read(first, out.data(), count);
+        if (read != count) return 1 << 20;
+        int most = 0;
+        for (std::size_t i = 0; i < count * 2; ++i) most = std::max(most, std::abs(out[i] - m_whole[first * 2 + i]));
+        return most;
+    }
+
+    std::string m_path;
+    std::vector<std::int16_t> m_whole;
+};
+
+TEST_P(StreamedFile, MeasuresTheDecodersExactLength)
+{
+    const auto song = Open();
+    ASSERT_TRUE(song);
+    EXPECT_EQ(kRate, song->SampleRate());
+    EXPECT_EQ(2, song->Channels());
+    EXPECT_EQ(WholeFrames(), song->FrameCount());
+    if (IsWav()) {
+        EXPECT_EQ(std::size_t(kSteps * kRate), song->FrameCount());
+        EXPECT_EQ(StepsSample(3 * kRate + 17, kStepSeconds), m_whole[(3 * kRate + 17) * 2]);
+    } else {
+        EXPECT_NEAR(kSteps * kStepSeconds, song->DurationSeconds(), 0.1);
+    }
+}
+
+TEST_P(StreamedFile, SeeksToTheExactFrame)
+{
+    const auto song = Open();
+    ASSERT_TRUE(song);
+    // Far jumps (seeks) in both directions: the sound there is what the straight decode has
+    // there, to the sample (the fixture's first step is silent: the checks lie past it).
+    const std::size_t positions[] = {5 * kRate + 1234, 2 * kRate + 501, 4 * kRate - 77, kRate + 3, 3 * kRate / 2};
+    for (const std::size_t first : positions) EXPECT_EQ(0, Difference(*song, first, 8192)) << first;
+}
+
+TEST_P(StreamedFile, EndsAtTheLastFrameAndPlaysAgain)
+{
+    const auto song = Open();
+    ASSERT_TRUE(song);
+    const std::size_t frames = song->FrameCount();
+    std::vector<std::int16_t> out(4096 * 2);
+    EXPECT_EQ(100u, song->Read(frames - 100, out.data(), 4096));
+    EXPECT_TRUE(std::equal(out.begin(), out.begin() + 200, m_whole.end() - 200)) << "the song's last frames";
+    EXPECT_EQ(0u, song->Read(frames, out.data(), 4096));
+    EXPECT_EQ(0, Difference(*song, 0, 4096)) << "from the start again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, StreamedFile, ::testing::Values("wav", "mp3", "wma"));
+
+TEST(AudioFile, RefusesMissingAndDamagedFiles)
+{
+    const std::string folder = TestFolder("audio-file-bad");
+    const std::string damaged = folder + "/damaged.wav";
+    std::ofstream(damaged, std::ios::binary).write("RIFF\x10\0\0\0WA", 10);
+    const std::string text = folder + "/notes.mp3";
+    std::ofstream(text) << "these are not the notes you are looking for\n";
+    for (const std::string& path : {folder + "/missing.wav", damaged, text}) {
+        std::string error;
+        EXPECT_FALSE(wmp::OpenAudioFile(path, &error)) << path;
+        EXPECT_FALSE(error.empty()) << path;
+    }
+}
+
+} // namespace
