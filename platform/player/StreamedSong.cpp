@@ -10,7 +10,7 @@ namespace {
 // Decoded in one go when the window must grow: the look-ahead past what was asked for.
 constexpr std::size_t kChunkFrames = 4096;
 // Counted between two chances for the caller to answer its window.
-constexpr double kMeasureSliceSeconds = 20.0;
+constexpr double kMeasureSliceSeconds = 10.0;
 
 } // namespace
 
