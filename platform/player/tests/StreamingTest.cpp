@@ -17,17 +17,6 @@ namespace {
 
 using namespace playertest;
 
-// A stereo song in memory whose samples tell their frame: left f % 30000, right its negative.
-std::vector<std::int16_t> CountingSamples(std::size_t frames)
-{
-    std::vector<std::int16_t> samples(frames * 2);
-    for (std::size_t f = 0; f < frames; ++f) {
-        samples[2 * f] = static_cast<std::int16_t>(f % 30000);
-        samples[2 * f + 1] = static_cast<std::int16_t>(-static_cast<int>(f % 30000));
-    }
-    return samples;
-}
-
 std::unique_ptr<wmp::StreamedSong> MeasuredSong(std::unique_ptr<wmp::AudioSource> source)
 {
     auto song = std::make_unique<wmp::StreamedSong>(std::move(source));
@@ -37,7 +26,21 @@ std::unique_ptr<wmp::StreamedSong> MeasuredSong(std::unique_ptr<wmp::AudioSource
     return song;
 }
 
-// True when out holds frames first .. first + count of a CountingSamples song.
+// A measured stereo song in memory, 1000 frames a second, whose samples tell their frame: left
+// f % 30000, right its negative. *source is its source, for what the song asked of it.
+std::unique_ptr<wmp::StreamedSong> CountingSong(std::size_t frames, MemorySource** source)
+{
+    std::vector<std::int16_t> samples(frames * 2);
+    for (std::size_t f = 0; f < frames; ++f) {
+        samples[2 * f] = static_cast<std::int16_t>(f % 30000);
+        samples[2 * f + 1] = static_cast<std::int16_t>(-static_cast<int>(f % 30000));
+    }
+    auto owned = std::make_unique<MemorySource>(std::move(samples), 1000, 2);
+    *source = owned.get();
+    return MeasuredSong(std::move(owned));
+}
+
+// True when out holds frames first .. first + count of a CountingSong.
 bool HoldsCountedFrames(const std::vector<std::int16_t>& out, std::size_t first, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
@@ -49,15 +52,13 @@ bool HoldsCountedFrames(const std::vector<std::int16_t>& out, std::size_t first,
 
 TEST(StreamedSong, PlaysAnHourThroughASmallWindow)
 {
-    constexpr int kRate = 1000;
-    constexpr std::size_t kFrames = 3600 * kRate;
-    auto owned = std::make_unique<MemorySource>(CountingSamples(kFrames), kRate, 2);
-    MemorySource* source = owned.get();
-    const auto song = MeasuredSong(std::move(owned));
+    constexpr std::size_t kFrames = 3600 * 1000;
+    MemorySource* source = nullptr;
+    const auto song = CountingSong(kFrames, &source);
     EXPECT_EQ(kFrames, song->FrameCount());
     EXPECT_DOUBLE_EQ(3600.0, song->DurationSeconds());
 
-    // As the sound card takes it: 1024 frames at a time, the levels reading at the position.
+    // As the sound card takes it: 1024 frames at a time.
     std::vector<std::int16_t> out(1024 * 2);
     std::size_t mostHeld = 0;
     for (std::size_t position = 0; position < kFrames; position += 1024) {
@@ -73,11 +74,9 @@ TEST(StreamedSong, PlaysAnHourThroughASmallWindow)
 
 TEST(StreamedSong, ReadsAnywhereAndStopsAtTheEnd)
 {
-    constexpr int kRate = 1000;
-    constexpr std::size_t kFrames = 600 * kRate;
-    auto owned = std::make_unique<MemorySource>(CountingSamples(kFrames), kRate, 2);
-    MemorySource* source = owned.get();
-    const auto song = MeasuredSong(std::move(owned));
+    constexpr std::size_t kFrames = 600 * 1000;
+    MemorySource* source = nullptr;
+    const auto song = CountingSong(kFrames, &source);
 
     struct Case {
         const char* what;
@@ -106,9 +105,8 @@ TEST(StreamedSong, ReadsAnywhereAndStopsAtTheEnd)
 
 TEST(StreamedSong, AFileCutShortAfterMeasuringEndsEarlyInsteadOfFailing)
 {
-    auto owned = std::make_unique<MemorySource>(CountingSamples(10000), 1000, 2);
-    MemorySource* source = owned.get();
-    const auto song = MeasuredSong(std::move(owned));
+    MemorySource* source = nullptr;
+    const auto song = CountingSong(10000, &source);
     source->CutAfter(6000);
     std::vector<std::int16_t> out(4000 * 2);
     EXPECT_EQ(4000u, song->Read(0, out.data(), 4000));
