@@ -25,19 +25,13 @@ bool StreamedSong::Measure()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_measured) return false;
-    std::vector<std::int16_t> scratch(kChunkFrames * static_cast<std::size_t>(m_channels));
     const auto slice = static_cast<std::size_t>(kMeasureSliceSeconds * m_sampleRate);
-    for (std::size_t counted = 0; counted < slice;) {
-        const std::size_t read = m_source->Read(scratch.data(), kChunkFrames);
-        if (read == 0) {
-            m_measured = true;
-            Restart(0);
-            return false;
-        }
-        m_frameCount += read;
-        counted += read;
-    }
-    return true;
+    const std::size_t counted = m_source->Skip(slice);
+    m_frameCount += counted;
+    if (counted == slice) return true;
+    m_measured = true;
+    Restart(0);
+    return false;
 }
 
 std::size_t StreamedSong::Read(std::size_t first, std::int16_t* out, std::size_t count)

@@ -43,6 +43,7 @@ public:
     int Channels() const override { return kOutputChannels; }
     std::string Title() const override { return m_title; }
     std::size_t Read(std::int16_t* out, std::size_t frames) override;
+    std::size_t Skip(std::size_t frames) override;
     bool Seek(std::size_t frame) override;
 
 private:
@@ -67,6 +68,7 @@ private:
     long long m_stampOffset = 0;      // frames by which time stamps run ahead of the sound
     bool m_calibrated = false;
     bool m_coarseStamps = false;
+    int m_pcmFrameBytes = 0;  // plain samples in a WAV or AIFF file: the bytes of one frame
     bool m_draining = false;          // the demuxer is done; the decoder gives what it holds
     bool m_ended = false;
 };
@@ -114,9 +116,17 @@ bool FileSource::Open(const std::string& path, std::string* error)
         return Fail(error, "cannot convert the audio's format");
     }
     m_resampler.reset(rawResampler);
+    const std::string container = m_format->iformat->name;
+    const AVCodecDescriptor* kind = avcodec_descriptor_get(codec->id);
+    const int bits = av_get_exact_bits_per_sample(codec->id);
+    if ((container == "wav" || container == "w64" || container == "aiff") && kind &&
+        std::string(kind->name).rfind("pcm_", 0) == 0 && bits > 0 && bits % 8 == 0)
+        m_pcmFrameBytes = bits / 8 * m_decoder->ch_layout.nb_channels;
     m_packet.reset(av_packet_alloc());
     m_frame.reset(av_frame_alloc());
     if (!m_packet || !m_frame) return Fail(error, "out of memory");
+    // The first piece, decoded now, sets how the time stamps relate to the frames (Convert).
+    DecodeMore();
     return true;
 }
 
@@ -201,6 +211,35 @@ std::size_t FileSource::Read(std::int16_t* out, std::size_t frames)
         copied += count;
     }
     return copied;
+}
+
+std::size_t FileSource::Skip(std::size_t frames)
+{
+    // What is decoded already goes first.
+    const std::size_t waiting = m_pending.size() / kOutputChannels - m_pendingOffset;
+    std::size_t skipped = std::min(waiting, frames);
+    m_pendingOffset += skipped;
+    // Plain samples: a packet's frames follow from its size, and the decoder holds none back.
+    // A packet with more than is left to skip is decoded, to be handed out from its middle.
+    while (m_pcmFrameBytes > 0 && skipped < frames && !m_draining && m_dropUntil <= m_nextFrame) {
+        if (av_read_frame(m_format.get(), m_packet.get()) < 0) {
+            m_draining = true;
+            avcodec_send_packet(m_decoder.get(), nullptr);
+            break;
+        }
+        if (m_packet->stream_index == m_stream) {
+            const auto inPacket = static_cast<std::size_t>(m_packet->size / m_pcmFrameBytes);
+            if (inPacket > frames - skipped) {
+                avcodec_send_packet(m_decoder.get(), m_packet.get());
+                av_packet_unref(m_packet.get());
+                break;
+            }
+            skipped += inPacket;
+            m_nextFrame += static_cast<long long>(inPacket);
+        }
+        av_packet_unref(m_packet.get());
+    }
+    return skipped + AudioSource::Skip(frames - skipped);
 }
 
 bool FileSource::Seek(std::size_t frame)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -206,6 +207,24 @@ TEST_P(StreamedFile, EndsAtTheLastFrameAndPlaysAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, StreamedFile, ::testing::Values("wav", "mp3", "wma"));
+
+TEST(AudioFile, AWavCutShortIsMeasuredByTheSoundItHolds)
+{
+    // A recording that stopped before its header was finished: the header promises 2 s, the
+    // file holds 45100 frames and half of one more.
+    const std::string path = TestFolder("audio-file-cut") + "/cut.wav";
+    WriteStepsWav(path, 2, 1.0);
+    constexpr std::size_t kHeld = 45100;
+    std::filesystem::resize_file(path, 44 + kHeld * 4 + 2);
+    std::string error;
+    std::unique_ptr<wmp::AudioSource> source = wmp::OpenAudioFile(path, &error);
+    ASSERT_TRUE(source) << error;
+    const auto song = MeasuredSong(std::move(source));
+    EXPECT_EQ(kHeld, song->FrameCount());
+    std::vector<std::int16_t> out(100 * 2);
+    ASSERT_EQ(10u, song->Read(kHeld - 10, out.data(), 100));
+    for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(StepsSample(kHeld - 10 + i, 1.0), out[2 * i]) << i;
+}
 
 TEST(AudioFile, RefusesMissingAndDamagedFiles)
 {
