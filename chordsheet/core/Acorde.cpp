@@ -28,19 +28,19 @@ bool temAcidente(char c) { return c == '#' || c == 'b'; }
 
 }
 
-bool Acorde::operator<(const Acorde& outro) const
+int compararNomesAcordes(const std::string& a, const std::string& b)
 {
-    const std::string& a = nome;
-    const std::string& b = outro.nome;
     std::size_t comum = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < comum; ++i) {
         if (i == 1 && temAcidente(a[1]) != temAcidente(b[1]))
-            return !temAcidente(a[1]);
+            return temAcidente(a[1]) ? 1 : -1;
         if (a[i] != b[i])
-            return static_cast<signed char>(a[i]) < static_cast<signed char>(b[i]);
+            return static_cast<signed char>(a[i]) < static_cast<signed char>(b[i]) ? -1 : 1;
     }
-    return a.size() < b.size();
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
+
+bool Acorde::operator<(const Acorde& outro) const { return compararNomesAcordes(nome, outro.nome) < 0; }
 
 std::string Acorde::getName() const { return nome; }
 

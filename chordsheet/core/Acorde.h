@@ -8,6 +8,11 @@
 
 namespace lyrabook {
 
+// The chord-name order: at the second character a name without accidental ('#' or 'b') comes
+// before one with it (C7 before C#); otherwise characters compare as signed bytes, and a prefix
+// comes first. Negative when a comes first, zero for equal names, else positive.
+int compararNomesAcordes(const std::string& a, const std::string& b);
+
 class Acorde {
 public:
     Acorde() = default;
@@ -22,9 +27,7 @@ public:
     virtual Acorde& operator=(const Acorde& outro);
     virtual bool operator==(const Acorde& outro) const;
     virtual bool operator!=(const Acorde& outro) const;
-    // Name order: at the second character, a name without accidental ('#' or 'b') comes before
-    // one with it (C7 before C#); otherwise characters compare as signed bytes, and a prefix
-    // comes first.
+    // Name order (compararNomesAcordes).
     virtual bool operator<(const Acorde& outro) const;
 
     std::string getName() const;

@@ -1,6 +1,6 @@
 #include "chordsheet/core/AcordeTeclado.h"
 
-#include "chordsheet/core/Avisos.h"
+#include "platform/vcl/Avisos.h"
 #include "chordsheet/core/Especialista.h"
 #include "chordsheet/core/Textos.h"
 

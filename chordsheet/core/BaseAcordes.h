@@ -8,7 +8,7 @@
 
 #include "chordsheet/core/AcordeComposto.h"
 #include "chordsheet/core/ColecaoPtr.h"
-#include "chordsheet/core/ListaTextos.h"
+#include "platform/vcl/ListaTextos.h"
 
 namespace lyrabook {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <vector>
 
-#include "chordsheet/core/Avisos.h"
-#include "chordsheet/core/Codificacao.h"
+#include "platform/vcl/Avisos.h"
+#include "platform/vcl/Codificacao.h"
 #include "chordsheet/core/DException.h"
 #include "chordsheet/core/PosicaoHarmonicaInstrumentoCordas.h"
 #include "chordsheet/core/Textos.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "chordsheet/core/ListaTextos.h"
+#include "platform/vcl/ListaTextos.h"
 
 namespace lyrabook {
 

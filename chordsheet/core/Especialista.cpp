@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "chordsheet/core/Codificacao.h"
+#include "platform/vcl/Codificacao.h"
 #include "chordsheet/core/DException.h"
 #include "chordsheet/core/Textos.h"
 

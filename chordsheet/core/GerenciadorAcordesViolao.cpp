@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chordsheet/core/Avisos.h"
+#include "platform/vcl/Avisos.h"
 #include "chordsheet/core/DException.h"
 #include "chordsheet/core/Especialista.h"
 #include "chordsheet/core/GeradorInstrumentoCordas.h"

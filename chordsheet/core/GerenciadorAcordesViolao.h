@@ -21,7 +21,7 @@
 #include "chordsheet/core/AcordeComposto.h"
 #include "chordsheet/core/BaseAcordesViolao.h"
 #include "chordsheet/core/CodigoAcorde.h"
-#include "chordsheet/core/ListaTextos.h"
+#include "platform/vcl/ListaTextos.h"
 
 namespace lyrabook {
 

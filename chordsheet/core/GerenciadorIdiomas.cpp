@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "chordsheet/core/Codificacao.h"
 #include "chordsheet/core/Utilitarios.h"
+#include "platform/vcl/Perfil.h"
 
 namespace lyrabook {
 
@@ -20,52 +18,6 @@ std::string minusculas(std::string texto)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return texto;
-}
-
-// Blanks around a key or value of the profile reader.
-std::string aparar(const std::string& texto)
-{
-    std::size_t inicio = texto.find_first_not_of(" \t");
-    if (inicio == std::string::npos)
-        return std::string();
-    return texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
-}
-
-// The values of the first section named secao (either case) of an INI file, keyed by the
-// lower-cased key; the first value of a key wins. Reads like the system's profile-string
-// reader, which the program used to tell its files apart from the others of the folder.
-std::map<std::string, std::string> lerSecaoPerfil(const std::string& caminho,
-                                                  const std::string& secao)
-{
-    std::map<std::string, std::string> valores;
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo)
-        return valores;
-    std::string bytes((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
-    const std::string procurada = minusculas(secao);
-    bool dentro = false;
-    for (const std::string& linha : linhasAparadas(paraUtf8(bytes))) {
-        if (linha[0] == '[') {
-            if (dentro)
-                break;
-            std::size_t fecha = linha.find(']');
-            std::string nome = aparar(linha.substr(1, fecha == std::string::npos ? std::string::npos
-                                                                                   : fecha - 1));
-            dentro = minusculas(nome) == procurada;
-            continue;
-        }
-        std::size_t igual = linha.find('=');
-        if (dentro && igual != std::string::npos)
-            valores.emplace(minusculas(aparar(linha.substr(0, igual))),
-                            aparar(linha.substr(igual + 1)));
-    }
-    return valores;
-}
-
-std::string valor(const std::map<std::string, std::string>& valores, const std::string& chave)
-{
-    auto achado = valores.find(minusculas(chave));
-    return achado == valores.end() ? std::string() : achado->second;
 }
 
 // The ".idm" files of the folder (extension in either case), in name order.
@@ -111,9 +63,9 @@ GerenciadorIdiomas::GerenciadorIdiomas(const std::string& pasta, InteracaoIdioma
     : pasta(pasta), interacao(interacao), lista(interacao)
 {
     for (const std::string& arquivo : listarArquivosIdioma(pasta)) {
-        auto especificacao = lerSecaoPerfil(pasta + arquivo, "EspecificacaoIdioma");
-        const std::string nome = valor(especificacao, "nomeIdioma");
-        if (!nome.empty() && valor(especificacao, "codAplicacao") == "Lyrabook") {
+        auto especificacao = SecaoPerfil::ler(pasta + arquivo, "EspecificacaoIdioma");
+        const std::string nome = especificacao.getValor("nomeIdioma");
+        if (!nome.empty() && especificacao.getValor("codAplicacao") == "Lyrabook") {
             nomesIdiomas.push_back(nome);
             nomesArquivos.push_back(arquivo.substr(0, arquivo.size() - 4));
         }

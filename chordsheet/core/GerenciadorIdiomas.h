@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chordsheet/core/Idioma.h"
-#include "chordsheet/core/ImagemRGB.h"
+#include "platform/vcl/ImagemRGB.h"
 #include "chordsheet/core/InteracaoIdiomas.h"
 #include "chordsheet/core/ListaIdiomas.h"
 #include "chordsheet/core/Textos.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <system_error>
 
-#include "chordsheet/core/Codificacao.h"
+#include "platform/vcl/Codificacao.h"
 #include "chordsheet/core/DException.h"
 #include "chordsheet/core/Textos.h"
 

@@ -4,9 +4,10 @@
 #include <iterator>
 #include <limits>
 
-#include "chordsheet/core/Codificacao.h"
+#include "platform/vcl/Codificacao.h"
 #include "chordsheet/core/DException.h"
 #include "chordsheet/core/InteracaoIdiomas.h"
+#include "platform/vcl/Perfil.h"
 
 namespace lyrabook {
 
@@ -20,19 +21,6 @@ namespace {
 
 // Where users of a damaged installation are sent.
 const char* const ContatoSuporte = "support@norvane.com";
-
-bool isBrancoOuControle(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-std::string aparar(const std::string& linha)
-{
-    std::size_t inicio = 0;
-    std::size_t fim = linha.size();
-    while (inicio < fim && isBrancoOuControle(linha[inicio]))
-        ++inicio;
-    while (fim > inicio && isBrancoOuControle(linha[fim - 1]))
-        --fim;
-    return linha.substr(inicio, fim - inicio);
-}
 
 std::string quebrasDeLinha(const std::string& valor)
 {
@@ -78,23 +66,6 @@ bool lerFaixa(const std::string& caminho, unsigned long long inicio,
     return arquivo.gcount() == static_cast<std::streamsize>(quantidade);
 }
 
-}
-
-std::vector<std::string> linhasAparadas(const std::string& texto)
-{
-    std::vector<std::string> linhas;
-    std::size_t inicio = 0;
-    while (inicio < texto.size()) {
-        std::size_t fim = texto.find_first_of("\r\n", inicio);
-        if (fim == std::string::npos)
-            fim = texto.size();
-        std::string linha = aparar(texto.substr(inicio, fim - inicio));
-        if (!linha.empty())
-            linhas.push_back(std::move(linha));
-        // An empty line between CR and LF is skipped anyway, so CR LF needs no special case.
-        inicio = fim + 1;
-    }
-    return linhas;
 }
 
 std::string mensagemArquivoIdiomaCorrompido()

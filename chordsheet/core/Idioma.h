@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "chordsheet/core/ImagemRGB.h"
+#include "platform/vcl/ImagemRGB.h"
 
 namespace lyrabook {
 
@@ -51,10 +51,6 @@ private:
     bool erroArquivoMostrado = false;
     InteracaoIdiomas& interacao;
 };
-
-// The lines of a language file's text (ends CR LF, LF or CR), each trimmed of blanks and control
-// characters; empty lines are left out.
-std::vector<std::string> linhasAparadas(const std::string& texto);
 
 // The fixed texts shown when the language files cannot serve.
 extern const char* const TituloInternacionalizacao;       // "Internationalization"

@@ -1,6 +1,6 @@
 #include "chordsheet/core/InteracaoIdiomas.h"
 
-#include "chordsheet/core/Avisos.h"
+#include "platform/vcl/Avisos.h"
 
 namespace lyrabook {
 

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "chordsheet/core/Codificacao.h"
+#include "platform/vcl/Codificacao.h"
 #include "chordsheet/core/Especialista.h"
 #include "chordsheet/core/Utilitarios.h"
 

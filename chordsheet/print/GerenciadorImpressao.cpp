@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chordsheet/core/Avisos.h"
+#include "platform/vcl/Avisos.h"
 #include "chordsheet/core/Especialista.h"
 #include "chordsheet/core/GerenciadorAcordesTeclado.h"
 #include "chordsheet/core/GerenciadorAcordesViolao.h"

@@ -1,5 +1,6 @@
-// The core links nothing of the system: its library needs only the C and C++ runtimes, and
-// expat for the instrument file and libjpeg for the pictures of the language files.
+// The core links nothing of the system but the base of its class library, and that base needs
+// only the C and C++ runtimes, expat for XML and libjpeg for pictures: no wxWidgets below the
+// program's forms.
 
 #include <elf.h>
 
@@ -50,16 +51,28 @@ std::vector<std::string> bibliotecasNecessarias(const std::string& caminho)
     return nomes;
 }
 
-TEST(DependenciasTest, CoreNeedsOnlyTheRuntimesExpatAndJpeg)
+TEST(DependenciasTest, CoreAndClassLibraryBaseNeedNoToolkit)
 {
-    std::vector<std::string> nomes =
-        bibliotecasNecessarias(std::string(VELORIN_BIN_DIR) + "/liblyrabook-core.so");
-    ASSERT_FALSE(nomes.empty());
-    const std::string permitidas[] = {"libstdc++.so.6", "libm.so.6", "libgcc_s.so.1", "libc.so.6",
-                                     "libexpat.so.1", "libjpeg.so.62"};
-    for (const std::string& nome : nomes)
-        EXPECT_NE(std::find(std::begin(permitidas), std::end(permitidas), nome), std::end(permitidas))
-            << nome;
+    const std::vector<std::string> runtimes = {"libstdc++.so.6", "libm.so.6", "libgcc_s.so.1",
+                                               "libc.so.6"};
+    struct Caso {
+        const char* biblioteca;
+        std::vector<std::string> alemDosRuntimes;
+    };
+    const Caso casos[] = {
+        {"liblyrabook-core.so", {"liblyrabook-vcl.so"}},
+        {"liblyrabook-vcl.so", {"libexpat.so.1", "libjpeg.so.62"}},
+    };
+    for (const Caso& caso : casos) {
+        std::vector<std::string> permitidas = runtimes;
+        permitidas.insert(permitidas.end(), caso.alemDosRuntimes.begin(), caso.alemDosRuntimes.end());
+        std::vector<std::string> nomes =
+            bibliotecasNecessarias(std::string(VELORIN_BIN_DIR) + "/" + caso.biblioteca);
+        ASSERT_FALSE(nomes.empty()) << caso.biblioteca;
+        for (const std::string& nome : nomes)
+            EXPECT_NE(std::find(permitidas.begin(), permitidas.end(), nome), permitidas.end())
+                << caso.biblioteca << " needs " << nome;
+    }
 }
 
 }

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chordsheet/core/Codificacao.h"
+#include "platform/vcl/Codificacao.h"
 #include "chordsheet/core/DException.h"
 #include "chordsheet/core/GerenciadorPersistencia.h"
 #include "chordsheet/tests/LinguaTeste.h"

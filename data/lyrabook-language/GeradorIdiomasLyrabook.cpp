@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "chordsheet/core/ImagemRGB.h"
+#include "platform/vcl/ImagemRGB.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <map>
 
-#include "chordsheet/core/Codificacao.h"
+#include "platform/vcl/Codificacao.h"
 
 namespace lyrabook {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chordsheet/core/Avisos.h"
+#include "platform/vcl/Avisos.h"
 #include "chordsheet/core/GerenciadorInstrumentos.h"
 #include "chordsheet/core/Textos.h"
 #include "chordsheet/core/Utilitarios.h"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "chordsheet/core/AcordeComposto.h"
-#include "chordsheet/core/Avisos.h"
+#include "platform/vcl/Avisos.h"
 #include "chordsheet/core/BaseAcordesViolao.h"
 #include "chordsheet/core/DException.h"
 #include "chordsheet/core/Especialista.h"
@@ -320,7 +320,7 @@ TEST(ListaTextosTest, NameValueEntriesAndCustomSort)
     EXPECT_EQ(lista.getNome(3), "C#");
     EXPECT_EQ(lista.getValor("C#"), "");
     EXPECT_EQ(lista.getValor("D"), "");
-    EXPECT_THROW(lista.getTexto(4), OutOfBoundsException);
+    EXPECT_THROW(lista.getTexto(4), std::out_of_range);
     lista.ordenar(compararNomesAcordes);
     EXPECT_EQ(lista.getTexto(0), "C=4609");
     EXPECT_EQ(lista.getTexto(1), "Cm=4608");

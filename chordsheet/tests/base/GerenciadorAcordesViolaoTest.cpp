@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chordsheet/core/Avisos.h"
+#include "platform/vcl/Avisos.h"
 #include "chordsheet/core/DException.h"
 #include "chordsheet/core/Especialista.h"
 #include "chordsheet/core/GerenciadorAcordesViolao.h"

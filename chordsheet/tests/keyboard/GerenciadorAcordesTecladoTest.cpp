@@ -9,7 +9,7 @@
 #include "chordsheet/core/DException.h"
 #include "chordsheet/core/Especialista.h"
 #include "chordsheet/core/GerenciadorAcordesTeclado.h"
-#include "chordsheet/core/Avisos.h"
+#include "platform/vcl/Avisos.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "chordsheet/core/DException.h"
 #include "chordsheet/core/Especialista.h"
 #include "chordsheet/core/GeradorAcordesTeclado.h"
-#include "chordsheet/core/Avisos.h"
+#include "platform/vcl/Avisos.h"
 #include "chordsheet/core/PosicaoHarmonicaTeclado.h"
 #include "chordsheet/core/Textos.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "chordsheet/core/ImagemRGB.h"
+#include "platform/vcl/ImagemRGB.h"
 #include "chordsheet/core/InteracaoIdiomas.h"
 #include "chordsheet/core/ListaIdiomas.h"
 

@@ -1,6 +1,6 @@
 // JPEG pictures to and from the plain RGB buffer: rows top to bottom, pixels left to right.
 
-#include "chordsheet/core/ImagemRGB.h"
+#include "platform/vcl/ImagemRGB.h"
 
 #include <gtest/gtest.h>
 

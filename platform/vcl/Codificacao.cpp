@@ -1,4 +1,4 @@
-#include "chordsheet/core/Codificacao.h"
+#include "platform/vcl/Codificacao.h"
 
 namespace lyrabook {
 

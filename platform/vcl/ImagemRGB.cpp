@@ -1,4 +1,4 @@
-#include "chordsheet/core/ImagemRGB.h"
+#include "platform/vcl/ImagemRGB.h"
 
 #include <csetjmp>
 #include <cstdio>

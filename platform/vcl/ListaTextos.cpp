@@ -1,17 +1,14 @@
-#include "chordsheet/core/ListaTextos.h"
+#include "platform/vcl/ListaTextos.h"
 
 #include <algorithm>
 #include <cctype>
-
-#include "chordsheet/core/DException.h"
+#include <stdexcept>
 
 namespace lyrabook {
 
 namespace {
 
 int minuscula(char c) { return std::tolower(static_cast<unsigned char>(c)); }
-
-bool temAcidente(char c) { return c == '#' || c == 'b'; }
 
 }
 
@@ -26,18 +23,6 @@ int compararTextosSemCaixa(const std::string& a, const std::string& b)
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-int compararNomesAcordes(const std::string& a, const std::string& b)
-{
-    std::size_t comum = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < comum; ++i) {
-        if (i == 1 && temAcidente(a[1]) != temAcidente(b[1]))
-            return temAcidente(a[1]) ? 1 : -1;
-        if (a[i] != b[i])
-            return static_cast<signed char>(a[i]) < static_cast<signed char>(b[i]) ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
-
 int ListaTextos::adicionar(const std::string& texto)
 {
     textos.push_back(texto);
@@ -47,8 +32,8 @@ int ListaTextos::adicionar(const std::string& texto)
 void ListaTextos::verificarIndice(int indice) const
 {
     if (indice < 0 || indice >= getQuantidade())
-        throw OutOfBoundsException("Indice inv\xC3\xA1lido", indice, "ListaTextos",
-                                   "verificarIndice(int)");
+        throw std::out_of_range("ListaTextos: index " + std::to_string(indice) +
+                                " outside the list");
 }
 
 const std::string& ListaTextos::getTexto(int indice) const

@@ -1,4 +1,4 @@
-#include "chordsheet/core/Avisos.h"
+#include "platform/vcl/Avisos.h"
 
 #include <iostream>
 

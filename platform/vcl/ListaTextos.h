@@ -12,16 +12,11 @@ namespace lyrabook {
 // Case-insensitive (ASCII) comparison: negative, zero or positive.
 int compararTextosSemCaixa(const std::string& a, const std::string& b);
 
-// The chord-name order: at the second character a name without accidental ('#' or 'b') comes
-// before one with it; otherwise characters compare as signed bytes, and a prefix comes first.
-// Negative when a comes first, zero for equal names, else positive. Agrees with Acorde::operator<.
-int compararNomesAcordes(const std::string& a, const std::string& b);
-
 class ListaTextos {
 public:
     // Appends the text; returns its index.
     int adicionar(const std::string& texto);
-    // Raises OutOfBoundsException for an index outside the list.
+    // Raises std::out_of_range for an index outside the list.
     const std::string& getTexto(int indice) const;
     void remover(int indice);
     void limpar();

@@ -1,0 +1,149 @@
+#include "chordsheet/core/TransposicaoCifra.h"
+
+#include "chordsheet/core/DException.h"
+#include "chordsheet/core/Especialista.h"
+#include "chordsheet/core/Utilitarios.h"
+#include "platform/vcl/Codificacao.h"
+
+namespace lyrabook {
+
+namespace {
+
+// Characters of a line that transposition and chord collection look at.
+const std::size_t CaracteresTrabalho = 500;
+// Longest bracket group taken as a chord.
+const std::size_t CaracteresGrupo = 16;
+
+bool isSeparador(char c)
+{
+    return c == ' ' || c == '[' || c == ']' || c == '\n' || c == '\r' || c == '\t';
+}
+
+std::size_t contarCaracteres(const std::string& texto)
+{
+    std::size_t quantidade = 0;
+    for (std::size_t i = 0; i < texto.size(); i += comprimentoCaractere(texto, i))
+        ++quantidade;
+    return quantidade;
+}
+
+// A byte range of the working text that holds one piece.
+struct Trecho {
+    std::size_t inicio;
+    std::size_t tamanho;
+};
+
+// The pieces of the working text, as the line's kind asks.
+std::vector<Trecho> localizarTrechos(const std::string& trabalho)
+{
+    std::vector<Trecho> trechos;
+    if (isLinhaAcordes(trabalho)) {
+        std::size_t i = 0;
+        while (i < trabalho.size()) {
+            while (i < trabalho.size() && isSeparador(trabalho[i]))
+                ++i;
+            std::size_t inicio = i;
+            while (i < trabalho.size() && !isSeparador(trabalho[i]))
+                ++i;
+            if (i > inicio)
+                trechos.push_back({inicio, i - inicio});
+        }
+        return trechos;
+    }
+    bool aberto = false;
+    std::size_t inicio = 0;
+    for (std::size_t i = 0; i < trabalho.size(); ++i) {
+        if (trabalho[i] == '[') {
+            aberto = true;
+            inicio = i + 1;
+        } else if (trabalho[i] == ']' && aberto) {
+            aberto = false;
+            if (contarCaracteres(trabalho.substr(inicio, i - inicio)) <= CaracteresGrupo)
+                trechos.push_back({inicio, i - inicio});
+        }
+    }
+    return trechos;
+}
+
+std::string transporTrecho(const std::string& trecho, DirecaoTransposicao direcao)
+{
+    try {
+        return Especialista::getInstancia()->transporAcorde(trecho, 1, direcao);
+    } catch (const DException&) {
+        return trecho; // no chord: it stays, and nobody is told
+    }
+}
+
+// Calls fazer(start, end) for every line of the text, without its line end.
+template <typename Funcao> void paraCadaLinha(const std::string& texto, Funcao fazer)
+{
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        std::size_t fim = texto.find_first_of("\r\n", inicio);
+        if (fim == std::string::npos)
+            fim = texto.size();
+        fazer(inicio, fim);
+        if (fim < texto.size() && texto[fim] == '\r' && fim + 1 < texto.size() && texto[fim + 1] == '\n')
+            ++fim;
+        inicio = fim + 1;
+    }
+}
+
+}
+
+std::vector<std::string> linhasDaCifra(const std::string& texto)
+{
+    std::vector<std::string> linhas;
+    paraCadaLinha(texto, [&](std::size_t inicio, std::size_t fim) {
+        linhas.push_back(texto.substr(inicio, fim - inicio));
+    });
+    return linhas;
+}
+
+std::string transporLinha(const std::string& linha, DirecaoTransposicao direcao)
+{
+    const std::string trabalho = primeirosCaracteres(linha, CaracteresTrabalho);
+    std::string resultado;
+    std::size_t copiado = 0;
+    for (const Trecho& trecho : localizarTrechos(trabalho)) {
+        resultado.append(trabalho, copiado, trecho.inicio - copiado);
+        resultado += transporTrecho(trabalho.substr(trecho.inicio, trecho.tamanho), direcao);
+        copiado = trecho.inicio + trecho.tamanho;
+    }
+    resultado.append(linha, copiado, std::string::npos);
+    return resultado;
+}
+
+std::string transporCifra(const std::string& texto, DirecaoTransposicao direcao)
+{
+    std::string resultado;
+    std::size_t copiado = 0;
+    paraCadaLinha(texto, [&](std::size_t inicio, std::size_t fim) {
+        resultado.append(texto, copiado, inicio - copiado); // the line end before this line
+        resultado += transporLinha(texto.substr(inicio, fim - inicio), direcao);
+        copiado = fim;
+    });
+    resultado.append(texto, copiado, std::string::npos);
+    return resultado;
+}
+
+std::vector<std::string> colecionarTrechosAcordes(const std::string& texto)
+{
+    std::vector<std::string> pecas;
+    for (const std::string& linha : linhasDaCifra(texto)) {
+        const std::string trabalho = primeirosCaracteres(linha, CaracteresTrabalho);
+        for (const Trecho& trecho : localizarTrechos(trabalho))
+            pecas.push_back(trabalho.substr(trecho.inicio, trecho.tamanho));
+    }
+    return pecas;
+}
+
+std::string textoParaImpressao(const std::string& texto)
+{
+    std::string resultado;
+    for (const std::string& linha : linhasDaCifra(texto))
+        resultado += linha + "\n";
+    return resultado;
+}
+
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The multi-line text area of the class library on a wx text control: the sheet's text goes in
+// and comes out with CR LF line ends while GTK holds LF, the tab key types a tab, and the font
+// is looked up through the font map.
+
+#include <string>
+
+#include <wx/textctrl.h>
+
+namespace lyrabook {
+
+class AreaTexto : public wxTextCtrl {
+public:
+    // fonte: the font's name on the original platform; tamanho in points.
+    AreaTexto(wxWindow* dono, wxWindowID id, const std::string& fonte, int tamanho);
+
+    // UTF-8 text with CR LF between lines.
+    std::string getTexto() const;
+    // Replaces the whole text without a change event.
+    void setTexto(const std::string& texto);
+};
+
+}
