@@ -11,6 +11,7 @@ namespace lyrabook {
 namespace {
 
 InteracaoIdiomas* interacaoInstalada = nullptr;
+std::string pastaInstalada;
 
 std::string minusculas(std::string texto)
 {
@@ -47,7 +48,9 @@ InteracaoIdiomas& interacaoAtual()
 GerenciadorIdiomas* GerenciadorIdiomas::getInstancia()
 {
     static GerenciadorIdiomas* instancia = [] {
-        auto* criada = new GerenciadorIdiomas(getCaminhoModulo("Lyrabook.exe"), interacaoAtual());
+        auto* criada = new GerenciadorIdiomas(
+            pastaInstalada.empty() ? getCaminhoModulo("Lyrabook.exe") : pastaInstalada,
+            interacaoAtual());
         Textos::instalarFonte(criada);
         return criada;
     }();
@@ -58,6 +61,8 @@ void GerenciadorIdiomas::instalarInteracao(InteracaoIdiomas* interacao)
 {
     interacaoInstalada = interacao;
 }
+
+void GerenciadorIdiomas::instalarPasta(const std::string& pasta) { pastaInstalada = pasta; }
 
 GerenciadorIdiomas::GerenciadorIdiomas(const std::string& pasta, InteracaoIdiomas& interacao)
     : pasta(pasta), interacao(interacao), lista(interacao)

@@ -24,6 +24,9 @@ public:
     // The interaction the singleton will use (not owned; must live for the process). Install it
     // before the first getInstancia; null puts the default back.
     static void instalarInteracao(InteracaoIdiomas* interacao);
+    // The folder (ending in '/') the singleton will scan; empty, the default, is the running
+    // program's folder. Set it before the first getInstancia.
+    static void instalarPasta(const std::string& pasta);
 
     // Scans pasta (ending in '/') for language files, in name order. With none accepted, shows
     // the "No language files were found" message and asks the application to end.

@@ -3,12 +3,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
 #include "chordsheet/core/Textos.h"
 
 namespace lyrabook_teste {
+
+// The whole file's bytes; empty when it cannot be read.
+inline std::string lerArquivo(const std::string& caminho)
+{
+    std::ifstream arquivo(caminho, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
+}
 
 class ArquivoTeste {
 public:

@@ -13,6 +13,7 @@ AreaTexto::AreaTexto(wxWindow* dono, wxWindowID id, const std::string& fonte, in
 {
     wxFont letra(wxFontInfo(tamanho).FaceName(wxString::FromUTF8(fonteInstalada(fonte))));
     SetFont(letra);
+    SetMargins(4, -1); // the text does not touch the window's edge
 }
 
 std::string AreaTexto::getTexto() const

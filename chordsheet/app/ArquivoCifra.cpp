@@ -1,0 +1,178 @@
+#include "chordsheet/app/ArquivoCifra.h"
+
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "chordsheet/app/Fachada.h"
+#include "chordsheet/app/TelaCifra.h"
+#include "chordsheet/core/DException.h"
+
+namespace lyrabook {
+
+namespace {
+
+std::string maiusculas(std::string texto)
+{
+    for (char& c : texto)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return texto;
+}
+
+std::string parteNome(const std::string& caminho)
+{
+    std::size_t barra = caminho.find_last_of('/');
+    return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
+}
+
+// The extension of the file-name part, from its last '.', dot included; empty without one.
+std::string extensao(const std::string& caminho)
+{
+    const std::string nome = parteNome(caminho);
+    std::size_t ponto = nome.find_last_of('.');
+    return ponto == std::string::npos ? std::string() : nome.substr(ponto);
+}
+
+bool existe(const std::string& caminho)
+{
+    struct stat info;
+    return ::stat(caminho.c_str(), &info) == 0;
+}
+
+}
+
+bool isArquivoTemporario(const std::string& caminho)
+{
+    const std::string nome = maiusculas(parteNome(caminho));
+    return nome.compare(0, 8, "~VELORIN") == 0 && maiusculas(extensao(caminho)) == ".TMP";
+}
+
+ArquivoCifra::ArquivoCifra(TelaCifra& tela) : tela(tela) {}
+
+void ArquivoCifra::iniciar()
+{
+    atualizarTitulo();
+    modificado = false;
+}
+
+void ArquivoCifra::atualizarTitulo()
+{
+    const std::string nome = nomeArquivo.empty() ? textoIdioma("geral", "semTitulo") : parteNome(nomeArquivo);
+    tela.setTitulo(nome + " - " + textoIdioma("fmPrincipal", "titulo"));
+}
+
+bool ArquivoCifra::carregar(const std::string& caminho, bool mostrarMensagemDaExcecao)
+{
+    std::string conteudo;
+    try {
+        conteudo = Fachada::getInstancia()->carregarTexto(caminho);
+    } catch (const DException& erro) {
+        tela.mostrarMensagem(mostrarMensagemDaExcecao ? erro.getMensagem()
+                                                      : textoIdioma("geral", "arquivoInvalido"));
+        return false;
+    } catch (const std::exception&) {
+        tela.mostrarMensagem(textoIdioma("geral", "arquivoInvalido"));
+        return false;
+    }
+    // The file that was open goes only now that the next one is in, and never when it is the
+    // very file just read.
+    descartarArquivoTemporario(caminho);
+    nomeArquivo = caminho;
+    tela.setTexto(conteudo);
+    atualizarTitulo();
+    modificado = false;
+    return true;
+}
+
+void ArquivoCifra::abrirArquivoInicial(const std::string& caminho) { carregar(caminho, false); }
+
+bool ArquivoCifra::confirmarDescarte()
+{
+    if (!modificado)
+        return true;
+    switch (tela.perguntar(textoIdioma("geral", "msgSalvarAlter"), true)) {
+    case Resposta::Cancelar:
+        return false;
+    case Resposta::Nao:
+        return true;
+    case Resposta::Sim:
+        break;
+    }
+    // A write that failed has been reported; the sheet must not be thrown away after it.
+    return salvar() != Resultado::Falhou;
+}
+
+void ArquivoCifra::descartarArquivoTemporario(const std::string& excetoCaminho)
+{
+    if (isArquivoTemporario(nomeArquivo) && nomeArquivo != excetoCaminho)
+        std::remove(nomeArquivo.c_str());
+}
+
+bool ArquivoCifra::novo()
+{
+    if (!confirmarDescarte())
+        return false;
+    descartarArquivoTemporario();
+    nomeArquivo.clear();
+    atualizarTitulo();
+    tela.setTexto(std::string());
+    modificado = false;
+    return true;
+}
+
+bool ArquivoCifra::abrir()
+{
+    if (!confirmarDescarte())
+        return false;
+    std::optional<std::string> caminho = tela.escolherArquivoParaAbrir();
+    return caminho && carregar(*caminho, true);
+}
+
+ArquivoCifra::Resultado ArquivoCifra::salvar()
+{
+    if (nomeArquivo.empty() || isArquivoTemporario(nomeArquivo))
+        return salvarComo();
+    if (tela.perguntar(textoIdioma("geral", "msgSalvarMusica"), false) != Resposta::Sim)
+        return Resultado::NaoSalvo;
+    return gravar(nomeArquivo);
+}
+
+ArquivoCifra::Resultado ArquivoCifra::salvarComo()
+{
+    std::optional<std::string> escolhido = tela.escolherArquivoParaSalvar();
+    if (!escolhido)
+        return Resultado::NaoSalvo;
+    std::string caminho = *escolhido;
+    if (maiusculas(extensao(caminho)) != ".TXT")
+        caminho += ".txt";
+    if (existe(caminho) && tela.perguntar(textoIdioma("geral", "arquivoExiste"), false) != Resposta::Sim)
+        return Resultado::NaoSalvo;
+    return gravar(caminho);
+}
+
+ArquivoCifra::Resultado ArquivoCifra::gravar(const std::string& caminho)
+{
+    try {
+        Fachada::getInstancia()->salvarTexto(caminho, tela.getTexto());
+    } catch (const DException& erro) {
+        tela.mostrarMensagem(erro.getMensagem());
+        return Resultado::Falhou;
+    } catch (const std::exception&) {
+        tela.mostrarMensagem(textoIdioma("geral", "arquivoInvalido"));
+        return Resultado::Falhou;
+    }
+    nomeArquivo = caminho;
+    atualizarTitulo();
+    modificado = false;
+    return Resultado::Salvo;
+}
+
+bool ArquivoCifra::fechar()
+{
+    if (!confirmarDescarte())
+        return false;
+    descartarArquivoTemporario();
+    return true;
+}
+
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The sheet the main form holds: its file, whether it changed, and the commands New, Open,
+// Save, Save As and Close with their questions. No window in here: the form (TelaCifra) asks
+// and shows, this class decides.
+//
+// A hand-off file (the print file the media-player plug-in or the editor gives on the command
+// line, "~VELORIN*.TMP") can be edited and printed but is never written: Save turns into Save
+// As, and the file is deleted once the sheet moves on to another file or the program closes,
+// unless Save As has since moved the sheet elsewhere.
+
+#include <string>
+
+namespace lyrabook {
+
+class TelaCifra;
+
+// True when the file-name part of the path begins with "~VELORIN" and ends in ".TMP", in any
+// letter case.
+bool isArquivoTemporario(const std::string& caminho);
+
+class ArquivoCifra {
+public:
+    // The outcome of Save and Save As.
+    enum class Resultado {
+        Salvo,
+        NaoSalvo, // the user declined or cancelled: the sheet may go
+        Falhou,   // the file could not be written: the sheet must stay
+    };
+
+    explicit ArquivoCifra(TelaCifra& tela);
+
+    // Sets the title; the text stays (the form put its instructions there).
+    void iniciar();
+    // The file named on the command line; on failure the "invalid file" message, and the
+    // sheet stays untitled.
+    void abrirArquivoInicial(const std::string& caminho);
+
+    // Each returns false when the user stopped it or it failed.
+    bool novo();
+    bool abrir();
+    Resultado salvar();
+    Resultado salvarComo();
+    // True when the program may close (the hand-off file is then gone).
+    bool fechar();
+
+    // Any change of the form's text.
+    void marcarModificado() { modificado = true; }
+    bool isModificado() const { return modificado; }
+    const std::string& getNomeArquivo() const { return nomeArquivo; }
+
+private:
+    // The save-changes question; false when the command must stop.
+    bool confirmarDescarte();
+    bool carregar(const std::string& caminho, bool mostrarMensagemDaExcecao);
+    Resultado gravar(const std::string& caminho);
+    void descartarArquivoTemporario(const std::string& excetoCaminho = std::string());
+    void atualizarTitulo();
+
+    TelaCifra& tela;
+    std::string nomeArquivo;
+    bool modificado = false;
+};
+
+}

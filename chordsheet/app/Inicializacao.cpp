@@ -1,0 +1,65 @@
+#include "chordsheet/app/Inicializacao.h"
+
+#include "chordsheet/app/Fachada.h"
+#include "chordsheet/app/FormListaIdiomas.h"
+#include "chordsheet/app/FormPrincipal.h"
+#include "chordsheet/core/DException.h"
+#include "chordsheet/core/GerenciadorIdiomas.h"
+#include "platform/vcl/forms/Aplicacao.h"
+#include "platform/win/MessageBox.h"
+#include "platform/win/Registry.h"
+
+namespace lyrabook {
+
+const char* const ChaveRegistroLyrabook = "SOFTWARE\\Norvane\\Lyrabook";
+
+Inicializacao::Inicializacao(const std::string& pasta)
+    : pasta(pasta),
+      avisos(std::make_unique<DestinoAvisosForms>()),
+      interacaoIdiomas(std::make_unique<InteracaoIdiomasForms>())
+{
+    GerenciadorIdiomas::instalarInteracao(interacaoIdiomas.get());
+    GerenciadorIdiomas::instalarPasta(pasta);
+}
+
+Inicializacao::~Inicializacao() = default;
+
+FormPrincipal* Inicializacao::iniciar(const std::vector<std::string>& argumentos)
+{
+    Fachada::getInstancia()->selecionarIdiomaPadrao();
+    registrarPasta();
+    if (Avisos::isEncerramentoPedido())
+        return nullptr;
+
+    auto* principal = new FormPrincipal(pasta);
+    principal->Show();
+    std::string caminho;
+    for (const std::string& argumento : argumentos)
+        caminho += (caminho.empty() ? "" : " ") + argumento;
+    if (!caminho.empty())
+        principal->abrirArquivo(caminho);
+    return principal;
+}
+
+void Inicializacao::registrarPasta()
+{
+    if (!win::Registry::SetString(win::RegistryRoot::CurrentUser, ChaveRegistroLyrabook,
+                                  "Install Path", pasta))
+        win::ShowMessageBox(textoIdioma("geral", "erroCriarChave"),
+                            textoIdioma("fmPrincipal", "titulo"), win::MB_OK);
+}
+
+std::string mensagemDaExcecao(std::exception_ptr excecao)
+{
+    try {
+        std::rethrow_exception(excecao);
+    } catch (const DException& erro) {
+        return erro.getMensagem();
+    } catch (const std::exception& erro) {
+        return erro.what();
+    } catch (...) {
+        return textoIdioma("geral", "arquivoInvalido");
+    }
+}
+
+}

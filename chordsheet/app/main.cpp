@@ -1,0 +1,55 @@
+// Lyrabook, the chord-sheet program: `lyrabook [SHEET]`. Every argument together, joined by
+// blanks, names the sheet to open.
+
+#include <wx/app.h>
+
+#include "chordsheet/app/Fachada.h"
+#include "chordsheet/app/Inicializacao.h"
+#include "chordsheet/core/Utilitarios.h"
+#include "platform/win/MessageBox.h"
+
+namespace lyrabook {
+
+class AplicacaoLyrabook : public wxApp {
+public:
+    bool OnInit() override
+    {
+        std::vector<std::string> argumentos;
+        for (int i = 1; i < argc; ++i)
+            argumentos.emplace_back(argv[i].utf8_str());
+        inicializacao = std::make_unique<Inicializacao>(getCaminhoModulo("Lyrabook.exe"));
+        try {
+            return inicializacao->iniciar(argumentos) != nullptr;
+        } catch (...) {
+            mostrarExcecao();
+            return false;
+        }
+    }
+
+    int OnExit() override
+    {
+        inicializacao.reset();
+        return wxApp::OnExit();
+    }
+
+    // An exception that reaches the loop is shown with its own message; the program goes on.
+    bool OnExceptionInMainLoop() override
+    {
+        mostrarExcecao();
+        return true;
+    }
+
+private:
+    // Shows the exception being handled with its own message.
+    static void mostrarExcecao()
+    {
+        win::ShowMessageBox(mensagemDaExcecao(std::current_exception()),
+                            textoIdioma("geral", "tituloAplicacao"), win::MB_OK | win::MB_ICONERROR);
+    }
+
+    std::unique_ptr<Inicializacao> inicializacao;
+};
+
+}
+
+wxIMPLEMENT_APP(lyrabook::AplicacaoLyrabook);

@@ -1,0 +1,21 @@
+# Tests of the program: the file commands' logic (no window), and the forms and the start-up
+# under a display, each test in a process of its own (the language manager and the facade are
+# singletons made at their first use).
+velorin_add_test(lyrabook-app-tests
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/app/ArquivoCifraTest.cpp
+  LIBS lyrabook-app)
+velorin_add_test(lyrabook-forms-tests
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/app/FormulariosTest.cpp
+  LIBS lyrabook-app
+  DISPLAY)
+add_dependencies(lyrabook-forms-tests lyrabook-language lyrabook-help)
+# From the plug-in's Print button to the open sheet: the test links the plug-in and its test
+# support besides the program's code (the program itself links nothing of the plug-in).
+if(TARGET velorin2)
+  velorin_add_test(lyrabook-print-handoff-tests
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/app/PontaAPontaTest.cpp
+            ${CMAKE_SOURCE_DIR}/plugin/tests/IntegrationSupport.cpp
+    LIBS lyrabook-app velorin2 velorin-demosong
+    DISPLAY)
+  add_dependencies(lyrabook-print-handoff-tests velorin-data)
+endif()

@@ -1,0 +1,288 @@
+// The main form's file commands: New, Open, Save, Save As, Close and the command-line open,
+// with their questions, hand-off files and the failures of reading and writing.
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chordsheet/app/ArquivoCifra.h"
+#include "chordsheet/app/TelaCifra.h"
+#include "chordsheet/tests/ArquivoTeste.h"
+#include "chordsheet/tests/LinguaTeste.h"
+
+namespace {
+
+using namespace lyrabook;
+namespace fs = std::filesystem;
+
+// Records what the commands show and answers from queues (Yes when the queue is empty).
+class TelaFalsa : public TelaCifra {
+public:
+    std::string texto;
+    std::string titulo;
+    std::vector<std::string> perguntas;
+    std::vector<std::string> mensagens;
+    std::deque<Resposta> respostas;
+    std::deque<std::optional<std::string>> arquivosAbrir;
+    std::deque<std::optional<std::string>> arquivosSalvar;
+    int dialogosSalvar = 0;
+
+    std::string getTexto() const override { return texto; }
+    void setTexto(const std::string& novo) override { texto = novo; }
+    void setTitulo(const std::string& novo) override { titulo = novo; }
+    Resposta perguntar(const std::string& pergunta, bool) override
+    {
+        perguntas.push_back(pergunta);
+        if (respostas.empty())
+            return Resposta::Sim;
+        Resposta resposta = respostas.front();
+        respostas.pop_front();
+        return resposta;
+    }
+    void mostrarMensagem(const std::string& mensagem) override { mensagens.push_back(mensagem); }
+    std::optional<std::string> escolherArquivoParaAbrir() override { return proximo(arquivosAbrir); }
+    std::optional<std::string> escolherArquivoParaSalvar() override
+    {
+        ++dialogosSalvar;
+        return proximo(arquivosSalvar);
+    }
+
+private:
+    static std::optional<std::string> proximo(std::deque<std::optional<std::string>>& fila)
+    {
+        if (fila.empty())
+            return std::nullopt;
+        auto valor = fila.front();
+        fila.pop_front();
+        return valor;
+    }
+};
+
+class ArquivoCifraTest : public ::testing::Test {
+protected:
+    ArquivoCifraTest()
+    {
+        textos.definir("geral", "semTitulo", "Untitled");
+        textos.definir("fmPrincipal", "titulo", "Lyrabook");
+        textos.definir("geral", "msgSalvarAlter", "Save the changes?");
+        textos.definir("geral", "msgSalvarMusica", "Save the sheet?");
+        textos.definir("geral", "arquivoExiste", "Replace it?");
+        textos.definir("geral", "arquivoInvalido", "Invalid file");
+        arquivo.iniciar();
+    }
+
+    // A sheet file in the test folder.
+    std::string criar(const std::string& nome, const std::string& conteudo)
+    {
+        std::string caminho = pasta.caminho(nome);
+        std::ofstream(caminho, std::ios::binary) << conteudo;
+        return caminho;
+    }
+
+    lyrabook::TabelaTextos textos = lyrabook_teste::linguaInglesa();
+    lyrabook::FonteTextosInstalada lingua{textos};
+    lyrabook_teste::ArquivoTeste pasta{"", "vazio"};
+    TelaFalsa tela;
+    ArquivoCifra arquivo{tela};
+};
+
+TEST(ArquivoTemporarioTest, HandOffNames)
+{
+    const struct {
+        const char* caminho;
+        bool temporario;
+    } casos[] = {
+        {"/tmp/~VELORIN1A2B.TMP", true},
+        {"/tmp/~velorinx.tmp", true},
+        {"~VELORIN.TMP", true},
+        {"/tmp/~VELORI.TMP", false},
+        {"/tmp/~VELORIN1.TXT", false},
+        {"/tmp/~VELORIN1.TMP.txt", false},
+        {"/~VELORIN/sheet.TMP", false},
+        {"", false},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(isArquivoTemporario(caso.caminho), caso.temporario) << caso.caminho;
+}
+
+TEST_F(ArquivoCifraTest, UntitledTitleAndOpeningASheet)
+{
+    EXPECT_EQ(tela.titulo, "Untitled - Lyrabook");
+    const std::string caminho = criar("song.txt", "Am   G\r\nEu canto\r\n");
+    tela.arquivosAbrir.push_back(caminho);
+    EXPECT_TRUE(arquivo.abrir());
+    EXPECT_EQ(tela.texto, "Am   G\r\nEu canto\r\n");
+    EXPECT_EQ(tela.titulo, "song.txt - Lyrabook");
+    EXPECT_FALSE(arquivo.isModificado());
+    EXPECT_TRUE(tela.perguntas.empty()) << "an unchanged sheet asks nothing";
+}
+
+TEST_F(ArquivoCifraTest, SaveAsNamesTheFileAndAsksBeforeReplacing)
+{
+    const struct {
+        const char* escolhido;
+        const char* gravado;
+    } casos[] = {{"song", "song.txt"}, {"song.TXT", "song.TXT"}, {"song.tab", "song.tab.txt"}};
+    for (const auto& caso : casos) {
+        tela.texto = caso.escolhido;
+        tela.arquivosSalvar.push_back(pasta.caminho(caso.escolhido));
+        EXPECT_EQ(arquivo.salvarComo(), ArquivoCifra::Resultado::Salvo);
+        EXPECT_EQ(arquivo.getNomeArquivo(), pasta.caminho(caso.gravado));
+        EXPECT_EQ(lyrabook_teste::lerArquivo(pasta.caminho(caso.gravado)), caso.escolhido);
+    }
+    EXPECT_TRUE(tela.perguntas.empty());
+
+    // Declining to replace keeps the file and the name the sheet had.
+    tela.texto = "other";
+    tela.arquivosSalvar.push_back(pasta.caminho("song"));
+    tela.respostas.push_back(Resposta::Nao);
+    EXPECT_EQ(arquivo.salvarComo(), ArquivoCifra::Resultado::NaoSalvo);
+    EXPECT_EQ(tela.perguntas, std::vector<std::string>{"Replace it?"});
+    EXPECT_EQ(lyrabook_teste::lerArquivo(pasta.caminho("song.txt")), "song");
+    EXPECT_EQ(arquivo.getNomeArquivo(), pasta.caminho("song.tab.txt"));
+}
+
+TEST_F(ArquivoCifraTest, SaveAsksAndWritesOverTheSameFile)
+{
+    tela.arquivosAbrir.push_back(criar("song.txt", "old"));
+    ASSERT_TRUE(arquivo.abrir());
+    tela.texto = "new";
+    arquivo.marcarModificado();
+    tela.respostas = {Resposta::Nao};
+    EXPECT_EQ(arquivo.salvar(), ArquivoCifra::Resultado::NaoSalvo);
+    EXPECT_EQ(lyrabook_teste::lerArquivo(pasta.caminho("song.txt")), "old");
+    EXPECT_TRUE(arquivo.isModificado());
+    EXPECT_EQ(arquivo.salvar(), ArquivoCifra::Resultado::Salvo);
+    EXPECT_EQ(lyrabook_teste::lerArquivo(pasta.caminho("song.txt")), "new");
+    EXPECT_FALSE(arquivo.isModificado());
+    EXPECT_EQ(tela.dialogosSalvar, 0);
+}
+
+TEST_F(ArquivoCifraTest, AFailedWriteKeepsTheSheet)
+{
+    // "Yes, save" whose write fails: the message is shown, and New does not throw the text away.
+    tela.texto = "precious";
+    arquivo.marcarModificado();
+    tela.respostas = {Resposta::Sim};
+    tela.arquivosSalvar.push_back(pasta.caminho("missing-folder/song.txt"));
+    EXPECT_FALSE(arquivo.novo());
+    EXPECT_EQ(tela.texto, "precious");
+    EXPECT_TRUE(arquivo.isModificado());
+    EXPECT_EQ(tela.titulo, "Untitled - Lyrabook");
+    ASSERT_EQ(tela.mensagens.size(), 1u);
+    EXPECT_EQ(tela.mensagens[0], "Permission denied");
+    EXPECT_EQ(arquivo.getNomeArquivo(), "");
+
+    // Closing after the same failure keeps the program open.
+    tela.respostas = {Resposta::Sim};
+    tela.arquivosSalvar.push_back(pasta.caminho("missing-folder/song.txt"));
+    EXPECT_FALSE(arquivo.fechar());
+
+    // A cancelled save dialog goes on, as No would.
+    tela.respostas = {Resposta::Sim};
+    EXPECT_TRUE(arquivo.novo());
+    EXPECT_EQ(tela.texto, "");
+    EXPECT_FALSE(arquivo.isModificado());
+}
+
+TEST_F(ArquivoCifraTest, SaveChangesQuestionAnswers)
+{
+    const struct {
+        Resposta resposta;
+        bool segue;
+        bool gravado;
+    } casos[] = {{Resposta::Cancelar, false, false}, {Resposta::Nao, true, false},
+                 {Resposta::Sim, true, true}};
+    for (const auto& caso : casos) {
+        const std::string caminho = pasta.caminho("changed.txt");
+        fs::remove(caminho);
+        tela.texto = "changed";
+        arquivo.marcarModificado();
+        tela.perguntas.clear();
+        tela.respostas = {caso.resposta};
+        tela.arquivosSalvar = {caminho};
+        EXPECT_EQ(arquivo.fechar(), caso.segue);
+        EXPECT_EQ(tela.perguntas, std::vector<std::string>{"Save the changes?"});
+        EXPECT_EQ(fs::exists(caminho), caso.gravado);
+        if (arquivo.isModificado())
+            continue;
+        ASSERT_TRUE(arquivo.novo());
+    }
+}
+
+TEST_F(ArquivoCifraTest, AFailedOpenChangesNothing)
+{
+    tela.arquivosAbrir.push_back(criar("first.txt", "first"));
+    ASSERT_TRUE(arquivo.abrir());
+    tela.arquivosAbrir.push_back(pasta.caminho("missing.txt"));
+    EXPECT_FALSE(arquivo.abrir());
+    EXPECT_EQ(tela.mensagens, std::vector<std::string>{"Permission denied"})
+        << "a DException shows its own message";
+    EXPECT_EQ(tela.texto, "first");
+    EXPECT_EQ(tela.titulo, "first.txt - Lyrabook");
+    EXPECT_EQ(arquivo.getNomeArquivo(), pasta.caminho("first.txt"));
+
+    // The command-line open shows only the general message, and a quoted path is no path.
+    ArquivoCifra outro(tela);
+    tela.mensagens.clear();
+    outro.abrirArquivoInicial("\"" + pasta.caminho("first.txt") + "\"");
+    EXPECT_EQ(tela.mensagens, std::vector<std::string>{"Invalid file"});
+    EXPECT_EQ(outro.getNomeArquivo(), "");
+}
+
+TEST_F(ArquivoCifraTest, HandOffFileIsNeverWrittenAndGoesWithTheSheet)
+{
+    const std::string temporario = criar("~VELORIN1A2B.TMP", "Am\r\nla\r\n");
+    arquivo.abrirArquivoInicial(temporario);
+    EXPECT_EQ(tela.texto, "Am\r\nla\r\n");
+    EXPECT_EQ(tela.titulo, "~VELORIN1A2B.TMP - Lyrabook");
+
+    // Save turns into Save As; cancelling it leaves the hand-off file as it was.
+    tela.texto = "edited";
+    arquivo.marcarModificado();
+    EXPECT_EQ(arquivo.salvar(), ArquivoCifra::Resultado::NaoSalvo);
+    EXPECT_EQ(tela.dialogosSalvar, 1);
+    EXPECT_TRUE(tela.perguntas.empty());
+    EXPECT_EQ(lyrabook_teste::lerArquivo(temporario), "Am\r\nla\r\n");
+
+    // Reopening the same file keeps it; closing deletes it.
+    tela.respostas = {Resposta::Nao};
+    tela.arquivosAbrir.push_back(temporario);
+    EXPECT_TRUE(arquivo.abrir());
+    EXPECT_TRUE(fs::exists(temporario));
+    EXPECT_TRUE(arquivo.fechar());
+    EXPECT_FALSE(fs::exists(temporario));
+}
+
+TEST_F(ArquivoCifraTest, HandOffFileStaysUntilTheNextSheetHasLoaded)
+{
+    const std::string temporario = criar("~velorin9.tmp", "G");
+    arquivo.abrirArquivoInicial(temporario);
+    tela.arquivosAbrir.push_back(pasta.caminho("missing.txt"));
+    EXPECT_FALSE(arquivo.abrir());
+    EXPECT_TRUE(fs::exists(temporario)) << "a failed open must not cost the hand-off file";
+    tela.arquivosAbrir.push_back(criar("next.txt", "C"));
+    EXPECT_TRUE(arquivo.abrir());
+    EXPECT_FALSE(fs::exists(temporario));
+
+    // New deletes a hand-off file too; after Save As it is no longer the sheet's file.
+    const std::string segundo = criar("~VELORIN2.TMP", "D");
+    arquivo.abrirArquivoInicial(segundo);
+    tela.arquivosSalvar.push_back(pasta.caminho("notes"));
+    EXPECT_EQ(arquivo.salvarComo(), ArquivoCifra::Resultado::Salvo);
+    EXPECT_EQ(tela.titulo, "notes.txt - Lyrabook");
+    EXPECT_TRUE(arquivo.fechar());
+    EXPECT_TRUE(fs::exists(segundo));
+    const std::string terceiro = criar("~VELORIN3.TMP", "E");
+    arquivo.abrirArquivoInicial(terceiro);
+    EXPECT_TRUE(arquivo.novo());
+    EXPECT_FALSE(fs::exists(terceiro));
+    EXPECT_EQ(tela.titulo, "Untitled - Lyrabook");
+}
+
+}

@@ -1,0 +1,384 @@
+// The program's forms under a display: start-up (language, command line, "Install Path"), the
+// main form's commands with every dialog answered by a hook, the text area, the language
+// chooser, help and the about box. Each test runs in a process of its own, so the language
+// manager starts afresh.
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/listbox.h>
+#include <wx/statbmp.h>
+
+#include "chordsheet/app/Fachada.h"
+#include "chordsheet/app/FormListaIdiomas.h"
+#include "chordsheet/app/FormPrincipal.h"
+#include "chordsheet/app/FormSplash.h"
+#include "chordsheet/app/IdsControles.h"
+#include "chordsheet/app/Inicializacao.h"
+#include "platform/vcl/forms/AreaTexto.h"
+#include "platform/vcl/forms/DialogoArquivo.h"
+#include "platform/vcl/forms/Modal.h"
+#include "platform/win/MessageBox.h"
+#include "platform/win/Process.h"
+#include "platform/win/Registry.h"
+#include "chordsheet/tests/ArquivoTeste.h"
+
+namespace {
+
+using namespace lyrabook;
+namespace fs = std::filesystem;
+
+// A GUI application for the test process; a toolkit assertion fails the test.
+class AmbienteGrafico : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        wxApp::SetInstance(new wxApp());
+        static int argc = 1;
+        static char nome[] = "lyrabook-forms-tests";
+        static char* argv[] = {nome, nullptr};
+        ASSERT_TRUE(wxEntryStart(argc, argv)) << "a display is needed (run under xvfb-run -a)";
+        ASSERT_TRUE(wxTheApp->CallOnInit());
+        wxSetAssertHandler([](const wxString& arquivo, int linha, const wxString&,
+                              const wxString& condicao, const wxString& mensagem) {
+            ADD_FAILURE() << "toolkit assertion at " << arquivo << ":" << linha << ": " << condicao
+                          << " " << mensagem;
+        });
+    }
+    void TearDown() override { wxEntryCleanup(); }
+};
+const ::testing::Environment* const ambiente =
+    ::testing::AddGlobalTestEnvironment(new AmbienteGrafico());
+
+const std::string PastaProgramaPadrao = VELORIN_BIN_DIR "/";
+
+void escrever(const std::string& caminho, const std::string& conteudo)
+{
+    std::ofstream(caminho, std::ios::binary) << conteudo;
+}
+
+std::string texto(const char* secao, const char* chave)
+{
+    return Fachada::getInstancia()->getTexto(secao, chave);
+}
+
+// Every box, start and dialog of one test, answered by hooks.
+class FormulariosTest : public ::testing::Test {
+protected:
+    FormulariosTest()
+        : pasta(fs::temp_directory_path() / ("lyrabook-forms-" + std::to_string(std::random_device()())))
+    {
+        fs::create_directories(pasta);
+        instalarGanchoDialogoArquivo([this](const PedidoDialogoArquivo& pedido) {
+            dialogos.push_back(pedido);
+            std::optional<std::string> resposta;
+            if (!respostasDialogo.empty()) {
+                resposta = respostasDialogo.front();
+                respostasDialogo.erase(respostasDialogo.begin());
+            }
+            return resposta;
+        });
+    }
+
+    ~FormulariosTest() override
+    {
+        instalarGanchoDialogoArquivo(nullptr);
+        instalarGanchoModal(nullptr);
+        if (principal != nullptr)
+            principal->Destroy();
+        wxTheApp->ProcessIdle();
+        fs::remove_all(pasta);
+    }
+
+    FormPrincipal* iniciar(const std::vector<std::string>& argumentos,
+                           const std::string& pastaPrograma = PastaProgramaPadrao)
+    {
+        inicializacao = std::make_unique<Inicializacao>(pastaPrograma);
+        principal = inicializacao->iniciar(argumentos);
+        return principal;
+    }
+
+    void comando(int id)
+    {
+        wxCommandEvent evento(wxEVT_MENU, id);
+        principal->GetEventHandler()->ProcessEvent(evento);
+    }
+
+    // Closes the main form as its close box would; true when it went.
+    bool fechar()
+    {
+        const bool fechou = principal->Close();
+        if (fechou)
+            principal = nullptr;
+        wxTheApp->ProcessIdle();
+        return fechou;
+    }
+
+    std::string caminho(const std::string& nome) const { return (pasta / nome).string(); }
+
+    fs::path pasta;
+    win::MessageBoxRecorder caixas;
+    win::ProcessStartRecorder inicios;
+    std::vector<PedidoDialogoArquivo> dialogos;
+    std::vector<std::optional<std::string>> respostasDialogo;
+    std::unique_ptr<Inicializacao> inicializacao;
+    FormPrincipal* principal = nullptr;
+};
+
+TEST_F(FormulariosTest, StartsUntitledWithTheInstructionsAndWritesItsFolder)
+{
+    ASSERT_NE(iniciar({}), nullptr);
+    EXPECT_EQ(std::string(principal->GetTitle().utf8_str()), "Untitled - Lyrabook");
+    EXPECT_EQ(principal->getTexto(), texto("fmPrincipal", "textoMemoCifra"));
+    EXPECT_NE(principal->getTexto().find("\r\n"), std::string::npos);
+    EXPECT_EQ(win::Registry::GetString(win::RegistryRoot::CurrentUser, "SOFTWARE\\Norvane\\Lyrabook",
+                                       "Install Path"),
+              PastaProgramaPadrao);
+    EXPECT_TRUE(fechar());
+    EXPECT_TRUE(caixas.Calls().empty()) << "an unchanged sheet closes without a question";
+}
+
+TEST_F(FormulariosTest, OpensTheSheetOfTheCommandLineAndTransposesIt)
+{
+    const std::string sheet = caminho("my song.txt");
+    escrever(sheet, "Am   G/B   C\r\nEu [Am]canto [G7]assim\r\n");
+    // A path with a blank may come as two arguments: they are one path again.
+    ASSERT_NE(iniciar({caminho("my"), "song.txt"}), nullptr);
+    EXPECT_EQ(std::string(principal->GetTitle().utf8_str()), "my song.txt - Lyrabook");
+    EXPECT_EQ(principal->getTexto(), "Am   G/B   C\r\nEu [Am]canto [G7]assim\r\n");
+    EXPECT_EQ(std::string(principal->getAreaTexto().GetValue().utf8_str()),
+              "Am   G/B   C\nEu [Am]canto [G7]assim\n")
+        << "the GTK control holds LF only";
+
+    comando(ID_MENU_TRANSPOR_ABAIXO);
+    EXPECT_EQ(principal->getTexto(), "Abm   Gb/Bb   B\r\nEu [Abm]canto [Gb7]assim\r\n");
+    EXPECT_TRUE(principal->getArquivo().isModificado());
+
+    caixas.AnswerNext(win::IDCANCEL);
+    EXPECT_FALSE(fechar());
+    ASSERT_EQ(caixas.Calls().size(), 1u);
+    EXPECT_EQ(caixas.Calls()[0].text, texto("geral", "msgSalvarAlter"));
+    EXPECT_EQ(caixas.Calls()[0].style & win::MB_BUTTONMASK, win::MB_YESNOCANCEL);
+
+    // Yes, then Yes to "save the sheet?": written over the same file, with CR LF line ends.
+    caixas.AnswerNext(win::IDYES);
+    caixas.AnswerNext(win::IDYES);
+    EXPECT_TRUE(fechar());
+    EXPECT_NE(lyrabook_teste::lerArquivo(sheet).find("Abm   Gb/Bb   B"), std::string::npos);
+    EXPECT_TRUE(dialogos.empty());
+}
+
+TEST_F(FormulariosTest, HandOffFileIsSavedElsewhereAndDeletedOnClose)
+{
+    const std::string temporario = caminho("~VELORIN1A2B.TMP");
+    escrever(temporario, "C  G\r\nla la\r\n");
+    ASSERT_NE(iniciar({temporario}), nullptr);
+    EXPECT_EQ(principal->getTexto(), "C  G\r\nla la\r\n");
+
+    comando(ID_MENU_SALVAR); // turns into Save As; the dialog is cancelled
+    ASSERT_EQ(dialogos.size(), 1u);
+    EXPECT_EQ(dialogos[0].tipo, PedidoDialogoArquivo::Salvar);
+    EXPECT_EQ(dialogos[0].filtro, "Text files (*.txt)|*.TXT|");
+    EXPECT_TRUE(caixas.Calls().empty());
+    EXPECT_TRUE(fechar());
+    EXPECT_FALSE(fs::exists(temporario));
+}
+
+TEST_F(FormulariosTest, HandOffFileStaysAfterSaveAs)
+{
+    const std::string temporario = caminho("~VELORIN77.TMP");
+    escrever(temporario, "D\r\n");
+    ASSERT_NE(iniciar({temporario}), nullptr);
+    respostasDialogo.push_back(caminho("notes"));
+    comando(ID_MENU_SALVAR_COMO);
+    EXPECT_EQ(lyrabook_teste::lerArquivo(caminho("notes.txt")), "D\r\r\n") << "CR LF of the sheet is stored as CR CR LF";
+    EXPECT_EQ(std::string(principal->GetTitle().utf8_str()), "notes.txt - Lyrabook");
+    EXPECT_TRUE(fechar());
+    EXPECT_TRUE(fs::exists(temporario));
+}
+
+TEST_F(FormulariosTest, QuotedPathIsRefused)
+{
+    const std::string sheet = caminho("song.txt");
+    escrever(sheet, "Am\r\n");
+    ASSERT_NE(iniciar({"\"" + sheet + "\""}), nullptr);
+    ASSERT_EQ(caixas.Calls().size(), 1u);
+    EXPECT_EQ(caixas.Calls()[0].text, texto("geral", "arquivoInvalido"));
+    EXPECT_EQ(caixas.Calls()[0].caption, texto("geral", "tituloAplicacao"));
+    EXPECT_EQ(std::string(principal->GetTitle().utf8_str()), "Untitled - Lyrabook");
+    EXPECT_EQ(principal->getTexto(), texto("fmPrincipal", "textoMemoCifra"));
+}
+
+TEST_F(FormulariosTest, OpenAndNewAskAndAFailedSaveKeepsTheSheet)
+{
+    fs::create_directories(pasta / "gone");
+    const std::string sheet = caminho("gone/song.txt");
+    escrever(sheet, "E\r\n");
+    const std::string outra = caminho("other.txt");
+    escrever(outra, "F\r\n");
+    ASSERT_NE(iniciar({}), nullptr);
+
+    respostasDialogo.push_back(sheet);
+    comando(ID_MENU_ABRIR);
+    ASSERT_EQ(dialogos.size(), 1u);
+    EXPECT_EQ(dialogos[0].tipo, PedidoDialogoArquivo::Abrir);
+    EXPECT_EQ(dialogos[0].filtro, "Text files (*.txt)|*.TXT|All files\xC2\xA0(*.*)|*.*|");
+    EXPECT_EQ(principal->getTexto(), "E\r\n");
+
+    // The folder goes: "Yes, save" then fails, and New keeps the text.
+    comando(ID_MENU_TRANSPOR_ACIMA);
+    fs::remove_all(pasta / "gone");
+    caixas.AnswerNext(win::IDYES);
+    caixas.AnswerNext(win::IDYES);
+    comando(ID_MENU_NOVO);
+    ASSERT_EQ(caixas.Calls().size(), 3u);
+    EXPECT_EQ(caixas.Calls()[1].text, texto("geral", "msgSalvarMusica"));
+    EXPECT_EQ(caixas.Calls()[2].text, texto("geral", "erroPermissaoNegada"));
+    EXPECT_EQ(principal->getTexto(), "F\r\n");
+    EXPECT_TRUE(principal->getArquivo().isModificado());
+
+    // No: Open goes on to the next file without saving.
+    caixas.AnswerNext(win::IDNO);
+    respostasDialogo.push_back(outra);
+    comando(ID_MENU_ABRIR);
+    EXPECT_EQ(principal->getTexto(), "F\r\n");
+    EXPECT_EQ(std::string(principal->GetTitle().utf8_str()), "other.txt - Lyrabook");
+    EXPECT_FALSE(principal->getArquivo().isModificado());
+}
+
+TEST_F(FormulariosTest, TextAreaHasAFixedPitchFont)
+{
+    ASSERT_NE(iniciar({}), nullptr);
+    AreaTexto& area = principal->getAreaTexto();
+    EXPECT_EQ(std::string(area.GetFont().GetFaceName().utf8_str()), "Liberation Mono");
+    wxClientDC dc(&area);
+    dc.SetFont(area.GetFont());
+    const int larguraI = dc.GetTextExtent("i").GetWidth();
+    EXPECT_GT(larguraI, 0);
+    EXPECT_EQ(dc.GetTextExtent("W").GetWidth(), larguraI);
+    EXPECT_EQ(dc.GetTextExtent("Am   G/B").GetWidth(), dc.GetTextExtent("Eu canto").GetWidth());
+}
+
+// A program folder with two languages, neither of them "English".
+std::string pastaSemIngles(const fs::path& pasta)
+{
+    const fs::path bin = VELORIN_BIN_DIR;
+    fs::copy_file(bin / "Lyrabook Português.idm", pasta / "Lyrabook Português.idm");
+    fs::copy_file(bin / "Lyrabook Português.dat", pasta / "Lyrabook Português.dat");
+    std::string ingles = lyrabook_teste::lerArquivo((bin / "Lyrabook English.idm").string());
+    const std::string nome = "nomeIdioma=English";
+    ingles.replace(ingles.find(nome), nome.size(), "nomeIdioma=English (UK)");
+    escrever((pasta / "Lyrabook British.idm").string(), ingles);
+    fs::copy_file(bin / "Lyrabook English.dat", pasta / "Lyrabook British.dat");
+    return pasta.string() + "/";
+}
+
+TEST_F(FormulariosTest, ChooserWithoutTheEnglishFileOk)
+{
+    std::vector<std::string> oferecidos;
+    int preselecionado = -2;
+    instalarGanchoModal([&](wxDialog& formulario) {
+        auto& chooser = dynamic_cast<FormListaIdiomas&>(formulario);
+        for (unsigned i = 0; i < chooser.getLista()->GetCount(); ++i)
+            oferecidos.emplace_back(chooser.getLista()->GetString(i).utf8_str());
+        preselecionado = chooser.getLista()->GetSelection();
+        chooser.getLista()->SetSelection(1);
+        return static_cast<int>(wxID_OK);
+    });
+    ASSERT_NE(iniciar({}, pastaSemIngles(pasta)), nullptr);
+    EXPECT_EQ(oferecidos, (std::vector<std::string>{"English (UK)", "Portugu\xC3\xAAs (Brasil)"}));
+    EXPECT_EQ(preselecionado, wxNOT_FOUND);
+    EXPECT_EQ(texto("EspecificacaoIdioma", "nomeIdioma"), "Portugu\xC3\xAAs (Brasil)");
+    EXPECT_EQ(std::string(principal->GetTitle().utf8_str()),
+              texto("geral", "semTitulo") + " - " + texto("fmPrincipal", "titulo"));
+    EXPECT_TRUE(caixas.Calls().empty());
+}
+
+TEST_F(FormulariosTest, ChooserDoubleClickConfirms)
+{
+    instalarGanchoModal([](wxDialog& formulario) {
+        auto& chooser = dynamic_cast<FormListaIdiomas&>(formulario);
+        chooser.CallAfter([&chooser] {
+            chooser.getLista()->SetSelection(0);
+            wxCommandEvent duploClique(wxEVT_LISTBOX_DCLICK, chooser.getLista()->GetId());
+            duploClique.SetEventObject(chooser.getLista());
+            duploClique.SetInt(0);
+            chooser.getLista()->GetEventHandler()->ProcessEvent(duploClique);
+            if (chooser.IsModal())
+                chooser.EndModal(wxID_ABORT);
+        });
+        return chooser.ShowModal();
+    });
+    ASSERT_NE(iniciar({}, pastaSemIngles(pasta)), nullptr);
+    EXPECT_EQ(texto("EspecificacaoIdioma", "nomeIdioma"), "English (UK)");
+}
+
+TEST_F(FormulariosTest, ChooserCancelledEndsTheProgram)
+{
+    instalarGanchoModal([](wxDialog&) { return static_cast<int>(wxID_CANCEL); });
+    EXPECT_EQ(iniciar({}, pastaSemIngles(pasta)), nullptr);
+    ASSERT_EQ(caixas.Calls().size(), 1u);
+    EXPECT_EQ(caixas.Calls()[0].text,
+              "The application could not be initialized because no language was selected.");
+    EXPECT_EQ(caixas.Calls()[0].caption, "Internationalization");
+}
+
+TEST_F(FormulariosTest, HelpOpensThePageOfTheLanguage)
+{
+    ASSERT_NE(iniciar({}), nullptr);
+    comando(ID_MENU_INDICE);
+    ASSERT_EQ(inicios.Calls().size(), 1u);
+    EXPECT_EQ(inicios.Calls()[0].executable, "xdg-open");
+    EXPECT_EQ(inicios.Calls()[0].args, std::vector<std::string>{PastaProgramaPadrao + "Lyrabook Help.html"})
+        << "the path goes as it is, without quotes";
+    EXPECT_TRUE(caixas.Calls().empty());
+}
+
+TEST_F(FormulariosTest, HelpMissingSaysSo)
+{
+    const fs::path bin = VELORIN_BIN_DIR;
+    fs::copy_file(bin / "Lyrabook English.idm", pasta / "Lyrabook English.idm");
+    fs::copy_file(bin / "Lyrabook English.dat", pasta / "Lyrabook English.dat");
+    ASSERT_NE(iniciar({}, pasta.string() + "/"), nullptr);
+    comando(ID_MENU_INDICE);
+    EXPECT_TRUE(inicios.Calls().empty());
+    ASSERT_EQ(caixas.Calls().size(), 1u);
+    EXPECT_EQ(caixas.Calls()[0].text, texto("geral", "erroEncontrarAjuda"));
+}
+
+TEST_F(FormulariosTest, AboutShowsTheSplashPicture)
+{
+    ASSERT_NE(iniciar({}), nullptr);
+    int mostrados = 0;
+    instalarGanchoModal([&](wxDialog& formulario) {
+        auto& splash = dynamic_cast<FormSplash&>(formulario);
+        ++mostrados;
+        EXPECT_EQ(std::string(splash.GetTitle().utf8_str()), "Lyrabook");
+        EXPECT_EQ(splash.GetClientSize(), wxSize(250, 250));
+        wxStaticBitmap* imagem = splash.getImagem();
+        EXPECT_NE(imagem, nullptr);
+        if (imagem != nullptr) {
+            wxImage pixels = imagem->GetBitmap().ConvertToImage();
+            EXPECT_EQ(pixels.GetSize(), wxSize(250, 250));
+            // A drawn picture, not one colour.
+            bool variado = false;
+            for (int y = 0; y < 250 && !variado; y += 5)
+                for (int x = 0; x < 250 && !variado; x += 5)
+                    variado = pixels.GetRed(x, y) != pixels.GetRed(0, 0) ||
+                              pixels.GetBlue(x, y) != pixels.GetBlue(0, 0);
+            EXPECT_TRUE(variado);
+        }
+        return static_cast<int>(wxID_OK);
+    });
+    comando(ID_MENU_SOBRE);
+    EXPECT_EQ(mostrados, 1);
+}
+
+}
