@@ -25,7 +25,7 @@ const std::string Pasta = std::string(VELORIN_BIN_DIR) + "/";
 // Every literal (section, key) pair that the program's sources ask for a text or a picture.
 std::set<Par> paresPedidosPelasFontes()
 {
-    const std::regex chamada(R"re(get(?:Texto|Imagem)\s*\(\s*"([^"]*)"\s*,\s*"([^"]*)"\s*\))re");
+    const std::regex chamada(R"re((?:get(?:Texto|Imagem)|textoIdioma)\s*\(\s*"([^"]*)"\s*,\s*"([^"]*)"\s*\))re");
     std::set<Par> pares;
     for (const auto& entrada : fs::recursive_directory_iterator(fs::path(VELORIN_SOURCE_DIR) / "chordsheet")) {
         const std::string caminho = entrada.path().generic_string();
@@ -117,6 +117,28 @@ TEST(ArquivosIdiomaTest, TheManagerListsBothAndNotTheSystemsOwnFile)
     EXPECT_EQ(gerenciador.getTexto("EspecificacaoIdioma", "nomeIdioma"), "English");
     EXPECT_TRUE(interacao.exibicoes.empty());
     EXPECT_TRUE(interacao.mensagens.empty());
+}
+
+// The label style list offers the styles in the order the diagrams number them: fingers (0),
+// notes (1), intervals (2).
+TEST(ArquivosIdiomaTest, LabelStyleChoicesNameTheStylesTheyPrint)
+{
+    const struct {
+        const char* arquivo;
+        const char* itens[3];
+    } casos[] = {
+        {"Lyrabook English", {"Fingers", "Note names", "Intervals"}},
+        {"Lyrabook Portugu\xC3\xAAs", {"Dedos", "Notas", "Intervalos"}},
+    };
+    for (const auto& caso : casos) {
+        lyrabook_teste::InteracaoGravada interacao;
+        lyrabook::Idioma idioma(Pasta, std::string(caso.arquivo) + ".idm",
+                                std::string(caso.arquivo) + ".dat", interacao);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(idioma.getTexto("fmImpressao", "comboRotuloItem" + std::to_string(i + 1)),
+                      caso.itens[i])
+                << caso.arquivo;
+    }
 }
 
 }
