@@ -1,6 +1,7 @@
 #include "chordsheet/app/ArquivoCifra.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <sys/stat.h>
 
 #include "chordsheet/app/Fachada.h"
@@ -104,8 +105,13 @@ bool ArquivoCifra::confirmarDescarte()
 
 void ArquivoCifra::descartarArquivoTemporario(const std::string& excetoCaminho)
 {
-    if (isArquivoTemporario(nomeArquivo) && nomeArquivo != excetoCaminho)
-        std::remove(nomeArquivo.c_str());
+    if (!isArquivoTemporario(nomeArquivo))
+        return;
+    // The same file may be named another way ("./", a link): it is still the one just read.
+    std::error_code erro;
+    if (!excetoCaminho.empty() && std::filesystem::equivalent(nomeArquivo, excetoCaminho, erro))
+        return;
+    std::remove(nomeArquivo.c_str());
 }
 
 bool ArquivoCifra::novo()

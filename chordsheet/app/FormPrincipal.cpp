@@ -110,7 +110,6 @@ void FormPrincipal::setTexto(const std::string& texto) { memoTextoCifra->setText
 void FormPrincipal::setTitulo(const std::string& titulo)
 {
     SetTitle(wx(titulo));
-    SetHelpText(wx(titulo));
     if (wxTheApp != nullptr)
         wxTheApp->SetAppDisplayName(wx(titulo));
 }

@@ -250,9 +250,9 @@ TEST_F(ArquivoCifraTest, HandOffFileIsNeverWrittenAndGoesWithTheSheet)
     EXPECT_TRUE(tela.perguntas.empty());
     EXPECT_EQ(lyrabook_teste::lerArquivo(temporario), "Am\r\nla\r\n");
 
-    // Reopening the same file keeps it; closing deletes it.
+    // Reopening the same file, even by another name of it, keeps it; closing deletes it.
     tela.respostas = {Resposta::Nao};
-    tela.arquivosAbrir.push_back(temporario);
+    tela.arquivosAbrir.push_back(pasta.caminho("./~VELORIN1A2B.TMP"));
     EXPECT_TRUE(arquivo.abrir());
     EXPECT_TRUE(fs::exists(temporario));
     EXPECT_TRUE(arquivo.fechar());
