@@ -12,10 +12,10 @@ add_dependencies(lyrabook-forms-tests lyrabook-language lyrabook-help)
 # From the plug-in's Print button to the open sheet: the test links the plug-in and its test
 # support besides the program's code (the program itself links nothing of the plug-in).
 if(TARGET velorin2)
-  velorin_add_test(lyrabook-print-handoff-tests
+  velorin_add_test(lyrabook-plugin-print-tests
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/app/PontaAPontaTest.cpp
             ${CMAKE_SOURCE_DIR}/plugin/tests/IntegrationSupport.cpp
     LIBS lyrabook-app velorin2 velorin-demosong
     DISPLAY)
-  add_dependencies(lyrabook-print-handoff-tests velorin-data)
+  add_dependencies(lyrabook-plugin-print-tests velorin-data)
 endif()
