@@ -5,7 +5,7 @@ if(BUILD_TESTING)
     LIBS velorin-editor-ui)
   velorin_add_test(editor-ui-dialog-tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ui/UiDialogTest.cpp
-    LIBS velorin-editor-ui
+    LIBS velorin-editor-ui norvane-gui-testkit
     DISPLAY)
   # Both read the real language files and chord database.
   foreach(test editor-ui-logic-tests editor-ui-dialog-tests)

@@ -34,39 +34,18 @@
 #include "editor/ui/WizardExportHost.h"
 #include "language/Lexicant.h"
 #include "platform/win/MessageBox.h"
+#include "platform/wxhooks/testkit/GuiTestKit.h"
 
 namespace {
 
-// A GUI application for the whole test process, with the English texts. A failed toolkit
+// A GUI application for the whole test process, with the English texts; a failed toolkit
 // assertion fails the test instead of opening a box.
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        ASSERT_TRUE(Lexicant::GetInstance()->LoadLanguageFile(VELORIN_BIN_DIR "/Language.idm"));
-        wxApp::SetInstance(new wxApp());
-        static int argc = 1;
-        static char name[] = "editor-ui-dialog-tests";
-        static char* argv[] = {name, nullptr};
-        ASSERT_TRUE(wxEntryStart(argc, argv)) << "a display is needed (run under xvfb-run -a)";
-        ASSERT_TRUE(wxTheApp->CallOnInit());
-        wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition,
-                              const wxString& message) {
-            ADD_FAILURE() << "toolkit assertion at " << file << ":" << line << ": " << condition << " " << message;
-        });
-    }
-    void TearDown() override { wxEntryCleanup(); }
-};
-const ::testing::Environment* const gui = ::testing::AddGlobalTestEnvironment(new GuiEnvironment());
+const ::testing::Environment* const gui =
+    ::testing::AddGlobalTestEnvironment(new guitest::GuiEnvironment(VELORIN_BIN_DIR "/Language.idm"));
 
-std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+using guitest::Click;
+using guitest::Utf8;
 std::string Text(const char* section, const char* key) { return Lexicant::GetInstance()->GetText(section, key); }
-
-void Click(wxWindow* button) {
-    ASSERT_NE(button, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
 
 // Runs the dialog's modal loop with the steps done inside it; a loop the steps leave open is
 // ended with wxID_ABORT so that the test sees it.

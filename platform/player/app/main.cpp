@@ -7,8 +7,8 @@
 #include "platform/player/app/HeadlessPlayer.h"
 #include "platform/player/app/PlayerFrame.h"
 #include "platform/player/app/ScriptedAnswers.h"
-#include "platform/player/app/WxHooks.h"
 #include "platform/com/InprocServer.h"
+#include "platform/wxhooks/WxHooks.h"
 
 #include <wx/app.h>
 #include <wx/image.h>
@@ -29,7 +29,7 @@ public:
     bool OnInit() override
     {
         // Our own command line is read before the toolkit starts; wx sees none of it.
-        m_hooks = std::make_unique<WxHooks>();
+        m_hooks = std::make_unique<win::WxHooks>();
         m_answers = std::make_unique<ScriptedAnswers>(g_options->answers, ScriptedAnswers::WhenUsedUp::PreviousHook);
         wxInitAllImageHandlers();
         auto* frame = new PlayerFrame(*g_options);
@@ -71,7 +71,7 @@ private:
             wxTheApp->ExitMainLoop();
     }
 
-    std::unique_ptr<WxHooks> m_hooks;
+    std::unique_ptr<win::WxHooks> m_hooks;
     std::unique_ptr<ScriptedAnswers> m_answers;
 };
 

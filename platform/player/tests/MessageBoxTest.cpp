@@ -2,8 +2,8 @@
 // the buttons answer for each kind of box. The box is shown for real and worked from inside
 // its modal loop; a box left open is ended by the test so that nothing waits for a user.
 
-#include "platform/player/app/MessageBoxDialog.h"
-#include "platform/player/app/WxHooks.h"
+#include "platform/wxhooks/MessageBoxDialog.h"
+#include "platform/wxhooks/WxHooks.h"
 #include "platform/win/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ protected:
 TEST_P(MessageBoxes, AnswerOnlyWithAWayOutTheBoxOffers)
 {
     const BoxCase& c = GetParam();
-    wmp::WxHooks hooks;
+    win::WxHooks hooks;
     bool stayedOpen = false;
     wxTheApp->CallAfter([&] {
         win::MessageBoxDialog* box = ShownBox();

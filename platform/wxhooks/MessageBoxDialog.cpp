@@ -1,4 +1,4 @@
-#include "platform/player/app/MessageBoxDialog.h"
+#include "platform/wxhooks/MessageBoxDialog.h"
 
 #include "platform/win/MessageBox.h"
 

@@ -1,11 +1,12 @@
 #pragma once
 // Connects the hooks of platform/win to the windowing toolkit while it lives: message boxes
-// become modal wx dialogs, and the one-message pump dispatches one pending wx event.
+// become modal wx dialogs, and the one-message pump dispatches one pending wx event. Every
+// program with a window installs one in its application's OnInit and drops it in OnExit.
 
 #include "platform/win/MessageBox.h"
 #include "platform/win/MessagePump.h"
 
-namespace wmp {
+namespace win {
 
 class WxHooks {
 public:
@@ -15,8 +16,8 @@ public:
     WxHooks& operator=(const WxHooks&) = delete;
 
 private:
-    win::MessageBoxHook m_previousBox;
-    win::MessagePumpHook m_previousPump;
+    MessageBoxHook m_previousBox;
+    MessagePumpHook m_previousPump;
 };
 
-} // namespace wmp
+} // namespace win

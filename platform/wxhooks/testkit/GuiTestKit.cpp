@@ -1,0 +1,157 @@
+#include "platform/wxhooks/testkit/GuiTestKit.h"
+
+#include "language/Lexicant.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/stopwatch.h>
+
+namespace guitest {
+
+std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+
+GuiEnvironment::GuiEnvironment(std::string languageFile, std::function<wxApp*()> makeApp)
+    : m_languageFile(std::move(languageFile)), m_makeApp(std::move(makeApp))
+{
+}
+
+void GuiEnvironment::SetUp()
+{
+    if (!m_languageFile.empty()) {
+        ASSERT_TRUE(Lexicant::GetInstance()->LoadLanguageFile(m_languageFile)) << m_languageFile;
+    }
+    wxApp::SetInstance(m_makeApp ? m_makeApp() : new wxApp());
+    static int argc = 1;
+    static char name[] = "gui-test";
+    static char* argv[] = {name, nullptr};
+    ASSERT_TRUE(wxEntryStart(argc, argv)) << "a display is needed (run under xvfb-run -a)";
+    ASSERT_TRUE(wxTheApp->CallOnInit());
+    wxInitAllImageHandlers();
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& function, const wxString& condition,
+                          const wxString& message) {
+        ADD_FAILURE() << "toolkit assertion in " << Utf8(function) << " at " << Utf8(file) << ":" << line << ": "
+                      << Utf8(condition) << " " << Utf8(message);
+    });
+}
+
+void GuiEnvironment::TearDown()
+{
+    // Windows left open by a test are closed before the toolkit goes.
+    for (wxWindow* window : wxTopLevelWindows) window->Destroy();
+    Flush();
+    wxEntryCleanup();
+}
+
+ModalAnswers::ModalAnswers() { Register(); }
+
+ModalAnswers::~ModalAnswers() { Unregister(); }
+
+void ModalAnswers::Add(Answer answer) { m_answers.push_back(std::move(answer)); }
+
+void ModalAnswers::Add(int code)
+{
+    m_answers.push_back([code](wxDialog&) { return code; });
+}
+
+int ModalAnswers::Enter(wxDialog* dialog)
+{
+    m_titles.push_back(Utf8(dialog->GetTitle()));
+    if (m_answers.empty()) {
+        ADD_FAILURE() << "an unexpected modal dialog \"" << m_titles.back() << "\" ("
+                      << Utf8(dialog->GetClassInfo()->GetClassName()) << ")";
+        return wxID_CANCEL;
+    }
+    Answer answer = std::move(m_answers.front());
+    m_answers.pop_front();
+    return answer(*dialog);
+}
+
+void ModalAnswers::Exit(wxDialog*) {}
+
+void SendMenu(wxFrame& frame, int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(&frame);
+    frame.ProcessWindowEvent(command);
+}
+
+void Click(wxWindow* button)
+{
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+bool IsCommandEnabled(wxFrame& frame, int id)
+{
+    wxUpdateUIEvent update(id);
+    update.SetEventObject(&frame);
+    frame.ProcessWindowEvent(update);
+    return !update.GetSetEnabled() || update.GetEnabled();
+}
+
+namespace {
+
+// Runs one turn of the active loop, or of a loop of our own when no loop runs (tests call the
+// toolkit from outside its main loop).
+template <typename Turn> void WithLoop(Turn turn)
+{
+    if (wxEventLoopBase* active = wxEventLoopBase::GetActive()) {
+        turn(*active);
+        return;
+    }
+    wxEventLoop loop;
+    wxEventLoopActivator activate(&loop);
+    turn(static_cast<wxEventLoopBase&>(loop));
+}
+
+} // namespace
+
+bool RunUntil(const std::function<bool()>& done, int guardMilliseconds)
+{
+    wxStopWatch guard;
+    bool finished = done();
+    WithLoop([&](wxEventLoopBase& loop) {
+        while (!finished && guard.Time() < guardMilliseconds) {
+            loop.DispatchTimeout(5);
+            if (wxTheApp) wxTheApp->ProcessPendingEvents();
+            finished = done();
+        }
+    });
+    return finished;
+}
+
+void Flush()
+{
+    WithLoop([](wxEventLoopBase& loop) {
+        for (int turn = 0; turn < 1000; ++turn) {
+            if (wxTheApp) wxTheApp->ProcessPendingEvents();
+            if (!loop.Pending()) break;
+            loop.Dispatch();
+        }
+    });
+}
+
+bool SaveScreenshot(wxWindow& window, const std::string& path)
+{
+    window.Raise();
+    window.Update();
+    Flush();
+    const wxRect area = window.GetScreenRect();
+    if (area.IsEmpty()) return false;
+    wxBitmap picture(area.GetWidth(), area.GetHeight(), 24);
+    wxMemoryDC memory(picture);
+    wxScreenDC screen;
+    if (!memory.Blit(0, 0, area.GetWidth(), area.GetHeight(), &screen, area.GetX(), area.GetY())) return false;
+    memory.SelectObject(wxNullBitmap);
+    return picture.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+}
+
+} // namespace guitest
