@@ -1,0 +1,194 @@
+#include "editor/app/EditorDocument.h"
+
+#include "document/DocumentQv7Element.h"
+#include "document/Qv7Deleter.h"
+#include "editor/app/DocumentFiles.h"
+#include "editor/app/EditorFrame.h"
+#include "editor/app/EditorText.h"
+#include "editor/app/VelorinEditorApp.h"
+#include "editor/core/AudioDocument.h"
+#include "editor/core/AudioPlayer.h"
+#include "platform/persistence/Qv7Exporter.h"
+#include "platform/persistence/Qv7Importer.h"
+#include "platform/sonora/AudioFile.h"
+#include "platform/win/MessageBox.h"
+
+#include <wx/cmdproc.h>
+#include <wx/filedlg.h>
+#include <wx/utils.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(VelorinEditorDocument, wxDocument);
+
+const char* const VelorinEditorDocument::kVersion = "2.0";
+
+namespace {
+
+std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+
+std::vector<std::string> SongExtensions()
+{
+    return {Utf8(editor::GetText("Files", "Mp3Extension")), Utf8(editor::GetText("Files", "WmaExtension")),
+            Utf8(editor::GetText("Files", "WavExtension"))};
+}
+
+VelorinEditorFrame* Frame() { return VelorinEditorApp::GetInstance()->GetFrame(); }
+
+wxString ChooseWithFileDialog(const wxString& message, const wxString& wildcard)
+{
+    wxFileDialog dialog(Frame(), message, wxEmptyString, wxEmptyString, wildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST,
+                        wxDefaultPosition, wxDefaultSize, "filedlg");
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+}
+
+VelorinEditorDocument::SongChooser& Chooser()
+{
+    static VelorinEditorDocument::SongChooser chooser = &ChooseWithFileDialog;
+    return chooser;
+}
+
+// The busy cursor for the time of an operation, also when it returns early.
+class BusyCursor {
+public:
+    BusyCursor() { wxBeginBusyCursor(); }
+    ~BusyCursor() { wxEndBusyCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+bool VelorinEditorDocument::OnOpenDocument(const wxString& path)
+{
+    BusyCursor busy;
+    if (!ImportDocument(path)) return false;
+    if (DocumentQv7Element::GetInstance()->GetVersion() != kVersion) {
+        editor::ShowMessage(editor::GetText("VelorinDocument", "errorQv7Version"), win::MB_OK | win::MB_ICONERROR);
+        ClearDocument();
+        return false;
+    }
+    if (!FindAudio(path)) {
+        // The load has said why; the spacing of a song that is not there is no news.
+        ClearDocument();
+        UpdateAllViews();
+        return false;
+    }
+    if (!CheckSpacing()) {
+        ClearDocument();
+        return false;
+    }
+    SetFilename(path, true);
+    Modify(false);
+    SetDocumentSaved(true);
+    UpdateAllViews();
+    return true;
+}
+
+bool VelorinEditorDocument::ImportDocument(const wxString& path)
+{
+    ClearDocument();
+    if (Qv7Importer(path).Import()) return true;
+    editor::ShowMessage(editor::GetText("VelorinDocument", "errorImport"), win::MB_OK | win::MB_ICONERROR);
+    return false;
+}
+
+void VelorinEditorDocument::ClearDocument()
+{
+    Qv7Deleter().Delete();
+    // Commands done so far point at elements of the old tree.
+    if (GetCommandProcessor()) GetCommandProcessor()->ClearCommands();
+    if (VelorinEditorFrame* frame = Frame()) frame->ForgetDocumentTree();
+}
+
+bool VelorinEditorDocument::FindAudio(const wxString& documentPath)
+{
+    const std::vector<std::string> extensions = SongExtensions();
+    const std::string song = editor::FindSongBeside(Utf8(documentPath), extensions);
+    if (!song.empty()) return LoadAudio(wxString::FromUTF8(song));
+
+    win::ShowMessageBox(Utf8(editor::GetText("Files", "AskAudioDialogTxt")),
+                        Utf8(editor::GetText("Files", "AskAudioDialogTitle")), win::MB_OK);
+    const wxString chosen =
+        Chooser()(editor::GetText("Files", "ChooseFile"), wxString::FromUTF8(editor::WildcardOf(extensions)));
+    if (chosen.empty()) {
+        AudioPlayer::GetInstance()->Close();
+        return false;
+    }
+    BusyCursor busy;
+    return LoadAudio(chosen);
+}
+
+void VelorinEditorDocument::SetSongChooser(SongChooser chooser)
+{
+    Chooser() = chooser ? std::move(chooser) : SongChooser(&ChooseWithFileDialog);
+}
+
+bool VelorinEditorDocument::LoadAudio(const wxString& songPath)
+{
+    AudioDocument::GetInstance()->InvalidateWaveform();
+    AudioPlayer* player = AudioPlayer::GetInstance();
+    player->Close();
+    if (!player->Load(songPath)) {
+        UpdateAllViews();
+        return false;
+    }
+    if (player->IsLoaded()) return true;
+    editor::ShowMessage(editor::GetText("VelorinDocument", "errorAudioClosed"), win::MB_OK | win::MB_ICONERROR);
+    return false;
+}
+
+bool VelorinEditorDocument::CheckSpacing()
+{
+    AudioDocument* picture = AudioDocument::GetInstance();
+    if (picture->ZoomToFit()) {
+        picture->SetZoomChanged(true);
+        picture->SetWaveformDirty(true);
+        AudioPlayer::GetInstance()->UpdatePositionPx();
+        return true;
+    }
+    editor::ShowMessage(editor::GetText("VelorinDocument", "errorElementsSoClose"), win::MB_OK | win::MB_ICONERROR);
+    AudioPlayer::GetInstance()->Close();
+    if (VelorinEditorFrame* frame = Frame()) frame->Refresh();
+    return false;
+}
+
+bool VelorinEditorDocument::OnSaveDocument(const wxString& path)
+{
+    // A name typed without an extension gets the documents' one (the file dialog adds none).
+    const wxString target = wxString::FromUTF8(
+        editor::WithDefaultExtension(Utf8(path), Utf8(editor::GetText("Files", "Qv7Extension"))));
+    return wxDocument::OnSaveDocument(target);
+}
+
+bool VelorinEditorDocument::DoSaveDocument(const wxString& path)
+{
+    BusyCursor busy;
+    if (Qv7Exporter(path).Export()) return true;
+    editor::ShowMessage(editor::GetText("VelorinDocument", "errorSave"), win::MB_OK | win::MB_ICONERROR);
+    return false;
+}
+
+bool VelorinEditorDocument::OnNewDocument()
+{
+    BusyCursor busy;
+    if (!FindAudio(wxEmptyString)) {
+        UpdateAllViews();
+        return false;
+    }
+    ClearDocument();
+    // A new document is written in the current format, so that it opens again.
+    DocumentQv7Element::GetInstance()->SetVersion(kVersion);
+    wxDocument::OnNewDocument();
+    SetDefaultName();
+    CheckSpacing();
+    UpdateAllViews();
+    return true;
+}
+
+void VelorinEditorDocument::SetDefaultName()
+{
+    const wxString fallback = editor::GetText("Files", "DefaultFileName");
+    const sonora::AudioFile* song = AudioPlayer::GetInstance()->GetAudioFile();
+    const std::string songPath = song ? song->GetFilename() : std::string();
+    SetTitle(fallback);
+    SetFilename(wxString::FromUTF8(editor::DefaultDocumentName(songPath, Utf8(fallback))), true);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The editor's document: a chord document file and its song. The elements live in the
+// process-wide chord document tree, the song in the AudioPlayer, the picture and its zoom in
+// AudioDocument; this class opens, saves and starts documents on them.
+//
+// Saving is atomic: the exporter writes a temporary file renamed over the target, and the
+// framework's bookkeeping (file name, not modified, saved) follows only a save that succeeded.
+// A failed save says so and leaves the old file and the modified flag as they were.
+
+#include <wx/docview.h>
+
+#include <functional>
+
+class VelorinEditorDocument : public wxDocument {
+public:
+    VelorinEditorDocument() = default;
+
+    bool OnOpenDocument(const wxString& path) override;
+    bool OnSaveDocument(const wxString& path) override;
+    bool OnNewDocument() override;
+
+    // Empties the tree, and every pointer into it (commands, grid rows).
+    void ClearDocument();
+    bool ImportDocument(const wxString& path);
+    // Loads the song beside the document (mp3, wma, wav in that order, any case of the
+    // extension); without one, asks for a song. False when no song was loaded.
+    bool FindAudio(const wxString& documentPath);
+    bool LoadAudio(const wxString& songPath);
+    // Sets the zoom at which no labels overlap; false, after a message and with the song
+    // closed, when there is none.
+    bool CheckSpacing();
+    void SetDefaultName();
+
+    // Asks for a song file: the path chosen, empty when cancelled. By default the toolkit's
+    // file dialog over the main frame (its answer cannot be scripted: the native dialog reads
+    // its path from the desktop's chooser), replaced by tests.
+    using SongChooser = std::function<wxString(const wxString& message, const wxString& wildcard)>;
+    static void SetSongChooser(SongChooser chooser);
+
+    // The version text a new document gets, and the only one a document may have to be opened.
+    static const char* const kVersion;
+
+protected:
+    bool DoSaveDocument(const wxString& path) override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(VelorinEditorDocument);
+};

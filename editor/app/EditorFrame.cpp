@@ -1,0 +1,129 @@
+#include "editor/app/EditorFrame.h"
+
+#include "chords/core/ChordExpert.h"
+#include "editor/app/EditorIds.h"
+#include "editor/app/EditorMenus.h"
+#include "editor/app/EditorText.h"
+#include "editor/app/TimelineArea.h"
+#include "editor/app/ToolBarHorizontal.h"
+#include "editor/app/VelorinEditorApp.h"
+#include "editor/core/AudioDocument.h"
+
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/statusbr.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRulerHeight = 30;
+constexpr int kCanvasMaxHeight = AudioDocument::kHeight + 20;  // the picture and its scroll bar
+
+} // namespace
+
+VelorinEditorFrame::VelorinEditorFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
+                                       const wxPoint& position, const wxSize& size, long style)
+    : wxDocParentFrame(manager, parent, id, title, position, size, style, "frame")
+{
+    CreateControls();
+    BindFileMenu();
+    BindViewMenu();
+    BindPlayerBar();
+    BindHelpMenu();
+    Bind(wxEVT_SIZE, &VelorinEditorFrame::OnSize, this);
+    for (int id : {ID_PRINT, ID_EXPORT_TO_VIDEO, ID_ZOOM_IN, ID_ZOOM_OUT, ID_PLAY, ID_PAUSE, ID_STOP}) {
+        Bind(wxEVT_UPDATE_UI, &VelorinEditorFrame::OnUpdateUI, this, id);
+    }
+    m_timer = std::make_unique<wxTimer>(this, ID_PLAYBACK_TIMER);
+    m_timer->Start(60);
+    for (const std::string& name : harmokit::ChordExpert::Instance().GetChordDatabaseNamesList()) {
+        m_chordNames.Add(wxString::FromUTF8(name));
+    }
+}
+
+VelorinEditorFrame::~VelorinEditorFrame()
+{
+    m_timer->Stop();
+    VelorinEditorApp::GetInstance()->ForgetFrame(this);
+}
+
+void VelorinEditorFrame::CreateControls()
+{
+    SetTitle(editor::GetText("VelorinEditor", "Title"));
+    SetFrameIcon();
+    m_panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
+
+    auto* menuBar = new wxMenuBar();
+    MenuFile(menuBar).BuildMenu();
+    MenuView(menuBar).BuildMenu();
+    MenuHelpAbout(menuBar).BuildMenu();
+    SetMenuBar(menuBar);
+
+    m_toolBar = MakeToolBar(true, true, true);
+
+    m_ruler = new wxPanel(m_panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNO_BORDER, "rulerSlot");
+    m_canvas = new TimelineArea(m_panel);
+    m_grid = new wxPanel(m_panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNO_BORDER, "lyricsGridSlot");
+    m_canvas->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE));
+    m_canvas->ClearBackground();
+
+    m_statusBar = CreateStatusBar(1, wxSTB_DEFAULT_STYLE, ID_STATUS_BAR, "statusBar");
+}
+
+void VelorinEditorFrame::SetFrameIcon()
+{
+    const wxString path = wxString::FromUTF8(VelorinEditorApp::GetInstance()->GetProgramFolder()) +
+                          editor::GetText("VelorinEditor", "Icon");
+    wxImage picture;
+    if (!wxFileExists(path) || !picture.LoadFile(path, wxBITMAP_TYPE_ANY)) return;  // no icon rather than a box
+    wxIcon icon;
+    icon.CopyFromBitmap(wxBitmap(picture));
+    SetIcon(icon);
+}
+
+ToolBarHorizontal* VelorinEditorFrame::MakeToolBar(bool file, bool view, bool player)
+{
+    auto* toolBar = new ToolBarHorizontal(this, ID_TOOL_BAR, VelorinEditorApp::GetInstance()->GetProgramFolder());
+    toolBar->CreateTools(file, view, player);
+    SetToolBar(toolBar);
+    return toolBar;
+}
+
+void VelorinEditorFrame::OnUpdateUI(wxUpdateUIEvent& event)
+{
+    event.Enable(GetDocumentManager() && GetDocumentManager()->GetCurrentView() != nullptr);
+}
+
+void VelorinEditorFrame::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (!m_panel) return;
+    // The client area already excludes the tool bar and the status bar.
+    const wxSize client = GetClientSize();
+    const int width = std::max(0, client.GetWidth());
+    const int height = std::max(0, client.GetHeight());
+    const int below = std::max(0, height - kRulerHeight);
+    const int canvasHeight = std::min(below, kCanvasMaxHeight);
+    m_panel->SetSize(0, 0, width, height);
+    m_ruler->SetSize(0, 0, width, kRulerHeight);
+    m_canvas->SetSize(0, kRulerHeight, width, canvasHeight);
+    m_grid->SetSize(0, kRulerHeight + canvasHeight, width, std::max(0, below - canvasHeight));
+    m_ruler->Refresh();
+    m_canvas->Refresh();
+    m_grid->Refresh();
+}
+
+void VelorinEditorFrame::RefillGrid()
+{
+    // The lyrics grid fills itself here once it takes its slot.
+}
+
+void VelorinEditorFrame::ForgetDocumentTree()
+{
+    // The grid's rows point at verses of the tree.
+    RefillGrid();
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The editor's main window: menus File, View and Help, the tool bar, and a client panel holding
+// the ruler, the timeline canvas and the lyrics grid one above the other, over a status bar.
+// A 60 ms timer drives playback. The handlers of each menu live in a file of their own
+// (FileMenu.cpp, ViewMenu.cpp, PlayerBar.cpp, HelpMenu.cpp).
+//
+// Slots for the timeline's windows: the canvas is TimelineArea (a plain scrolled window that
+// draws the timeline picture); the ruler and the lyrics grid are plain panels, named
+// "rulerSlot" and "lyricsGridSlot", that their real windows replace.
+
+#include <wx/arrstr.h>
+#include <wx/docview.h>
+#include <wx/timer.h>
+
+#include <memory>
+
+class TimelineArea;
+class ToolBarHorizontal;
+class wxPanel;
+class wxStatusBar;
+
+class VelorinEditorFrame : public wxDocParentFrame {
+public:
+    VelorinEditorFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
+                       const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                       long style = wxDEFAULT_FRAME_STYLE);
+    ~VelorinEditorFrame() override;
+
+    TimelineArea* GetCanvas() const { return m_canvas; }
+    wxWindow* GetRuler() const { return m_ruler; }
+    wxWindow* GetLyricsGrid() const { return m_grid; }
+    ToolBarHorizontal* GetEditorToolBar() const { return m_toolBar; }
+    const wxArrayString& GetChordNameArray() const { return m_chordNames; }
+
+    // Rebuilds the lyrics grid from the document's verses (the grid's own work; nothing while
+    // the slot holds no grid).
+    void RefillGrid();
+    // The document's tree was emptied: nothing may keep pointing into it.
+    void ForgetDocumentTree();
+
+    // The handlers (public so that the application can run the export as if chosen).
+    void OnExportToVideo(wxCommandEvent& event);
+    void OnViewBars(wxCommandEvent& event);
+    void OnZoomIn(wxCommandEvent& event);
+    void OnZoomOut(wxCommandEvent& event);
+    void OnPlay(wxCommandEvent& event);
+    void OnPause(wxCommandEvent& event);
+    void OnStop(wxCommandEvent& event);
+    void OnTimer(wxTimerEvent& event);
+    void OnAbout(wxCommandEvent& event);
+
+private:
+    void CreateControls();
+    void SetFrameIcon();
+    void BindFileMenu();
+    void BindViewMenu();
+    void BindPlayerBar();
+    void BindHelpMenu();
+    void OnUpdateUI(wxUpdateUIEvent& event);
+    void OnSize(wxSizeEvent& event);
+    // After the zoom changed: the picture is rebuilt, the ruler and the views refreshed.
+    void ZoomChanged();
+    ToolBarHorizontal* MakeToolBar(bool file, bool view, bool player);
+
+    TimelineArea* m_canvas = nullptr;
+    ToolBarHorizontal* m_toolBar = nullptr;
+    wxStatusBar* m_statusBar = nullptr;
+    std::unique_ptr<wxTimer> m_timer;
+    wxWindow* m_ruler = nullptr;
+    wxPanel* m_panel = nullptr;
+    wxWindow* m_grid = nullptr;
+    wxArrayString m_chordNames;
+};

@@ -1,0 +1,17 @@
+// The File menu's own commands (New, Open, Save, Save As and Exit are the document
+// framework's).
+#include "editor/app/EditorFrame.h"
+#include "editor/app/EditorIds.h"
+#include "editor/core/VideoExportCommand.h"
+#include "editor/ui/WizardExportHost.h"
+
+void VelorinEditorFrame::BindFileMenu()
+{
+    Bind(wxEVT_MENU, &VelorinEditorFrame::OnExportToVideo, this, ID_EXPORT_TO_VIDEO);
+}
+
+void VelorinEditorFrame::OnExportToVideo(wxCommandEvent&)
+{
+    WizardExportHost host(this);
+    VideoExportCommand(&host).OnExportToVideo();
+}

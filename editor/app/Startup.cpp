@@ -1,0 +1,33 @@
+#include "editor/app/Startup.h"
+
+#include "editor/app/CommandLine.h"
+#include "editor/app/EditorFrame.h"
+#include "editor/app/InstallPath.h"
+#include "editor/app/VelorinEditorApp.h"
+#include "language/Lexicant.h"
+#include "platform/util/Util.h"
+#include "platform/win/MessageBox.h"
+
+#include <wx/app.h>
+
+namespace editor {
+
+bool RunStartup(const std::vector<std::string>& arguments, const std::string& programFolder)
+{
+    VelorinEditorApp* app = VelorinEditorApp::GetInstance();
+    app->SetProgramFolder(programFolder);
+    const std::string folder = app->GetProgramFolder();
+    if (!Lexicant::GetInstance()->LoadLanguageFile(folder + "Language.idm")) {
+        // No language file, so no text to take this message from.
+        win::ShowMessageBox("Language file could not be loaded", "Velorin Editor", win::MB_OK | win::MB_ICONERROR);
+    }
+    const StartRequest request = ParseCommandLine(arguments, &Util::FileExists);
+    app->SetFileToOpen(wxString::FromUTF8(request.documentPath));
+    const bool ok = app->Init();
+    StoreInstallPath(folder);
+    if (wxTheApp && app->GetFrame()) wxTheApp->SetTopWindow(app->GetFrame());
+    if (request.videoExport) app->RunVideoExport();
+    return ok;
+}
+
+} // namespace editor

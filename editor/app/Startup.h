@@ -1,0 +1,16 @@
+#pragma once
+// The editor's start-up, in its fixed order: language file, command line, document manager,
+// template and main frame, the document named on the command line, "Install Path", the top
+// window, and last the video export when the command line asks for it. The application's
+// OnInit runs it; tests run it in their own process.
+
+#include <string>
+#include <vector>
+
+namespace editor {
+
+// arguments: without the program name; programFolder: where the program and its files are.
+// Always true (failures are reported in boxes and start-up goes on).
+bool RunStartup(const std::vector<std::string>& arguments, const std::string& programFolder);
+
+} // namespace editor

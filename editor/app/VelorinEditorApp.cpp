@@ -1,0 +1,69 @@
+#include "editor/app/VelorinEditorApp.h"
+
+#include "editor/app/EditorDocument.h"
+#include "editor/app/EditorFrame.h"
+#include "editor/app/EditorText.h"
+#include "editor/app/EditorView.h"
+#include "editor/ui/DialogEditingHost.h"
+
+#include <wx/docview.h>
+
+VelorinEditorApp* VelorinEditorApp::GetInstance()
+{
+    static VelorinEditorApp* instance = new VelorinEditorApp();
+    return instance;
+}
+
+VelorinEditorApp::VelorinEditorApp() = default;
+
+VelorinEditorApp::~VelorinEditorApp() = default;
+
+void VelorinEditorApp::SetProgramFolder(const std::string& folder)
+{
+    m_programFolder = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
+bool VelorinEditorApp::Init()
+{
+    m_docManager = new wxDocManager(0, true);
+    m_docManager->SetMaxDocsOpen(1);
+    const wxString extension = editor::GetText("Files", "Qv7Extension");
+    const wxString lower = extension.Lower();
+    const wxString upper = extension.Upper();
+    // The template registers itself with the manager, which owns it.
+    new wxDocTemplate(m_docManager, editor::GetText("Files", "FileTypeName"), "*." + lower + ";*." + upper,
+                      wxEmptyString, lower, "VelorinEditorDocument", "VelorinEditorView",
+                      CLASSINFO(VelorinEditorDocument), CLASSINFO(VelorinEditorView));
+    m_frame = new VelorinEditorFrame(m_docManager, nullptr, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                     wxDefaultSize, wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);
+    m_frame->Show();
+    m_editingHost = std::make_unique<DialogEditingHost>(m_frame, m_frame->GetChordNameArray());
+    EditingHost::Install(m_editingHost.get());
+    if (!m_fileToOpen.empty()) m_docManager->CreateDocument(m_fileToOpen, wxDOC_SILENT);
+    return true;
+}
+
+void VelorinEditorApp::ForgetFrame(const VelorinEditorFrame* frame)
+{
+    if (m_frame != frame) return;
+    m_frame = nullptr;
+    // Its dialogs had the frame as parent.
+    EditingHost::Install(nullptr);
+    m_editingHost.reset();
+}
+
+void VelorinEditorApp::Shutdown()
+{
+    EditingHost::Install(nullptr);
+    m_editingHost.reset();
+    delete m_docManager;
+    m_docManager = nullptr;
+    m_frame = nullptr;
+}
+
+void VelorinEditorApp::RunVideoExport()
+{
+    if (!m_frame) return;
+    wxCommandEvent command;
+    m_frame->OnExportToVideo(command);
+}

@@ -1,0 +1,25 @@
+# Tests of the editor program: its start-up and file-name logic headless, its windows under a
+# display (in the test's process, started as the program starts).
+if(BUILD_TESTING)
+  velorin_add_test(editor-app-logic-tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/EditorStartLogicTest.cpp
+    LIBS velorin-editor-app)
+  velorin_add_test(editor-app-window-tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/EditorWindowTest.cpp ${CMAKE_CURRENT_LIST_DIR}/app/EditorTestKit.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/SongMaker.cpp
+    LIBS velorin-editor-app norvane-gui-testkit
+    DISPLAY)
+  foreach(test editor-app-logic-tests editor-app-window-tests)
+    if(TARGET ${test})
+      add_dependencies(${test} velorin-editor velorin-data)
+    endif()
+  endforeach()
+endif()
+if(BUILD_TESTING AND TARGET velorin2 AND TARGET norvane-regsvr)
+  velorin_add_test(editor-from-plugin-tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/PluginToEditorTest.cpp ${CMAKE_CURRENT_LIST_DIR}/app/EditorTestKit.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/SongMaker.cpp
+    LIBS velorin-editor-app velorin2 norvane-player norvane-gui-testkit
+    DISPLAY)
+  add_dependencies(editor-from-plugin-tests velorin-editor velorin-data velorin-install norvane-regsvr)
+endif()
