@@ -6,6 +6,7 @@
 #include <wx/docview.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 

@@ -6,7 +6,9 @@
 #include "editor/app/EditorView.h"
 #include "editor/ui/DialogEditingHost.h"
 
+#include <wx/display.h>
 #include <wx/docview.h>
+#include <wx/gdicmn.h>
 
 VelorinEditorApp* VelorinEditorApp::GetInstance()
 {
@@ -34,8 +36,9 @@ bool VelorinEditorApp::Init()
     new wxDocTemplate(m_docManager, editor::GetText("Files", "FileTypeName"), "*." + lower + ";*." + upper,
                       wxEmptyString, lower, "VelorinEditorDocument", "VelorinEditorView",
                       CLASSINFO(VelorinEditorDocument), CLASSINFO(VelorinEditorView));
+    // Maximised; the size given is what it keeps where no window manager maximises it.
     m_frame = new VelorinEditorFrame(m_docManager, nullptr, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                     wxDefaultSize, wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);
+                                     wxGetClientDisplayRect().GetSize(), wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);
     m_frame->Show();
     m_editingHost = std::make_unique<DialogEditingHost>(m_frame, m_frame->GetChordNameArray());
     EditingHost::Install(m_editingHost.get());

@@ -10,6 +10,7 @@
 #include "editor/app/EditorDocument.h"
 #include "editor/app/EditorFrame.h"
 #include "editor/app/EditorIds.h"
+#include "editor/app/TimelineArea.h"
 #include "editor/app/ToolBarHorizontal.h"
 #include "editor/app/VelorinEditorApp.h"
 #include "editor/core/AudioDocument.h"
@@ -18,6 +19,8 @@
 
 #include <wx/docview.h>
 #include <wx/filedlg.h>
+#include <wx/icon.h>
+#include <wx/image.h>
 
 #include <filesystem>
 #include <fstream>
@@ -53,7 +56,44 @@ TEST_F(EditorWindowTest, StartsWithoutADocumentAndRecordsItsFolder)
                    ID_PAUSE, ID_STOP}) {
         EXPECT_NE(frame->GetEditorToolBar()->FindById(id), nullptr) << id;
     }
+    // The pictures come from the program's folder, not from the working folder (the tests run
+    // elsewhere): the middle of the Play tool is the green of its triangle.
+    const wxImage play = frame->GetEditorToolBar()->FindById(ID_PLAY)->GetNormalBitmap().ConvertToImage();
+    ASSERT_EQ(play.GetWidth(), ToolBarHorizontal::kToolSide);
+    EXPECT_GT(play.GetGreen(8, 9), play.GetRed(8, 9) + 50);
+    EXPECT_EQ(frame->GetIcons().GetIconCount(), 1u);
     EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+TEST_F(EditorWindowTest, TheCanvasNeverGrowsPastItsPictureAndNoHeightGoesNegative)
+{
+    VelorinEditorFrame* frame = Start({});
+    struct Case {
+        int clientHeight;
+        int canvas;
+        int grid;
+    };
+    // Below the 30-pixel ruler: the canvas up to its 185 pixels, the grid the rest, never less
+    // than nothing.
+    for (const Case& c : {Case{600, 185, 385}, Case{120, 90, 0}, Case{10, 0, 0}}) {
+        frame->SetClientSize(500, c.clientHeight);
+        frame->SendSizeEvent();
+        guitest::Flush();
+        if (frame->GetClientSize().GetHeight() != c.clientHeight) continue;  // the toolkit's minimum
+        EXPECT_EQ(frame->GetCanvas()->GetSize().GetHeight(), c.canvas) << c.clientHeight;
+        EXPECT_EQ(frame->GetLyricsGrid()->GetSize().GetHeight(), c.grid) << c.clientHeight;
+    }
+}
+
+TEST_F(EditorWindowTest, PlayWithoutASoundDeviceSaysSo)
+{
+    VelorinEditorFrame* frame = Start({MakeSongAndDocument("silent", kSpacedChords, kVerses)});
+    ASSERT_NE(CurrentDocument(), nullptr);
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    guitest::SendMenu(*frame, ID_PLAY);
+    EXPECT_NE(AudioPlayer::GetInstance()->GetState(), Playing);
+    ASSERT_EQ(m_boxes.Calls().size(), 1u);
+    EXPECT_EQ(m_boxes.Calls()[0].text, Text("AudioException", "ErrorPlay"));
 }
 
 TEST_F(EditorWindowTest, OpensAPluginDocumentWithItsSongWhateverTheCaseOfItsExtension)
