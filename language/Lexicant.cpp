@@ -26,11 +26,16 @@ bool Lexicant::LoadLanguageFile(std::string path)
     if (path.empty() || stat(path.c_str(), &attributes) != 0)
         return false;
 
-    const std::vector<std::string> sections = win::GetPrivateProfileSectionNames(path);
+    // One reading of the file for all sections: asking for each section alone re-reads the
+    // file every time, which grows with the square of the number of sections.
+    const std::vector<win::ProfileSection> sections = win::GetPrivateProfileSections(path);
     for (size_t i = 0; i < sections.size(); ++i) {
         const std::string number = std::to_string(i);
-        Append(sections[i], number);
-        for (const std::string& line : win::GetPrivateProfileSection(sections[i], path)) {
+        Append(sections[i].name, number);
+        // A repeated name brings no texts: its name never reaches them (the first section of
+        // a name wins), and copying the first section's lines to every repeat would let a
+        // file of many repeated headers under one long section multiply it without bound.
+        for (const std::string& line : sections[i].lines) {
             const size_t equals = line.find('=');
             if (equals == std::string::npos)
                 Append(number + line, DecodeEscapes(line));

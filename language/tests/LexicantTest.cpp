@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -127,4 +128,30 @@ TEST(Lexicant, AFolderOrAnEmptyFileLoadsAsAnEmptyTable)
     EXPECT_TRUE(Table().LoadLanguageFile(WriteLanguageFile("no section at all\n")));
     EXPECT_TRUE(Table().WasLoaded());
     EXPECT_EQ(Table().GetText("no section at all", ""), "");
+}
+
+// The file is opened once however many sections it holds: reading it again for every section
+// made a shipped-size file of ten thousand sections take seconds. Opens are counted by inotify.
+TEST(Lexicant, ReadsTheFileOnceForAllSections)
+{
+    std::string content;
+    for (int i = 0; i < 200; ++i)
+        content += "[S" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
+    const std::string path = WriteLanguageFile(content);
+    const int watcher = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watcher, 0);
+    // Closes are watched too: inotify merges identical events that follow each other unread.
+    ASSERT_GE(inotify_add_watch(watcher, path.c_str(), IN_OPEN | IN_CLOSE_NOWRITE), 0);
+
+    ASSERT_TRUE(Table().LoadLanguageFile(path));
+    EXPECT_EQ(Table().GetText("S199", "k"), "199");
+    EXPECT_EQ(Table().GetText("S0", "k"), "0");
+
+    int opens = 0;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t got; (got = read(watcher, events, sizeof events)) > 0;)
+        for (char* at = events; at < events + got; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
+            opens += (reinterpret_cast<inotify_event*>(at)->mask & IN_OPEN) != 0;
+    close(watcher);
+    EXPECT_EQ(opens, 1);
 }

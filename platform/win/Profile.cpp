@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unordered_set>
 
 namespace win {
 namespace {
@@ -75,6 +76,20 @@ std::vector<std::string> GetPrivateProfileSection(const std::string& section, co
         return true;
     });
     return lines;
+}
+
+std::vector<ProfileSection> GetPrivateProfileSections(const std::string& path)
+{
+    std::vector<ProfileSection> sections;
+    std::unordered_set<std::string> names;
+    ReadIni(path, [&](const std::string& name, const std::string* line) {
+        if (!line)
+            sections.push_back(ProfileSection{name, {}, !names.insert(name).second});
+        else if (!sections.back().repeated)
+            sections.back().lines.push_back(*line);
+        return true;
+    });
+    return sections;
 }
 
 } // namespace win

@@ -39,6 +39,26 @@ TEST(Profile, SectionsAndLinesInFileOrder)
     fs::remove(path);
 }
 
+// The one-pass reading gives what the two calls give together, section by section.
+TEST(Profile, AllSectionsAtOnceAgreeWithTheCallsOneByOne)
+{
+    const std::string path = WriteFile("profile-all",
+        "stray=before any header\n[ A ]\nk=v\n; comment\nx\n[B]\n[A]\nk=second\n[C]\nc=1\n[B]\nb=late\n");
+    const std::vector<win::ProfileSection> sections = win::GetPrivateProfileSections(path);
+    ASSERT_EQ(sections.size(), win::GetPrivateProfileSectionNames(path).size());
+    const bool repeated[] = {false, false, true, false, true};
+    for (size_t i = 0; i < sections.size(); ++i) {
+        EXPECT_EQ(sections[i].name, win::GetPrivateProfileSectionNames(path)[i]);
+        EXPECT_EQ(sections[i].repeated, repeated[i]) << sections[i].name;
+        if (!sections[i].repeated)
+            EXPECT_EQ(sections[i].lines, win::GetPrivateProfileSection(sections[i].name, path)) << sections[i].name;
+        else
+            EXPECT_TRUE(sections[i].lines.empty()) << sections[i].name;
+    }
+    EXPECT_TRUE(win::GetPrivateProfileSections(fs::temp_directory_path().string()).empty());
+    fs::remove(path);
+}
+
 TEST(Profile, LongFilesAreReadWhole)
 {
     std::string content = "[Big]\n";
