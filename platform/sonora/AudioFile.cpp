@@ -27,6 +27,14 @@ int AudioFile::AnalysisBufferLength() {
     return 3584;
 }
 
+int AudioFile::MinimumSampleRate() {
+    return 4000;
+}
+
+int AudioFile::MaximumSampleRate() {
+    return 768000;
+}
+
 EErrorCode AudioFile::Fail(EErrorCode result, EAudioErrorCode detail) {
     Clear();
     lastError_ = detail;

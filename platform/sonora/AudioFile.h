@@ -21,6 +21,10 @@ class PcmSink;
 // - samplesPerBuffer is the length of a buffer in samples; -1 (or any value below 1) chooses
 //   the library's default: AnalysisBufferLength() for the analysis form, a tenth of a second
 //   otherwise.
+// A song whose sample rate lies outside MinimumSampleRate()..MaximumSampleRate() is refused
+// before anything is decoded (EC_WRONG_HEADER, AUDIO_BAD_SAMPLE_RATE): a header declaring 1 Hz
+// would turn a few kilobytes into hours of analysis samples, and one declaring hundreds of
+// megahertz makes the resampler's tables swell.
 // The result is EC_SUCCESS (1) or another EErrorCode; GetLastError() then tells why.
 // A failed load leaves the file without tracks.
 class AudioFile {
@@ -41,6 +45,10 @@ public:
     static int AnalysisSampleRate();
     // Default buffer length of the analysis form, in samples at AnalysisSampleRate().
     static int AnalysisBufferLength();
+    // The sample rates songs may have, in Hz: from old low-rate recordings to the highest
+    // rates of studio formats.
+    static int MinimumSampleRate();
+    static int MaximumSampleRate();
 
 protected:
     AudioFile();

@@ -121,6 +121,11 @@ EErrorCode CdFile::LoadFromFile(std::string path, int samplesPerBuffer, bool for
         const lsn_t lastSector = cdio_get_track_last_lsn(cdio.get(), number);
         if (firstSector == CDIO_INVALID_LSN || lastSector == CDIO_INVALID_LSN || lastSector < firstSector)
             return Fail(EC_EXCEPTION, AUDIO_READ_FAILED);
+        // A damaged cue sheet can place a track before the disc's first sector or past its
+        // lead-out; the reader would retry those missing sectors without end.
+        const lsn_t leadOut = cdio_get_disc_last_lsn(cdio.get());
+        if (firstSector < 0 || (leadOut != CDIO_INVALID_LSN && lastSector >= leadOut))
+            return Fail(EC_EXCEPTION, AUDIO_READ_FAILED);
 
         std::unique_ptr<PcmSink> sink = BeginTracks(kCdRate, kCdChannels, samplesPerBuffer, forAnalysis);
         if (!sink) return Fail(EC_EXCEPTION, AUDIO_RESAMPLE_FAILED);

@@ -166,6 +166,10 @@ bool NameListContains(const char* names, const std::string& wanted) {
     return list.find("," + wanted + ",") != std::string::npos;
 }
 
+bool IsSongSampleRate(int rate) {
+    return rate >= AudioFile::MinimumSampleRate() && rate <= AudioFile::MaximumSampleRate();
+}
+
 // Frames the container announces for the stream, or 0 when it does not say.
 std::uint64_t AnnouncedFrames(const AVFormatContext& format, const AVStream& stream, int rate) {
     if (stream.duration > 0 && stream.time_base.num > 0)
@@ -202,6 +206,7 @@ public:
         const int streamIndex = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
         if (streamIndex < 0) return Failure(EC_WRONG_HEADER, AUDIO_NO_AUDIO_STREAM);
         AVStream* stream = format_->streams[streamIndex];
+        if (!IsSongSampleRate(stream->codecpar->sample_rate)) return Failure(EC_WRONG_HEADER, AUDIO_BAD_SAMPLE_RATE);
         const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
         if (!codec) return Failure(EC_WRONG_HEADER, AUDIO_NO_DECODER);
         codec_.reset(avcodec_alloc_context3(codec));
@@ -227,13 +232,13 @@ public:
                 if (avcodec_send_packet(codec_.get(), packet.get()) < 0) ++badPackets_;
                 if (!ReceiveFrames()) {
                     av_packet_unref(packet.get());
-                    return Failure(EC_EXCEPTION, AUDIO_RESAMPLE_FAILED);
+                    return ConverterFailure();
                 }
             }
             av_packet_unref(packet.get());
         }
         avcodec_send_packet(codec_.get(), nullptr);
-        if (!ReceiveFrames()) return Failure(EC_EXCEPTION, AUDIO_RESAMPLE_FAILED);
+        if (!ReceiveFrames()) return ConverterFailure();
         if (sink_ && !sink_->Finish()) return Failure(EC_EXCEPTION, AUDIO_RESAMPLE_FAILED);
 
         if (!sink_ || sink_->GetWrittenSampleCount() == 0)
@@ -249,6 +254,11 @@ public:
     }
 
 private:
+    // Why the frames could not be taken: a rate no song has, or a converter that failed.
+    DecodeOutcome ConverterFailure() const {
+        return badRate_ ? Failure(EC_WRONG_HEADER, AUDIO_BAD_SAMPLE_RATE) : Failure(EC_EXCEPTION, AUDIO_RESAMPLE_FAILED);
+    }
+
     bool ReceiveFrames() {
         for (;;) {
             const int received = avcodec_receive_frame(codec_.get(), frame_.get());
@@ -265,6 +275,11 @@ private:
 
     bool WriteFrame(const AVFrame& frame) {
         if (!sink_) {
+            // The decoder may find another rate than the header declared.
+            if (!IsSongSampleRate(frame.sample_rate)) {
+                badRate_ = true;
+                return false;
+            }
             sink_ = SwrSink::Create(static_cast<AVSampleFormat>(frame.format), frame.sample_rate, frame.ch_layout, layout_);
             if (!sink_) return false;
             firstRate_ = frame.sample_rate;
@@ -302,6 +317,7 @@ private:
     int firstFormat_ = 0;
     std::uint64_t packets_ = 0;
     std::uint64_t badPackets_ = 0;
+    bool badRate_ = false;
 };
 
 }  // namespace

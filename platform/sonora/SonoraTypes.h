@@ -35,7 +35,8 @@ enum EAudioErrorCode {
     AUDIO_TOO_LONG = 16,        // more samples than a track can index
     AUDIO_OUT_OF_MEMORY = 17,
     AUDIO_BAD_ARGUMENT = 18,
-    AUDIO_DRM_PROTECTED = 19   // a rights-protected file, which cannot be decoded
+    AUDIO_DRM_PROTECTED = 19,  // a rights-protected file, which cannot be decoded
+    AUDIO_BAD_SAMPLE_RATE = 20 // a sample rate no real recording uses (see AudioFile.h)
 };
 
 // Window shapes for AudioTool::ApplyWindowing; the chord analysis uses WINDOW_HANN (2).

@@ -36,8 +36,9 @@ int WmfFile::IsDRMProtected(std::string path) {
     const std::uint64_t headerSize = ReadLittleEndian(header + 16, 8);
     const std::uint64_t objectCount = ReadLittleEndian(header + 24, 4);
     std::uint64_t offset = sizeof header;
-    // Walk the header's child objects; a size that does not move forward ends the walk.
-    for (std::uint64_t index = 0; index < objectCount && offset + 24 <= headerSize; ++index) {
+    // Walk the header's child objects. Every step moves forward and stays inside the header,
+    // so a hostile size (one that would wrap the offset around) cannot make the walk cycle.
+    for (std::uint64_t index = 0; index < objectCount && offset <= headerSize && headerSize - offset >= 24; ++index) {
         unsigned char object[24];
         file.seekg(static_cast<std::streamoff>(offset));
         if (!file.read(reinterpret_cast<char*>(object), sizeof object)) return 0;
@@ -45,7 +46,7 @@ int WmfFile::IsDRMProtected(std::string path) {
             std::memcmp(object, kExtendedContentEncryptionObject.data(), 16) == 0)
             return 1;
         const std::uint64_t size = ReadLittleEndian(object + 16, 8);
-        if (size < 24) return 0;
+        if (size < 24 || size > headerSize - offset) return 0;
         offset += size;
     }
     return 0;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "SongFixtures.h"
 #include "platform/sonora/Sonora.h"
 
@@ -76,6 +80,24 @@ TEST_F(CdImageTest, MissingTrackOrDiscIsRefused) {
     EXPECT_NE(EC_SUCCESS, cd.LoadFromFile("wmpcd://" + cue + "/x", -1, true));
     EXPECT_EQ(AUDIO_BAD_ADDRESS, cd.GetLastError());
     EXPECT_EQ(0, cd.GetTrackCount());
+}
+
+// A cue sheet whose index time is cut ("00:00:DEX") puts its track one sector before the disc:
+// reading it must fail at once instead of retrying that sector for ever (a child process with
+// a generous alarm guards against the hang).
+TEST_F(CdImageTest, TrackOutsideTheDiscIsRefused) {
+    ASSERT_TRUE(testing::WriteBytes(cue,
+                                    "FILE \"disc.bin\" BINARY\n"
+                                    "  TRACK 01 AUDIO\n"
+                                    "    INDEX 01 00:00:DEX 01 00:00:50\n"));
+    EXPECT_EXIT(
+        {
+            alarm(60);
+            CdFile cd;
+            const EErrorCode result = cd.LoadFromFile("wmpcd://" + cue + "/1", -1, true);
+            std::_Exit(result != EC_SUCCESS && cd.GetLastError() == AUDIO_READ_FAILED ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(CdAddressTest, AddressForms) {

@@ -1,0 +1,105 @@
+// Small files built to make the readers hang or swell: each must be refused quickly and
+// cheaply, with the detail a load-error message shows.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "SongFixtures.h"
+#include "platform/sonora/Sonora.h"
+
+namespace sonora {
+namespace {
+
+using testing::TempFolder;
+
+void PutLittleEndian(std::string& bytes, std::uint64_t value, int width) {
+    for (int i = 0; i < width; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A 78-byte ASF file: a header object declaring 0xFFFFFFFF children, a child of 24 bytes and
+// one of 2^64 - 24 bytes, whose size wraps the walk's offset back to the first child.
+std::string CyclingAsfHeader() {
+    std::string bytes("\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", 16);
+    PutLittleEndian(bytes, 78, 8);          // header size
+    PutLittleEndian(bytes, 0xFFFFFFFFu, 4); // number of children
+    bytes += std::string("\x01\x02", 2);    // reserved
+    for (std::uint64_t size : {std::uint64_t{24}, ~std::uint64_t{0} - 23}) {
+        bytes += std::string(16, '\x11');   // a child of no known kind
+        PutLittleEndian(bytes, size, 8);
+    }
+    return bytes;
+}
+
+TEST(HostileFileTest, AsfHeaderWhoseObjectSizesCycleEndsTheProtectionCheck) {
+    TempFolder folder;
+    const std::string path = folder.Path("wrap.wma");
+    ASSERT_TRUE(testing::WriteBytes(path, CyclingAsfHeader()));
+    ASSERT_EQ(78u, testing::ReadBytes(path).size());
+    // In a child process with a generous alarm: a walk that cycles never returns.
+    EXPECT_EXIT(
+        {
+            alarm(60);
+            WmaFile wma;
+            const bool refused = wma.LoadFromFile(path, -1, true) != EC_SUCCESS && wma.GetTrackCount() == 0;
+            std::_Exit(WmfFile::IsDRMProtected(path) == 0 && refused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A 76-byte WAV: 8-bit mono PCM at the given rate with 32 bytes of samples.
+std::string TinyWav(std::uint32_t rate, std::size_t sampleBytes = 32) {
+    std::string bytes = "RIFF";
+    PutLittleEndian(bytes, 36 + sampleBytes, 4);
+    bytes += "WAVEfmt ";
+    PutLittleEndian(bytes, 16, 4);
+    PutLittleEndian(bytes, 1, 2);    // PCM
+    PutLittleEndian(bytes, 1, 2);    // mono
+    PutLittleEndian(bytes, rate, 4);
+    PutLittleEndian(bytes, rate, 4); // bytes per second
+    PutLittleEndian(bytes, 1, 2);    // block align
+    PutLittleEndian(bytes, 8, 2);    // bits per sample
+    bytes += "data";
+    PutLittleEndian(bytes, sampleBytes, 4);
+    for (std::size_t i = 0; i < sampleBytes; ++i) bytes += static_cast<char>(i % 2 ? 0x90 : 0x70);
+    return bytes;
+}
+
+TEST(HostileFileTest, SampleRatesNoRecordingUsesAreRefusedInBothForms) {
+    struct Case {
+        std::uint32_t rate;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {1, false},                                        // 16 KB would become an 8000 s song
+        {3999, false},
+        {static_cast<std::uint32_t>(AudioFile::MinimumSampleRate()), true},
+        {44100, true},
+        {static_cast<std::uint32_t>(AudioFile::MaximumSampleRate()), true},
+        {768001, false},
+        {400000000, false},                                // the resampler would swell past 1 GB
+    };
+    TempFolder folder;
+    const std::string path = folder.Path("rate.wav");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(testing::WriteBytes(path, TinyWav(c.rate, c.accepted ? 8000 : 16384)));
+        for (bool forAnalysis : {true, false}) {
+            WaveFile wave;
+            const EErrorCode result = wave.LoadFromFile(path, -1, forAnalysis);
+            if (c.accepted) {
+                EXPECT_EQ(EC_SUCCESS, result) << c.rate << " Hz, detail " << wave.GetLastError();
+            } else {
+                EXPECT_EQ(EC_WRONG_HEADER, result) << c.rate << " Hz";
+                EXPECT_EQ(AUDIO_BAD_SAMPLE_RATE, wave.GetLastError()) << c.rate << " Hz";
+                EXPECT_EQ(0, wave.GetTrackCount());
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sonora
