@@ -47,8 +47,9 @@ void registrarMensagem(j_common_ptr info, int nivel)
 
 void silenciar(j_common_ptr) {}
 
-// Pictures larger than this are refused rather than allocated.
-constexpr long long MaximoPixels = 64LL * 1024 * 1024;
+// Pictures larger than this are refused rather than allocated: 4096 x 4096 pixels (48 MB of
+// RGB), far above what a form shows.
+constexpr long long MaximoPixels = 4096LL * 4096;
 
 // Everything that lives across setjmp sits in this record, reached through a pointer.
 struct Decodificacao {
@@ -74,10 +75,16 @@ bool decodificar(Decodificacao& d, const std::string& bytes)
         jpeg_destroy_decompress(&d.info);
         return false;
     }
+    // The size is checked as soon as the header declares it: starting the decoder already
+    // allocates for the whole picture (a progressive one keeps all of it), and a picture of a
+    // few hundred bytes may declare any size.
+    if (static_cast<long long>(d.info.image_width) * d.info.image_height > MaximoPixels) {
+        jpeg_destroy_decompress(&d.info);
+        return false;
+    }
     d.info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&d.info);
-    if (d.info.output_components != 3 ||
-        static_cast<long long>(d.info.output_width) * d.info.output_height > MaximoPixels) {
+    if (d.info.output_components != 3) {
         jpeg_destroy_decompress(&d.info);
         return false;
     }

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 using lyrabook::ImagemRGB;
@@ -71,6 +76,48 @@ TEST(ImagemRGBTest, EmptyPictureEncodesToNothing)
 {
     EXPECT_EQ(lyrabook::codificarJPEG(ImagemRGB(0, 5)), "");
     EXPECT_EQ(lyrabook::codificarJPEG(ImagemRGB(-3, 5)), "");
+}
+
+}
+
+namespace {
+
+// A small JPEG whose frame header declares another size than its data holds.
+std::string jpegDeclarando(int largura, int altura)
+{
+    std::string jpeg = lyrabook::codificarJPEG(ImagemRGB(8, 8), 50);
+    const std::size_t sof = jpeg.find("\xFF\xC0");
+    if (sof == std::string::npos || sof + 9 > jpeg.size())
+        return std::string();
+    jpeg[sof + 5] = static_cast<char>(altura >> 8);
+    jpeg[sof + 6] = static_cast<char>(altura & 0xFF);
+    jpeg[sof + 7] = static_cast<char>(largura >> 8);
+    jpeg[sof + 8] = static_cast<char>(largura & 0xFF);
+    return jpeg;
+}
+
+// Caps the address space of this process 64 MB above what it holds now, then decodes.
+bool recusadaSobTeto(const std::string& jpeg)
+{
+    std::ifstream statm("/proc/self/statm");
+    unsigned long long paginas = 0;
+    statm >> paginas;
+    const rlim_t teto = paginas * static_cast<unsigned long long>(sysconf(_SC_PAGESIZE)) + (64ull << 20);
+    const rlimit limite{teto, RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limite);
+    return lyrabook::decodificarJPEG(jpeg) == nullptr;
+}
+
+// The size is checked right after the header: a few hundred bytes declaring 8000 x 8000 must
+// not cost the 190 MB of the picture they announce. Run in a child process under the cap, so
+// that an allocation of the declared size fails there.
+TEST(ImagemRGBTest, HugeDeclaredSizeIsRefusedBeforeAnythingIsAllocated)
+{
+    const std::string jpeg = jpegDeclarando(8000, 8000);
+    ASSERT_FALSE(jpeg.empty());
+    ASSERT_LT(jpeg.size(), 1024u);
+    EXPECT_EXIT(std::_Exit(recusadaSobTeto(jpeg) ? 0 : 1), ::testing::ExitedWithCode(0), "");
+    EXPECT_NE(lyrabook::decodificarJPEG(jpegDeclarando(8, 8)), nullptr) << "the picture as made";
 }
 
 }
