@@ -2,12 +2,17 @@
 // tuning estimate), partitions with their profiles, and the segment choice. Prints each time
 // relative to the song's length and the process's peak memory, so run it once per song:
 //
-//   speed <song.mp3>
+//   speed <song.mp3> [--compare]
+//
+// --compare also times the plug-in's segment choice on the same partitions scoring one template
+// at a time (its former way) and side by side, each the least of three runs taken in turn, and
+// checks that both choose the same segments.
 // make_corpus writes speed-4min.mp3 and speed-60min.mp3 for this.
 
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "bench/CpuClock.h"
@@ -18,8 +23,9 @@
 #endif
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: speed <song.mp3>\n");
+    const bool compare = argc == 3 && std::strcmp(argv[2], "--compare") == 0;
+    if (argc < 2 || (argc == 3 && !compare) || argc > 3) {
+        std::fprintf(stderr, "usage: speed <song.mp3> [--compare]\n");
         return 2;
     }
     const double start = bench::CpuSeconds();
@@ -34,23 +40,37 @@ int main(int argc, char** argv) {
 
     bench::RecognitionTimes times;
 #ifdef BENCH_WITH_PLUGIN
-    const char* recogniser = "the plug-in's (libvelorin2)";
-    const auto chords = bench::RecogniseWithPlugin(file, &times);
+    const std::string recogniser = std::string("the plug-in's (libvelorin2), templates side by side with ") +
+                                   bench::PluginLaneInstructions();
+    bench::OneByOneComparison comparison;
+    const auto chords = compare ? bench::RecogniseWithPluginAndCompare(file, times, comparison)
+                                : bench::RecogniseWithPlugin(file, &times);
 #else
-    const char* recogniser = "the reference of bench/";
+    const std::string recogniser = "the reference of bench/";
     const auto chords = bench::RecogniseWithReference(file, &times);
+    if (compare)
+        std::fprintf(stderr, "speed: --compare needs the plug-in; ignored\n");
 #endif
     const double total = loadSeconds + times.partitionsSeconds + times.segmentsSeconds;
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("song               %s\n", argv[1]);
-    std::printf("recogniser         %s\n", recogniser);
+    std::printf("recogniser         %s\n", recogniser.c_str());
     std::printf("length             %.1f s, %zu partitions, %zu chord events\n", songSeconds, times.partitions, chords.size());
     std::printf("decode + tuning    %8.3f s CPU  (%6.0fx real time)\n", loadSeconds, songSeconds / loadSeconds);
     std::printf("partitions         %8.3f s CPU  (%6.0fx real time)\n", times.partitionsSeconds, songSeconds / times.partitionsSeconds);
     std::printf("segment choice     %8.3f s CPU  (%6.0fx real time)\n", times.segmentsSeconds, songSeconds / times.segmentsSeconds);
     std::printf("whole analysis     %8.3f s CPU  (%6.0fx real time)\n", total, songSeconds / total);
+#ifdef BENCH_WITH_PLUGIN
+    if (compare) {
+        std::printf("segment choice, least of %d runs in turn:\n", comparison.rounds);
+        std::printf("  one template at a time (former) %8.3f s CPU\n", comparison.oneByOneSeconds);
+        std::printf("  templates side by side          %8.3f s CPU  (%.1fx faster; %s segments)\n",
+                    comparison.sideBySideSeconds, comparison.oneByOneSeconds / comparison.sideBySideSeconds,
+                    comparison.sameSegments ? "the same" : "DIFFERENT");
+    }
+#endif
     std::printf("peak memory        %8.1f MB\n", usage.ru_maxrss / 1024.0);
     return 0;
 }

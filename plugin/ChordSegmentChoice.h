@@ -17,6 +17,11 @@
 // bit for bit that of the full n x n tables. Time grows with the square of the longest
 // stretch without silence.
 //
+// Two ways of scoring give the same entries: the running sums side by side in one block of
+// 12 doubles each, scored by LaneChordScorer (the default), or one profile object per sum,
+// scored by ChordScorer one template at a time (kept for comparison). A profile of other than
+// 12 bins moves the choice to the second way for the rest of the song.
+//
 // Partition indexes are 0-based; back = -1 means "no previous segment".
 
 #include <string>
@@ -24,6 +29,7 @@
 #include <vector>
 
 #include "platform/sonora/PitchClassProfile.h"
+#include "plugin/LaneChordScorer.h"
 #include "plugin/TemplateScore.h"
 
 class SongPartition;
@@ -48,9 +54,18 @@ struct ChordSegment
     }
 };
 
+enum class SegmentScoring
+{
+    kLanes,      // running sums in one block, templates scored side by side
+    kOneByOne,   // one profile per running sum, one template at a time
+};
+
 class ChordSegmentChoice
 {
 public:
+    explicit ChordSegmentChoice(SegmentScoring scoring = SegmentScoring::kLanes);
+    ChordSegmentChoice(SegmentScoring scoring, LaneInstructions instructions);
+
     // Forgets every partition added.
     void Clear();
     // Adds the next partition (index = number added so far) and settles its entry.
@@ -66,10 +81,24 @@ public:
     std::vector<ChordSegment> ChooseSegments() const;
 
 private:
+    // Adds the profile to every open sum and opens the sum that starts with it.
+    void ExtendLaneSums(const sonora::PitchClassProfile& profile);
+    void ExtendProfileSums(const sonora::PitchClassProfile& profile);
+    // Moves the open sums from the block to profile objects.
+    void LeaveLanes();
+    // The best chord of every open sum into column_.
+    void ScoreOpenSums();
+
+    SegmentScoring requested_;
+    SegmentScoring scoring_;
     std::vector<SegmentEntry> entries_;
-    // openSums_[s] = sum of the profiles of partitions lastSilent_ + 1 + s .. the last added.
+    // Open sum s = sum of the profiles of partitions lastSilent_ + 1 + s .. the last added;
+    // laneSums_[12 s .. 12 s + 11] with kLanes, openSums_[s] with kOneByOne.
+    std::vector<double> laneSums_;
     std::vector<sonora::PitchClassProfile> openSums_;
-    std::size_t openCount_ = 0;  // sums in use; the vector keeps the rest for reuse
+    std::size_t openCount_ = 0;  // sums in use; the vectors keep the rest for reuse
+    std::vector<ScoredChord> column_;  // the best chord of each open sum, for the current partition
     int lastSilent_ = -1;
     ChordScorer scorer_;
+    LaneChordScorer laneScorer_;
 };

@@ -14,6 +14,7 @@
 #include "plugin/ChordTemplateBank.h"
 #include "plugin/HarmonicAnalyzer.h"
 #include "plugin/HarmonicPerformance.h"
+#include "plugin/LaneChordScorer.h"
 #include "plugin/ProgressManager.h"
 #include "plugin/TemplateScore.h"
 
@@ -29,30 +30,50 @@ bool SameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-ChordSegmentChoice Choose(const PartitionList& partitions)
+// Every instruction set of the lane scorer that this processor runs.
+std::vector<LaneInstructions> SupportedInstructions()
 {
-    ChordSegmentChoice choice;
+    std::vector<LaneInstructions> supported;
+    for (LaneInstructions instructions : {LaneInstructions::kBaseline, LaneInstructions::kAvx2, LaneInstructions::kAvx512})
+        if (LaneChordScorer::Supports(instructions))
+            supported.push_back(instructions);
+    return supported;
+}
+
+ChordSegmentChoice Choose(const PartitionList& partitions, SegmentScoring scoring = SegmentScoring::kLanes,
+                          LaneInstructions instructions = LaneChordScorer::Widest())
+{
+    ChordSegmentChoice choice(scoring, instructions);
     for (const auto& partition : partitions)
         choice.AddPartition(*partition);
     return choice;
 }
 
-// Compares every entry bit for bit and the chosen segments with the literal reference.
-void ExpectSameAsLiteral(const PartitionList& partitions, const std::string& what)
+// Compares every entry bit for bit, and the chosen segments.
+void ExpectSameChoice(const ChordSegmentChoice& actual, const std::vector<SegmentEntry>& entries,
+                      const std::vector<ChordSegment>& segments, const std::string& what)
 {
-    const literal::Choice expected = literal::ChooseSegments(partitions);
-    const ChordSegmentChoice actual = Choose(partitions);
-    ASSERT_EQ(actual.GetEntries().size(), expected.entries.size()) << what;
-    for (std::size_t i = 0; i < expected.entries.size(); ++i)
+    ASSERT_EQ(actual.GetEntries().size(), entries.size()) << what;
+    for (std::size_t i = 0; i < entries.size(); ++i)
     {
         const SegmentEntry& a = actual.GetEntries()[i];
-        const SegmentEntry& e = expected.entries[i];
+        const SegmentEntry& e = entries[i];
         ASSERT_EQ(a.index, e.index) << what << " entry " << i;
         ASSERT_EQ(a.back, e.back) << what << " entry " << i;
         ASSERT_TRUE(SameBits(a.score, e.score)) << what << " entry " << i << ": " << a.score << " vs " << e.score;
         ASSERT_EQ(a.name, e.name) << what << " entry " << i;
     }
-    ASSERT_EQ(actual.ChooseSegments(), expected.segments) << what;
+    ASSERT_EQ(actual.ChooseSegments(), segments) << what;
+}
+
+// Both ways of scoring, on every instruction set, against the literal reference.
+void ExpectSameAsLiteral(const PartitionList& partitions, const std::string& what)
+{
+    const literal::Choice expected = literal::ChooseSegments(partitions);
+    ExpectSameChoice(Choose(partitions, SegmentScoring::kOneByOne), expected.entries, expected.segments, what + " one by one");
+    for (LaneInstructions instructions : SupportedInstructions())
+        ExpectSameChoice(Choose(partitions, SegmentScoring::kLanes, instructions), expected.entries, expected.segments,
+                         what + " lanes " + LaneChordScorer::NameOf(instructions));
 }
 
 // The number of segments before neighbours of equal name are joined.
@@ -213,6 +234,87 @@ TEST(SegmentChoiceReference, MatchesTheLiteralTablesOnTieHeavySongs)
             ++mergingRounds;
     }
     EXPECT_GT(mergingRounds, 0) << "the songs must exercise the joining of equal neighbours";
+}
+
+TEST(SegmentChoiceLanes, TheLaneScorerFindsTheOneByOneBestChordBitForBit)
+{
+    // Smooth bins, bins of three levels (equal scores across roots and types, so the first
+    // strictly best lane must be the one kept), long sums, and profiles that must take the
+    // full loops (not finite, or a spread that overflows).
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double huge = std::numeric_limits<double>::max();
+    std::vector<sonora::PitchClassProfile> profiles = {
+        Profile({}), Profile({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), Profile({-0.0, 0, -0.0, 0, 0, 0, 0, -0.0}),
+        Profile({-1, -2, -0.5, -1, -3, -0.5}), Profile({1e-310, 0, 0, 0, 1e-310, 0, 0, 2e-310}),
+        Profile({1, 0, 0, 0, inf, 0, 0, 1}), Profile({1, 0, 0, 0, 1, 0, 0, nan}), Profile({-huge, 0, 0, 0, huge}),
+        Profile({huge, huge, huge, 0, huge, 0, 0, huge, 0, 0, huge})};
+    std::mt19937 random(19);
+    std::uniform_real_distribution<double> smooth(0.0, 1.5);
+    std::uniform_int_distribution<int> level(0, 2);
+    for (int round = 0; round < 3000; ++round)
+    {
+        sonora::PitchClassProfile profile(sonora::PITCH_CLASS_DIVISION_12);
+        const double scale = round % 3 == 2 ? 977.0 : 1.0;
+        for (double& bin : profile)
+            bin = scale * (round % 2 == 0 ? smooth(random) : level(random) * 0.5);
+        profiles.push_back(profile);
+    }
+
+    for (LaneInstructions instructions : SupportedInstructions())
+    {
+        LaneChordScorer lanes(instructions);
+        ChordScorer oneByOne;
+        for (std::size_t p = 0; p < profiles.size(); ++p)
+        {
+            const ScoredChord expected = oneByOne.FindBestChord(profiles[p]);
+            const ScoredChord actual = lanes.FindBestChord(profiles[p].data());
+            ASSERT_TRUE(SameBits(actual.score, expected.score))
+                << LaneChordScorer::NameOf(instructions) << " profile " << p << ": " << actual.score << " vs " << expected.score;
+            ASSERT_EQ(actual.type, expected.type) << LaneChordScorer::NameOf(instructions) << " profile " << p;
+            ASSERT_EQ(actual.root, expected.root) << LaneChordScorer::NameOf(instructions) << " profile " << p;
+        }
+    }
+}
+
+TEST(SegmentChoiceLanes, ALongTieHeavySongMatchesTheOneByOnePath)
+{
+    // Thousands of partitions of a few shapes and levels, nearly all without silence: running
+    // sums that grow large and equal, with equal scores, totals and names everywhere.
+    std::mt19937 random(1919);
+    const sonora::PitchClassProfile shapes[] = {Notes({0, 4, 7}), Notes({9, 0, 4}), Notes({0, 4, 7, 10}),
+                                                Notes({2, 5, 8, 11}), Notes({0, 7}),
+                                                Profile({1, 0.5, 0, 0.5, 1, 0, 0.5, 1, 0, 0, 0.5, 0})};
+    std::uniform_int_distribution<int> shape(0, 5);
+    PartitionList partitions;
+    for (int i = 0; i < 2500; ++i)
+    {
+        if (i == 1800)
+            partitions.push_back(Silent(i));
+        else
+            partitions.push_back(Harmonic(i, shapes[(i / 7) % 3 == 0 ? (i / 7) % 6 : shape(random)]));
+    }
+    const ChordSegmentChoice expected = Choose(partitions, SegmentScoring::kOneByOne);
+    ASSERT_GT(expected.ChooseSegments().size(), 10u);
+    for (LaneInstructions instructions : SupportedInstructions())
+        ExpectSameChoice(Choose(partitions, SegmentScoring::kLanes, instructions), expected.GetEntries(),
+                         expected.ChooseSegments(), std::string("lanes ") + LaneChordScorer::NameOf(instructions));
+}
+
+TEST(SegmentChoiceLanes, AProfileOfAnotherDivisionMovesTheSongToTheOneByOnePath)
+{
+    // A finer profile in mid-song: the open sums move over unchanged, and the song goes on
+    // exactly as it would have one by one.
+    sonora::PitchClassProfile fine(sonora::PITCH_CLASS_DIVISION_24);
+    fine[0] = 1.0;
+    fine[8] = 0.7;
+    fine[14] = 0.9;
+    PartitionList partitions;
+    for (int i = 0; i < 12; ++i)
+        partitions.push_back(i == 6 ? std::make_unique<HarmonicPartition>(600, 700, &fine)
+                                    : Harmonic(i, i < 4 ? Notes({0, 4, 7}) : Notes({9, 0, 4})));
+    const ChordSegmentChoice expected = Choose(partitions, SegmentScoring::kOneByOne);
+    ExpectSameChoice(Choose(partitions), expected.GetEntries(), expected.ChooseSegments(), "mixed divisions");
 }
 
 TEST_F(SegmentChoiceTest, NoPartitionsGiveAnEmptyTrackAndEndTheTask)
