@@ -85,7 +85,7 @@ bool WriteCorpusList(const std::string& folder, const std::vector<CorpusSong>& s
     std::ofstream out(folder + "/corpus.tsv", std::ios::trunc);
     for (const CorpusSong& song : songs)
         out << song.name << '\t' << song.audioPath << '\t' << song.truthPath << '\t' << (song.heldOut ? 1 : 0) << '\t'
-            << song.description << '\n';
+            << song.style << '\t' << song.description << '\n';
     return static_cast<bool>(out);
 }
 
@@ -99,7 +99,8 @@ bool ReadCorpusList(const std::string& folder, std::vector<CorpusSong>& songs) {
         CorpusSong song;
         std::string heldOut;
         if (!std::getline(fields, song.name, '\t') || !std::getline(fields, song.audioPath, '\t') ||
-            !std::getline(fields, song.truthPath, '\t') || !std::getline(fields, heldOut, '\t'))
+            !std::getline(fields, song.truthPath, '\t') || !std::getline(fields, heldOut, '\t') ||
+            !std::getline(fields, song.style, '\t'))
             continue;
         std::getline(fields, song.description);
         song.heldOut = heldOut == "1";

@@ -40,6 +40,7 @@ struct CorpusSong {
     std::string audioPath;
     std::string truthPath;
     bool heldOut;
+    std::string style;  // the song's kind ("blocks" for the first corpus)
     std::string description;
 };
 bool WriteCorpusList(const std::string& folder, const std::vector<CorpusSong>& songs);

@@ -1,6 +1,7 @@
 #include "bench/Evaluation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bench {
 
@@ -24,6 +25,12 @@ void Score::Add(const Score& other) {
     majorMinorCounted += other.majorMinorCounted;
     allTypesCorrect += other.allTypesCorrect;
     allTypesCounted += other.allTypesCounted;
+    for (int type = 0; type < kTypes; ++type) {
+        typeCorrect[type] += other.typeCorrect[type];
+        typeCounted[type] += other.typeCounted[type];
+    }
+    boundariesAgree += other.boundariesAgree;
+    boundariesCounted += other.boundariesCounted;
     trueChords += other.trueChords;
     recognisedSegments += other.recognisedSegments;
 }
@@ -50,8 +57,20 @@ Score Evaluate(const std::vector<TruthSpan>& truth, const std::vector<Recognised
         int type = -1;
         if (!recognised.empty() && recognised[chordIndex].startMs <= t * 1000.0) ParseChordName(recognised[chordIndex].name, root, type);
 
+        const bool sameNotes = NoteSet(root, type) == NoteSet(trueRoot, trueType);
         score.allTypesCounted += kStep;
-        if (NoteSet(root, type) == NoteSet(trueRoot, trueType)) score.allTypesCorrect += kStep;
+        if (sameNotes) score.allTypesCorrect += kStep;
+        if (trueRoot >= 0) {
+            score.typeCounted[trueType] += kStep;
+            if (sameNotes) score.typeCorrect[trueType] += kStep;
+            // The recognised segment holding t runs from its start to the next one's (or the end).
+            const double segmentStart = recognised.empty() ? 0.0 : recognised[chordIndex].startMs / 1000.0;
+            const double segmentEnd = chordIndex + 1 < recognised.size() ? recognised[chordIndex + 1].startMs / 1000.0 : end;
+            score.boundariesCounted += kStep;
+            if (std::abs(segmentStart - truth[truthIndex].start) <= kPartitionSeconds &&
+                std::abs(segmentEnd - truth[truthIndex].end) <= kPartitionSeconds)
+                score.boundariesAgree += kStep;
+        }
 
         if (trueRoot >= 0 && MajorMinorClass(trueType) == 2) continue;
         score.majorMinorCounted += kStep;

@@ -9,25 +9,31 @@
 // writes <folder>/<song>.mp3, <folder>/<song>.chords, <folder>/corpus.tsv, and the speed
 // benchmark's songs <folder>/speed-4min.mp3 and <folder>/speed-60min.mp3 (exactly 240 s and
 // 3600 s, stereo, 44.1 kHz).
+//
+//   make_corpus <folder> --wide [--songs <n>] [--first <index>] [--jobs <n>]
+// writes the wide corpus instead (StyledSongs.h): song i in style i mod 9, rendered with the
+// FluidR3 sound font (<style><i>) and with TimGM6mb (<style><i>-tim). The third song of each
+// style and every TimGM6mb rendering are held out. --jobs renders that many songs at once.
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/Corpus.h"
 #include "bench/MidiFile.h"
+#include "bench/SongParts.h"
+#include "bench/StyledSongs.h"
 
 namespace bench {
 namespace {
-
-constexpr int kTicksPerBeat = 480;
-constexpr int kDrumChannel = 9;
 
 enum class Pattern { Block, Sustain, Arpeggio, Strum };
 
@@ -173,40 +179,6 @@ void PlayBass(MidiFile& midi, int root, int type, std::int64_t start, std::int64
     }
 }
 
-constexpr int kMelodyChannel = 5;
-
-// A sung-like lead line over the chord: chord tones on the strong beats, steps and neighbour
-// notes (often outside the chord) between them, some rests; it keeps near its previous note.
-void PlayMelody(MidiFile& midi, int root, int type, std::int64_t start, std::int64_t length, int& previous,
-                std::mt19937& random) {
-    const auto& intervals = ChordTypes()[static_cast<std::size_t>(type)].intervals;
-    auto nearestChordTone = [&](int around) {
-        int best = around;
-        int distance = 100;
-        for (int note = 64; note <= 86; ++note) {
-            const int interval = ((note - root) % 12 + 12) % 12;
-            if (std::find(intervals.begin(), intervals.end(), interval) == intervals.end()) continue;
-            if (std::abs(note - around) < distance) {
-                distance = std::abs(note - around);
-                best = note;
-            }
-        }
-        return best;
-    };
-    std::uniform_int_distribution<int> step(-2, 2);
-    std::uniform_int_distribution<int> percent(0, 99);
-    std::uniform_int_distribution<int> velocity(80, 96);
-    for (std::int64_t tick = 0; tick < length; tick += kTicksPerBeat / 2) {
-        const bool strong = tick % (2 * kTicksPerBeat) == 0;
-        const int roll = percent(random);
-        if (!strong && roll < 35) continue;  // a rest or a held note
-        int note = strong ? nearestChordTone(previous + step(random)) : std::clamp(previous + step(random), 62, 88);
-        const std::int64_t duration = strong && percent(random) < 50 ? kTicksPerBeat : kTicksPerBeat / 2;
-        midi.Note(start + tick, std::min(duration, length - tick) - 10, kMelodyChannel, note, velocity(random));
-        previous = note;
-    }
-}
-
 void PlayDrums(MidiFile& midi, std::int64_t start, std::int64_t length) {
     for (std::int64_t tick = 0; tick < length; tick += kTicksPerBeat / 2) {
         midi.Note(start + tick, 60, kDrumChannel, 42, 60);  // closed hi-hat on eighths
@@ -304,13 +276,77 @@ bool Render(const std::string& soundFont, const std::string& midiPath, const std
     return encoded;
 }
 
+const char* const kFluidR3 = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+const char* const kTimGm = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+struct WideRendering {
+    CorpusSong song;
+    StyledSongPlan plan;
+    std::string soundFont;
+};
+
+// Renders the wide corpus with `jobs` songs at a time; false when one could not be made.
+bool MakeWideCorpus(const std::string& folder, int first, int count, int jobs) {
+    static const double tunings[] = {40.0, -30.0, 20.0, -45.0};
+    std::vector<WideRendering> renderings;
+    for (int index = first; index < first + count; ++index) {
+        StyledSongPlan plan;
+        plan.style = index % static_cast<int>(StyleNames().size());
+        plan.seed = 5000u + static_cast<std::uint32_t>(index);
+        plan.melody = (index + index / 9) % 2 == 1;
+        plan.tuningCents = index % 4 == 3 ? tunings[(index / 4) % 4] : 0.0;
+        const bool heldOutSong = (index / 9) % 3 == 2;
+        char name[48];
+        std::snprintf(name, sizeof name, "%s%02d", StyleNames()[static_cast<std::size_t>(plan.style)].c_str(), index);
+        for (const char* font : {kFluidR3, kTimGm}) {
+            WideRendering rendering;
+            rendering.plan = plan;
+            rendering.soundFont = font;
+            rendering.song.name = std::string(name) + (font == kTimGm ? "-tim" : "");
+            rendering.song.audioPath = folder + "/" + rendering.song.name + ".mp3";
+            rendering.song.truthPath = folder + "/" + rendering.song.name + ".chords";
+            rendering.song.heldOut = heldOutSong || font == kTimGm;
+            rendering.song.style = StyleNames()[static_cast<std::size_t>(plan.style)];
+            renderings.push_back(rendering);
+        }
+    }
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&] {
+        for (std::size_t i = next++; i < renderings.size(); i = next++) {
+            WideRendering& rendering = renderings[i];
+            MidiFile midi(kTicksPerBeat);
+            const std::vector<TruthSpan> truth = ComposeStyledSong(rendering.plan, midi, rendering.song.description);
+            rendering.song.description += rendering.soundFont == kTimGm ? ", TimGM6mb" : ", FluidR3";
+            const std::string base = folder + "/" + rendering.song.name;
+            if (!midi.Write(base + ".mid") || !Render(rendering.soundFont, base + ".mid", base + ".mp3") ||
+                !WriteTruth(base + ".chords", truth))
+                failed = true;
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int j = 0; j < std::max(1, jobs); ++j) workers.emplace_back(work);
+    for (std::thread& worker : workers) worker.join();
+    if (failed) {
+        std::cerr << "make_corpus: could not render the wide corpus (are fluidsynth, ffmpeg and both sound fonts installed?)\n";
+        return false;
+    }
+    std::vector<CorpusSong> songs;
+    for (const WideRendering& rendering : renderings) {
+        songs.push_back(rendering.song);
+        std::cout << rendering.song.name << ": " << rendering.song.description << (rendering.song.heldOut ? " (held out)" : "") << '\n';
+    }
+    return WriteCorpusList(folder, songs);
+}
+
 }  // namespace
 }  // namespace bench
 
 int main(int argc, char** argv) {
     using namespace bench;
     if (argc < 2) {
-        std::cerr << "usage: make_corpus <folder> [--soundfont <sf2>] [--songs <n>] [--first <index>] [--speed-only | --no-speed]\n";
+        std::cerr << "usage: make_corpus <folder> [--soundfont <sf2>] [--songs <n>] [--first <index>] [--speed-only | --no-speed]\n"
+                     "       make_corpus <folder> --wide [--songs <n>] [--first <index>] [--jobs <n>]\n";
         return 2;
     }
     const std::string folder = argv[1];
@@ -319,16 +355,21 @@ int main(int argc, char** argv) {
     int firstIndex = 0;
     bool speedOnly = false;
     bool speedSongs = true;
+    bool wide = false;
+    int jobs = 3;
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--speed-only") speedOnly = true;
         if (option == "--no-speed") speedSongs = false;
+        if (option == "--wide") wide = true;
         if (i + 1 >= argc) continue;
         if (option == "--soundfont") soundFont = argv[++i];
         else if (option == "--songs") songCount = std::atoi(argv[++i]);
         else if (option == "--first") firstIndex = std::atoi(argv[++i]);
+        else if (option == "--jobs") jobs = std::atoi(argv[++i]);
     }
     mkdir(folder.c_str(), 0755);
+    if (wide) return MakeWideCorpus(folder, firstIndex, songCount == 30 ? 27 : songCount, jobs) ? 0 : 1;
 
     static const double tunings[] = {45.0, -35.0, 25.0, -45.0, 15.0, -20.0, 40.0, -10.0};
     std::vector<CorpusSong> songs;
@@ -358,7 +399,7 @@ int main(int argc, char** argv) {
         if (plan.tuningCents != 0.0) description += ", tuned " + std::to_string(static_cast<int>(plan.tuningCents)) + " cents";
         if (plan.silences) description += ", silences";
         if (plan.melody) description += ", melody";
-        songs.push_back({plan.name, base + ".mp3", base + ".chords", plan.heldOut, description});
+        songs.push_back({plan.name, base + ".mp3", base + ".chords", plan.heldOut, "blocks", description});
         std::cout << plan.name << ": " << description << (plan.heldOut ? " (held out)" : "") << std::endl;
     }
     if (!speedOnly && !WriteCorpusList(folder, songs)) return 1;
