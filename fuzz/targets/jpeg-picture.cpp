@@ -1,6 +1,6 @@
 // A JPEG picture of a language's picture file, decoded as the forms show it.
 
-#include "chordsheet/core/ImagemRGB.h"
+#include "platform/vcl/ImagemRGB.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
