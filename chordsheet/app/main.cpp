@@ -7,6 +7,7 @@
 #include "chordsheet/app/Inicializacao.h"
 #include "chordsheet/core/Utilitarios.h"
 #include "platform/win/MessageBox.h"
+#include "platform/wxhooks/WxHooks.h"
 
 namespace lyrabook {
 
@@ -14,6 +15,8 @@ class AplicacaoLyrabook : public wxApp {
 public:
     bool OnInit() override
     {
+        // Message boxes and questions become the toolkit's dialogs for as long as the program runs.
+        ganchos = std::make_unique<win::WxHooks>();
         std::vector<std::string> argumentos;
         for (int i = 1; i < argc; ++i)
             argumentos.emplace_back(argv[i].utf8_str());
@@ -29,6 +32,7 @@ public:
     int OnExit() override
     {
         inicializacao.reset();
+        ganchos.reset();
         return wxApp::OnExit();
     }
 
@@ -47,6 +51,7 @@ private:
                             textoIdioma("geral", "tituloAplicacao"), win::MB_OK | win::MB_ICONERROR);
     }
 
+    std::unique_ptr<win::WxHooks> ganchos;
     std::unique_ptr<Inicializacao> inicializacao;
 };
 

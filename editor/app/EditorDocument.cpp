@@ -93,10 +93,10 @@ bool VelorinEditorDocument::ImportDocument(const wxString& path)
 
 void VelorinEditorDocument::ClearDocument()
 {
-    Qv7Deleter().Delete();
-    // Commands done so far point at elements of the old tree.
-    if (GetCommandProcessor()) GetCommandProcessor()->ClearCommands();
+    // Commands done so far and the frame's windows point at elements of the old tree.
     if (VelorinEditorFrame* frame = Frame()) frame->ForgetDocumentTree();
+    if (GetCommandProcessor()) GetCommandProcessor()->ClearCommands();
+    Qv7Deleter().Delete();
 }
 
 bool VelorinEditorDocument::FindAudio(const wxString& documentPath)

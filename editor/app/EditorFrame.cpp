@@ -4,10 +4,12 @@
 #include "editor/app/EditorIds.h"
 #include "editor/app/EditorMenus.h"
 #include "editor/app/EditorText.h"
-#include "editor/app/TimelineArea.h"
 #include "editor/app/ToolBarHorizontal.h"
 #include "editor/app/VelorinEditorApp.h"
 #include "editor/core/AudioDocument.h"
+#include "editor/ui/LyricsGrid.h"
+#include "editor/ui/RulerPanel.h"
+#include "editor/ui/TimelineCanvas.h"
 
 #include <wx/icon.h>
 #include <wx/image.h>
@@ -65,9 +67,12 @@ void VelorinEditorFrame::CreateControls()
 
     m_toolBar = MakeToolBar(true, true, true);
 
-    m_ruler = new wxPanel(m_panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNO_BORDER, "rulerSlot");
-    m_canvas = new TimelineArea(m_panel);
-    m_grid = new wxPanel(m_panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNO_BORDER, "lyricsGridSlot");
+    m_ruler = new RulerPanel(m_panel);
+    m_canvas = new TimelineCanvas(m_panel);
+    m_grid = new LyricsGrid(m_panel);
+    m_canvas->SetRuler(m_ruler);
+    m_canvas->SetLyricsGrid(m_grid);
+    m_grid->SetCanvas(m_canvas);
     m_canvas->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE));
     m_canvas->ClearBackground();
 
@@ -119,11 +124,12 @@ void VelorinEditorFrame::OnSize(wxSizeEvent& event)
 
 void VelorinEditorFrame::RefillGrid()
 {
-    // The lyrics grid fills itself here once it takes its slot.
+    m_grid->Refill();
 }
 
 void VelorinEditorFrame::ForgetDocumentTree()
 {
-    // The grid's rows point at verses of the tree.
-    RefillGrid();
+    // The canvas's selection and drag and the grid's rows point at elements of the tree.
+    m_canvas->ForgetElements();
+    m_grid->Forget();
 }

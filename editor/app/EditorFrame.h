@@ -4,9 +4,9 @@
 // A 60 ms timer drives playback. The handlers of each menu live in a file of their own
 // (FileMenu.cpp, ViewMenu.cpp, PlayerBar.cpp, HelpMenu.cpp).
 //
-// Slots for the timeline's windows: the canvas is TimelineArea (a plain scrolled window that
-// draws the timeline picture); the ruler and the lyrics grid are plain panels, named
-// "rulerSlot" and "lyricsGridSlot", that their real windows replace.
+// The timeline's windows: the time ruler (RulerPanel), the canvas where chords and verses are
+// edited (TimelineCanvas, named "canvas") and the lyrics grid (LyricsGrid), which keep each
+// other in step.
 
 #include <wx/arrstr.h>
 #include <wx/docview.h>
@@ -14,7 +14,9 @@
 
 #include <memory>
 
-class TimelineArea;
+class LyricsGrid;
+class RulerPanel;
+class TimelineCanvas;
 class ToolBarHorizontal;
 class wxPanel;
 class wxStatusBar;
@@ -26,16 +28,15 @@ public:
                        long style = wxDEFAULT_FRAME_STYLE);
     ~VelorinEditorFrame() override;
 
-    TimelineArea* GetCanvas() const { return m_canvas; }
-    wxWindow* GetRuler() const { return m_ruler; }
-    wxWindow* GetLyricsGrid() const { return m_grid; }
+    TimelineCanvas* GetCanvas() const { return m_canvas; }
+    RulerPanel* GetRuler() const { return m_ruler; }
+    LyricsGrid* GetLyricsGrid() const { return m_grid; }
     ToolBarHorizontal* GetEditorToolBar() const { return m_toolBar; }
     const wxArrayString& GetChordNameArray() const { return m_chordNames; }
 
-    // Rebuilds the lyrics grid from the document's verses (the grid's own work; nothing while
-    // the slot holds no grid).
+    // Rebuilds the lyrics grid from the document's verses.
     void RefillGrid();
-    // The document's tree was emptied: nothing may keep pointing into it.
+    // The document's tree is about to be emptied: nothing may keep pointing into it.
     void ForgetDocumentTree();
 
     // The handlers (public so that the application can run the export as if chosen).
@@ -48,6 +49,8 @@ public:
     void OnStop(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);
     void OnAbout(wxCommandEvent& event);
+    void OnPrint(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
 
 private:
     void CreateControls();
@@ -62,12 +65,12 @@ private:
     void ZoomChanged();
     ToolBarHorizontal* MakeToolBar(bool file, bool view, bool player);
 
-    TimelineArea* m_canvas = nullptr;
+    TimelineCanvas* m_canvas = nullptr;
     ToolBarHorizontal* m_toolBar = nullptr;
     wxStatusBar* m_statusBar = nullptr;
     std::unique_ptr<wxTimer> m_timer;
-    wxWindow* m_ruler = nullptr;
+    RulerPanel* m_ruler = nullptr;
     wxPanel* m_panel = nullptr;
-    wxWindow* m_grid = nullptr;
+    LyricsGrid* m_grid = nullptr;
     wxArrayString m_chordNames;
 };

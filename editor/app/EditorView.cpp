@@ -2,9 +2,9 @@
 
 #include "editor/app/EditorFrame.h"
 #include "editor/app/EditorText.h"
-#include "editor/app/TimelineArea.h"
 #include "editor/app/VelorinEditorApp.h"
 #include "editor/core/AudioDocument.h"
+#include "editor/ui/TimelineCanvas.h"
 
 #include <wx/dc.h>
 
@@ -29,10 +29,10 @@ void VelorinEditorView::OnDraw(wxDC* dc)
     if (!zoomChanged) return;
     if (m_frame && m_frame->GetCanvas()) {
         // The scroll range follows the picture's new width; the left edge stays where it was.
-        TimelineArea* canvas = m_frame->GetCanvas();
+        TimelineCanvas* canvas = m_frame->GetCanvas();
         int startUnits = 0;
         canvas->GetViewStart(&startUnits, nullptr);
-        canvas->ScrollTo(static_cast<std::int64_t>(startUnits) * TimelineArea::kScrollUnit);
+        canvas->ScrollTo(static_cast<std::int64_t>(startUnits) * TimelineCanvas::kScrollUnit);
     }
     picture->SetZoomChanged(false);
     if (m_frame) m_frame->SetCursor(*wxSTANDARD_CURSOR);

@@ -1,8 +1,8 @@
 // The player tools of the main frame and the 60 ms playback timer.
 #include "editor/app/EditorFrame.h"
 #include "editor/app/EditorIds.h"
-#include "editor/app/TimelineArea.h"
 #include "editor/core/AudioPlayer.h"
+#include "editor/ui/TimelineCanvas.h"
 
 void VelorinEditorFrame::BindPlayerBar()
 {

@@ -2,9 +2,10 @@
 #include "editor/app/EditorFrame.h"
 #include "editor/app/EditorIds.h"
 #include "editor/app/EditorText.h"
-#include "editor/app/TimelineArea.h"
 #include "editor/app/ToolBarHorizontal.h"
 #include "editor/app/Zoom.h"
+#include "editor/ui/RulerPanel.h"
+#include "editor/ui/TimelineCanvas.h"
 
 #include <wx/menu.h>
 #include <wx/panel.h>

@@ -10,12 +10,14 @@
 #include "editor/app/EditorDocument.h"
 #include "editor/app/EditorFrame.h"
 #include "editor/app/EditorIds.h"
-#include "editor/app/TimelineArea.h"
 #include "editor/app/ToolBarHorizontal.h"
 #include "editor/app/VelorinEditorApp.h"
 #include "editor/core/AudioDocument.h"
 #include "editor/core/AudioPlayer.h"
 #include "platform/win/Registry.h"
+#include "editor/ui/LyricsGrid.h"
+#include "editor/ui/RulerPanel.h"
+#include "editor/ui/TimelineCanvas.h"
 
 #include <wx/docview.h>
 #include <wx/filedlg.h>
