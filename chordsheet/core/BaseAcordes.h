@@ -15,7 +15,7 @@ namespace lyrabook {
 class BaseAcordes {
 public:
     BaseAcordes() = default;
-    ~BaseAcordes() = default;
+    virtual ~BaseAcordes() = default;
     BaseAcordes(const BaseAcordes&) = delete;
     BaseAcordes& operator=(const BaseAcordes&) = delete;
 

@@ -15,7 +15,7 @@ public:
                       int numeroCasas, int distancia, int som, const std::vector<int>& afinacao,
                       bool baseViolao);
     InstrumentoCordas(const InstrumentoCordas&) = default;
-    ~InstrumentoCordas() = default;
+    virtual ~InstrumentoCordas() = default;
 
     // Name, strings, frets, span, sound and tuning; description and chord-base flag are ignored.
     virtual bool equals(const InstrumentoCordas& outro) const;
