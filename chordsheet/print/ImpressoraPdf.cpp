@@ -8,8 +8,8 @@
 
 namespace lyrabook {
 
-ImpressoraPdf::ImpressoraPdf(const std::string& caminho, int largura, int altura)
-    : caminho(caminho), largura(largura), altura(altura)
+ImpressoraPdf::ImpressoraPdf(const std::string& caminho, int largura, int altura, double pontosPorPolegada)
+    : caminho(caminho), largura(largura), altura(altura), pontosPorPolegada(pontosPorPolegada)
 {
 }
 
@@ -20,7 +20,7 @@ int ImpressoraPdf::getAlturaPagina() const { return altura; }
 void ImpressoraPdf::imprimir(const std::string&, const SuperficieGravada& paginas)
 {
     // The document drops its temporary file unless it is closed whole.
-    gdi::PdfDocument documento(caminho, largura, altura, PontosPorPolegada);
+    gdi::PdfDocument documento(caminho, largura, altura, pontosPorPolegada);
     if (!documento.IsValid())
         throw std::runtime_error("cannot write " + caminho);
     for (int pagina = 0; pagina < paginas.getQuantidadePaginas(); ++pagina) {

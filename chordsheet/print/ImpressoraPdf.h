@@ -15,7 +15,9 @@ public:
     static constexpr int AlturaA4 = 3508;
     static constexpr double PontosPorPolegada = 300.0;
 
-    explicit ImpressoraPdf(const std::string& caminho, int largura = LarguraA4, int altura = AlturaA4);
+    // The page in pixels of pontosPorPolegada dots per inch.
+    explicit ImpressoraPdf(const std::string& caminho, int largura = LarguraA4, int altura = AlturaA4,
+                           double pontosPorPolegada = PontosPorPolegada);
 
     int getLarguraPagina() const override;
     int getAlturaPagina() const override;
@@ -26,6 +28,7 @@ private:
     std::string caminho;
     int largura;
     int altura;
+    double pontosPorPolegada;
 };
 
 }

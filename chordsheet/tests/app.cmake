@@ -15,7 +15,11 @@ if(TARGET velorin2)
   velorin_add_test(lyrabook-plugin-print-tests
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/app/PontaAPontaTest.cpp
             ${CMAKE_SOURCE_DIR}/plugin/tests/IntegrationSupport.cpp
-    LIBS lyrabook-app velorin2 velorin-demosong
+    LIBS lyrabook-app velorin2 velorin-demosong norvane-gui-testkit
     DISPLAY)
-  add_dependencies(lyrabook-plugin-print-tests velorin-data)
+  add_dependencies(lyrabook-plugin-print-tests velorin-data lyrabook-base-acordes lyrabook-language)
+  # The program finds its chord base beside itself; in this test "itself" is the test program.
+  add_custom_command(TARGET lyrabook-plugin-print-tests POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VELORIN_BIN_DIR}/BaseAcordesViolao.dat
+            $<TARGET_FILE_DIR:lyrabook-plugin-print-tests>)
 endif()

@@ -1,11 +1,6 @@
 // Printing through the print dialog's hook: to a PDF file read back with poppler's tools, a
 // cancelled dialog, and printer errors reported once with nothing left behind.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,36 +13,12 @@
 #include "chordsheet/print/ImpressoraPdf.h"
 #include "chordsheet/print/tests/ImpressaoTeste.h"
 #include "chordsheet/tests/ArquivoTeste.h"
-
-extern char** environ;
+#include "chordsheet/tests/SaidaPrograma.h"
 
 namespace {
 
 using namespace lyrabook;
 using namespace lyrabook_teste;
-
-// What a program prints on its standard output; started with an argument vector.
-std::string saidaDe(std::vector<std::string> argumentos, const std::string& arquivoSaida)
-{
-    posix_spawn_file_actions_t acoes;
-    posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, arquivoSaida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv;
-    for (std::string& argumento : argumentos)
-        argv.push_back(argumento.data());
-    argv.push_back(nullptr);
-    pid_t filho = 0;
-    int erro = posix_spawnp(&filho, argv[0], &acoes, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&acoes);
-    if (erro != 0)
-        return "cannot start " + argumentos[0];
-    int estado = 0;
-    waitpid(filho, &estado, 0);
-    std::ifstream entrada(arquivoSaida);
-    std::stringstream texto;
-    texto << entrada.rdbuf();
-    return texto.str();
-}
 
 class ImpressaoPdfTest : public ::testing::Test {
 protected:

@@ -7,29 +7,43 @@
 #include <wx/paper.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
+#include <wx/prntbase.h>
 
+#include "chordsheet/print/ImpressoraPdf.h"
 #include "chordsheet/print/SuperficieGravada.h"
+#include "platform/vcl/forms/ImpressorasSistema.h"
 #include "chordsheet/print/wx/SuperficieWx.h"
 
 namespace lyrabook {
 
 namespace {
 
-constexpr int ResolucaoPadrao = 300;  // dots per inch when the settings name no resolution
+constexpr int ResolucaoPadrao = 600;  // dots per inch when the settings name neither one nor a quality
 
-// The paper of the settings in pixels of the printer's resolution.
-wxSize tamanhoPagina(const wxPrintData& dados)
+// Dots per inch of the settings: their resolution, or the one their quality names.
+int resolucao(const wxPrintData& dados)
 {
-    wxSize decimosMilimetro = wxThePrintPaperDatabase ? wxThePrintPaperDatabase->GetSize(dados.GetPaperId())
-                                                      : wxSize(2100, 2970);
-    if (decimosMilimetro.x <= 0 || decimosMilimetro.y <= 0)
-        decimosMilimetro = wxSize(2100, 2970);
-    int resolucao = dados.GetQuality() > 0 ? dados.GetQuality() : ResolucaoPadrao;
-    wxSize pagina(static_cast<int>(decimosMilimetro.x / 254.0 * resolucao),
-                  static_cast<int>(decimosMilimetro.y / 254.0 * resolucao));
-    if (dados.GetOrientation() == wxLANDSCAPE)
-        pagina = wxSize(pagina.y, pagina.x);
-    return pagina;
+    switch (dados.GetQuality()) {
+    case wxPRINT_QUALITY_HIGH: return 1200;
+    case wxPRINT_QUALITY_LOW: return 300;
+    case wxPRINT_QUALITY_DRAFT: return 150;
+    default: return dados.GetQuality() > 0 ? dados.GetQuality() : ResolucaoPadrao;
+    }
+}
+
+// The paper of the settings in tenths of a millimetre; the system's default paper when they
+// name none.
+wxSize papel(const wxPrintData& dados)
+{
+    wxSize decimosMilimetro;
+    if (dados.GetPaperId() != wxPAPER_NONE && wxThePrintPaperDatabase != nullptr)
+        decimosMilimetro = wxThePrintPaperDatabase->GetSize(dados.GetPaperId());
+    else if (dados.GetPaperSize().x > 0 && dados.GetPaperSize().y > 0)
+        decimosMilimetro = dados.GetPaperSize() * 10;  // in millimetres
+    if (decimosMilimetro.x > 0 && decimosMilimetro.y > 0)
+        return decimosMilimetro;
+    const PapelPadrao padrao = papelPadraoSistema();
+    return wxSize(padrao.larguraMilimetros * 10, padrao.alturaMilimetros * 10);
 }
 
 class Folhas : public wxPrintout {
@@ -66,13 +80,24 @@ private:
 
 }
 
+wxSize tamanhoPaginaImpressao(const wxPrintData& dados)
+{
+    const wxSize decimosMilimetro = papel(dados);
+    const int pontos = resolucao(dados);
+    wxSize pagina(static_cast<int>(decimosMilimetro.x / 254.0 * pontos),
+                  static_cast<int>(decimosMilimetro.y / 254.0 * pontos));
+    if (dados.GetOrientation() == wxLANDSCAPE)
+        pagina = wxSize(pagina.y, pagina.x);
+    return pagina;
+}
+
 ImpressoraWx::ImpressoraWx() : dados(std::make_unique<wxPrintData>()) {}
 
 ImpressoraWx::~ImpressoraWx() = default;
 
-int ImpressoraWx::getLarguraPagina() const { return tamanhoPagina(*dados).x; }
+int ImpressoraWx::getLarguraPagina() const { return tamanhoPaginaImpressao(*dados).x; }
 
-int ImpressoraWx::getAlturaPagina() const { return tamanhoPagina(*dados).y; }
+int ImpressoraWx::getAlturaPagina() const { return tamanhoPaginaImpressao(*dados).y; }
 
 wxPrintData& ImpressoraWx::getDadosImpressao() { return *dados; }
 
@@ -88,16 +113,28 @@ void ImpressoraWx::imprimir(const std::string& titulo, const SuperficieGravada& 
         throw std::runtime_error("printer error");
 }
 
-DialogoImpressaoWx::DialogoImpressaoWx(wxWindow* pai, ImpressoraWx& impressora) : pai(pai), impressora(impressora) {}
+DialogoImpressaoWx::DialogoImpressaoWx(wxWindow* pai, ImpressoraWx& impressora, MostrarDialogo mostrar)
+    : pai(pai), impressora(impressora), mostrar(std::move(mostrar))
+{
+}
+
+DialogoImpressaoWx::~DialogoImpressaoWx() = default;
 
 Impressora* DialogoImpressaoWx::executar()
 {
     wxPrintDialogData dadosDialogo(impressora.getDadosImpressao());
-    wxPrintDialog dialogo(pai, &dadosDialogo);
-    if (dialogo.ShowModal() != wxID_OK)
+    // The toolkit's own dialog window (not its wrapper), so that the hook can show it.
+    std::unique_ptr<wxPrintDialogBase> dialogo(wxPrintFactory::GetFactory()->CreatePrintDialog(pai, &dadosDialogo));
+    if (mostrar(*dialogo) != wxID_OK)
         return nullptr;
-    impressora.getDadosImpressao() = dialogo.GetPrintDialogData().GetPrintData();
-    return &impressora;
+    const wxPrintData& escolhidos = dialogo->GetPrintDialogData().GetPrintData();
+    impressora.getDadosImpressao() = escolhidos;
+    if (escolhidos.GetPrintMode() != wxPRINT_MODE_FILE || escolhidos.GetFilename().empty())
+        return &impressora;
+    const wxSize pagina = tamanhoPaginaImpressao(escolhidos);
+    arquivo = std::make_unique<ImpressoraPdf>(escolhidos.GetFilename().utf8_string(), pagina.x, pagina.y,
+                                              resolucao(escolhidos));
+    return arquivo.get();
 }
 
 }

@@ -7,6 +7,7 @@
 #include "chordsheet/print/wx/FormImpressao.h"
 #include "chordsheet/print/wx/FormVisualizarImpressao.h"
 #include "chordsheet/print/wx/ImpressoraWx.h"
+#include "platform/vcl/forms/ImpressorasSistema.h"
 
 namespace lyrabook {
 
@@ -21,8 +22,14 @@ const InstrumentoCordas& instrumentoAtual() { return *GerenciadorInstrumentos::g
 ServicoImpressaoWx::ServicoImpressaoWx(wxWindow* pai)
     : mostrar([](wxDialog& dialogo) { return dialogo.ShowModal(); }),
       impressora(std::make_unique<ImpressoraWx>()),
-      dialogoWx(std::make_unique<DialogoImpressaoWx>(pai, *impressora))
+      dialogoWx(std::make_unique<DialogoImpressaoWx>(pai, *impressora,
+                                                     [this](wxDialog& dialogo) { return mostrar(dialogo); }))
 {
+    paginaImpressora = [this]() -> std::optional<Pagina> {
+        if (!existeImpressoraSistema())
+            return std::nullopt;
+        return Pagina{impressora->getLarguraPagina(), impressora->getAlturaPagina()};
+    };
     formImpressao = new FormImpressao(pai, [this](const EscolhaImpressao& escolha) { confirmar(escolha); });
     formVisualizar = new FormVisualizarImpressao(
         pai,
@@ -59,6 +66,8 @@ void ServicoImpressaoWx::confirmar(const EscolhaImpressao& escolha)
     }
     {
         wxBusyCursor ocupado;
+        const std::optional<Pagina> pagina = paginaImpressora();
+        motor().setPaginaImpressora(pagina ? pagina->largura : 0, pagina ? pagina->altura : 0);
         motor().visualizar(escolha.modo, escolha.rotulo, 1, 100, motor().getAcordes(), motor().getTexto(),
                            instrumentoAtual(), escolha.teclado);
     }
@@ -80,6 +89,8 @@ DialogoImpressao& ServicoImpressaoWx::dialogo()
 }
 
 void ServicoImpressaoWx::setMostrarDialogo(MostrarDialogo novo) { mostrar = std::move(novo); }
+
+void ServicoImpressaoWx::setPaginaImpressora(PaginaImpressora pagina) { paginaImpressora = std::move(pagina); }
 
 void ServicoImpressaoWx::setDialogoImpressao(DialogoImpressao* substituto) { dialogoSubstituto = substituto; }
 

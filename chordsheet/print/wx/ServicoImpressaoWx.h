@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ class ServicoImpressaoWx {
 public:
     // Shows a dialog and answers as ShowModal would.
     using MostrarDialogo = std::function<int(wxDialog&)>;
+    struct Pagina {
+        int largura;
+        int altura;
+    };
+    // The page (pixels) of the printer that will print; none when the machine has no printer.
+    using PaginaImpressora = std::function<std::optional<Pagina>()>;
 
     explicit ServicoImpressaoWx(wxWindow* pai);
     ~ServicoImpressaoWx();
@@ -32,7 +39,10 @@ public:
     // texto: every line of the sheet followed by a line feed; trechos: the sheet's chord names.
     void executar(bool visualizar, const std::string& texto, const std::vector<std::string>& trechos);
 
+    // Every dialog, the toolkit's print dialog too, is shown through this.
     void setMostrarDialogo(MostrarDialogo mostrar);
+    // By default the page of the toolkit's print settings while the system has a printer.
+    void setPaginaImpressora(PaginaImpressora pagina);
     // Stands in for the toolkit's print dialog (null: the toolkit's again).
     void setDialogoImpressao(DialogoImpressao* dialogo);
     FormImpressao& getFormImpressao();
@@ -44,6 +54,7 @@ private:
     DialogoImpressao& dialogo();
 
     MostrarDialogo mostrar;
+    PaginaImpressora paginaImpressora;
     std::unique_ptr<ImpressoraWx> impressora;
     std::unique_ptr<DialogoImpressaoWx> dialogoWx;
     DialogoImpressao* dialogoSubstituto = nullptr;

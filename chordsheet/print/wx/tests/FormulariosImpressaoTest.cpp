@@ -3,6 +3,7 @@
 // once and captured (print-form-*.png beside the test executable) for a person to look at.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,40 @@ TEST_F(FormulariosImpressaoTest, AOnePagePreviewLeavesTheSpinDisabled)
     });
     servico.executar(true, "C        G\nOne short line\n", {"C", "G"});
     EXPECT_TRUE(vista);
+}
+
+// The preview lays out on the page of the printer that will print: its width at 100 % is always
+// 733, its height follows the printer's paper; without a printer the fixed page stands in.
+TEST_F(FormulariosImpressaoTest, ThePreviewTakesThePageOfThePrinterThatWillPrint)
+{
+    struct Caso {
+        const char* papel;
+        std::optional<ServicoImpressaoWx::Pagina> pagina;
+        int altura;
+    };
+    const Caso casos[] = {
+        {"A4 at 600 dpi", ServicoImpressaoWx::Pagina{4960, 7015}, 1037},
+        {"Letter at 600 dpi", ServicoImpressaoWx::Pagina{5100, 6600}, 949},
+        {"A4 landscape at 300 dpi", ServicoImpressaoWx::Pagina{3507, 2480}, 519},
+        {"no printer", std::nullopt, 960},
+    };
+    for (const Caso& caso : casos) {
+        ServicoImpressaoWx servico(principal);
+        servico.setPaginaImpressora([&] { return caso.pagina; });
+        int altura = 0;
+        servico.setMostrarDialogo([&](wxDialog& dialogo) {
+            if (&dialogo == &servico.getFormImpressao()) {
+                servico.getFormImpressao().confirmar();
+            } else {
+                altura = servico.getFormVisualizar().getImagem()->GetBitmap().GetHeight();
+                EXPECT_EQ(servico.getFormVisualizar().getImagem()->GetBitmap().GetWidth(), 733) << caso.papel;
+                servico.getFormVisualizar().fechar();
+            }
+            return static_cast<int>(wxID_OK);
+        });
+        servico.executar(true, "C        G\nOne short line\n", {"C", "G"});
+        EXPECT_EQ(altura, caso.altura) << caso.papel;
+    }
 }
 
 }

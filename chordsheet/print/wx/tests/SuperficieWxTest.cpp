@@ -1,5 +1,6 @@
-// The recorded pages on the toolkit's device context, as a printer page gets them, and the
-// printer's page size from the print settings. Needs a display (xvfb-run -a).
+// The recorded pages on the toolkit's device context, as a printer page gets them, the
+// printer's page size from the print settings, and the print dialog behind the dialog hook.
+// Needs a display (xvfb-run -a).
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,13 @@
 #include <wx/cmndata.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/printdlg.h>
 
 #include "chordsheet/print/SuperficieGravada.h"
 #include "chordsheet/print/wx/ImpressoraWx.h"
 #include "chordsheet/print/wx/SuperficieWx.h"
 #include "chordsheet/print/wx/tests/AmbienteWx.h"
+#include "platform/vcl/forms/ImpressorasSistema.h"
 
 namespace {
 
@@ -54,13 +57,76 @@ TEST_F(SuperficieWxTest, ARecordedPageReplaysOntoTheToolkitsContext)
 
 TEST_F(SuperficieWxTest, ThePrintersPageComesFromThePaperAndTheResolution)
 {
+    struct Caso {
+        wxPaperSize papel;
+        int qualidade;
+        wxPrintOrientation orientacao;
+        int largura, altura;
+    };
+    const Caso casos[] = {
+        {wxPAPER_A4, 300, wxPORTRAIT, 2480, 3507},
+        {wxPAPER_A4, 300, wxLANDSCAPE, 3507, 2480},
+        {wxPAPER_LETTER, 300, wxPORTRAIT, 2550, 3300},
+        // A quality instead of a resolution: the printer's usual resolutions.
+        {wxPAPER_A4, wxPRINT_QUALITY_MEDIUM, wxPORTRAIT, 4960, 7015},
+        {wxPAPER_LETTER, wxPRINT_QUALITY_HIGH, wxPORTRAIT, 10200, 13200},
+        {wxPAPER_A4, wxPRINT_QUALITY_DRAFT, wxPORTRAIT, 1240, 1753},
+    };
+    for (const Caso& caso : casos) {
+        ImpressoraWx impressora;
+        impressora.getDadosImpressao().SetPaperId(caso.papel);
+        impressora.getDadosImpressao().SetQuality(caso.qualidade);
+        impressora.getDadosImpressao().SetOrientation(caso.orientacao);
+        EXPECT_EQ(impressora.getLarguraPagina(), caso.largura) << caso.papel << " at " << caso.qualidade;
+        EXPECT_EQ(impressora.getAlturaPagina(), caso.altura) << caso.papel << " at " << caso.qualidade;
+    }
+}
+
+TEST_F(SuperficieWxTest, SettingsNamingNoPaperTakeTheSystemsPaper)
+{
+    wxPrintData dados;
+    dados.SetPaperId(wxPAPER_NONE);
+    dados.SetQuality(600);
+    const PapelPadrao papel = papelPadraoSistema();
+    const wxSize pagina = tamanhoPaginaImpressao(dados);
+    EXPECT_EQ(pagina.x, static_cast<int>(papel.larguraMilimetros / 25.4 * 600));
+    EXPECT_EQ(pagina.y, static_cast<int>(papel.alturaMilimetros / 25.4 * 600));
+    EXPECT_TRUE(papel.larguraMilimetros == 210 || papel.larguraMilimetros == 216) << "A4 or Letter";
+}
+
+// The print dialog goes through the hook; confirmed with "print to file" it gives a PDF printer
+// of the chosen paper, confirmed otherwise the toolkit's printer, cancelled nothing.
+TEST_F(SuperficieWxTest, ThePrintDialogAnswersThroughTheHook)
+{
     ImpressoraWx impressora;
-    impressora.getDadosImpressao().SetPaperId(wxPAPER_A4);
-    impressora.getDadosImpressao().SetQuality(300);
-    EXPECT_EQ(impressora.getLarguraPagina(), 2480);
-    EXPECT_EQ(impressora.getAlturaPagina(), 3507);
-    impressora.getDadosImpressao().SetOrientation(wxLANDSCAPE);
-    EXPECT_EQ(impressora.getLarguraPagina(), 3507);
+    int vezes = 0;
+    int resposta = wxID_OK;
+    bool paraArquivo = false;
+    DialogoImpressaoWx dialogo(nullptr, impressora, [&](wxDialog& janela) {
+        ++vezes;
+        auto* impressao = dynamic_cast<wxPrintDialogBase*>(&janela);
+        EXPECT_NE(impressao, nullptr) << "the toolkit's print dialog itself";
+        if (impressao != nullptr && paraArquivo) {
+            wxPrintData& dados = impressao->GetPrintDialogData().GetPrintData();
+            dados.SetPrintMode(wxPRINT_MODE_FILE);
+            dados.SetFilename("/tmp/sheet.pdf");
+            dados.SetPaperId(wxPAPER_LETTER);
+            dados.SetQuality(300);
+        }
+        return resposta;
+    });
+
+    EXPECT_EQ(dialogo.executar(), &impressora);
+    paraArquivo = true;
+    Impressora* arquivo = dialogo.executar();
+    ASSERT_NE(arquivo, nullptr);
+    EXPECT_NE(arquivo, &impressora);
+    EXPECT_EQ(arquivo->getLarguraPagina(), 2550);
+    EXPECT_EQ(arquivo->getAlturaPagina(), 3300);
+    EXPECT_EQ(impressora.getLarguraPagina(), 2550) << "the settings chosen stay for the next print";
+    resposta = wxID_CANCEL;
+    EXPECT_EQ(dialogo.executar(), nullptr);
+    EXPECT_EQ(vezes, 3);
 }
 
 }
