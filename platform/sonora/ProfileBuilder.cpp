@@ -15,9 +15,52 @@ constexpr double kPartialDecay = 0.6; // amplitude ratio of successive partials 
 constexpr int kPartialCount = 20;
 constexpr int kBassTop = 48;          // notes below C3 are the bass line,
 constexpr double kBassWeight = 0.5;   // whose passing fifths would otherwise pose as roots
+constexpr int kBassRegisterTop = 52;  // the bass note of a buffer is read below E3,
+constexpr double kBassAudible = 0.2;  // at this share of the loudest note or more,
+constexpr double kBassClearlyLoudest = 1.3;  // and this much louder than any other low note
 constexpr double kDropBelow = 0.1;    // bins weaker than this share of the strongest are dropped
 constexpr double kCompression = 0.5;  // the rest are raised to this power
 constexpr int kMinimumSamples = 256;
+
+// Pitch class of the one clear bass note among the transcribed notes, or -1 when there is none.
+int BassPitchClass(const std::vector<double>& notes, int firstNote) {
+    const double loudest = notes.empty() ? 0.0 : *std::max_element(notes.begin(), notes.end());
+    int bass = -1;
+    double bassAmplitude = 0.0;
+    double runnerUp = 0.0;
+    for (int i = 0; i < static_cast<int>(notes.size()) && firstNote + i < kBassRegisterTop; ++i) {
+        const double amplitude = notes[static_cast<std::size_t>(i)];
+        if (amplitude > bassAmplitude) {
+            runnerUp = bassAmplitude;
+            bassAmplitude = amplitude;
+            bass = i;
+        } else {
+            runnerUp = std::max(runnerUp, amplitude);
+        }
+    }
+    if (bass < 0 || bassAmplitude < kBassAudible * loudest || bassAmplitude < kBassClearlyLoudest * runnerUp) return -1;
+    return (firstNote + bass) % 12;
+}
+
+// The back end names a chord from the three strongest bins only. A rootless seventh voicing
+// (E♭ G B♭ of Cm7) has its root in the bass alone, where it counts half and is often fourth:
+// the chord is then heard as its relative triad. Raising the clear bass note's bin to the
+// second strongest puts it among the three without weighting the whole bass register.
+void LiftBassPitchClass(PitchClassProfile& profile, int pitchClass) {
+    if (pitchClass < 0) return;
+    double strongest = 0.0;
+    double second = 0.0;
+    for (double value : profile) {
+        if (value > strongest) {
+            second = strongest;
+            strongest = value;
+        } else {
+            second = std::max(second, value);
+        }
+    }
+    double& bin = profile[static_cast<std::size_t>(pitchClass)];
+    bin = std::max(bin, second);
+}
 
 }  // namespace
 
@@ -55,6 +98,7 @@ std::unique_ptr<PitchClassProfile> ProfileBuilder::Build(const AudioBuffer& buff
         const double relative = value / strongest;
         value = relative < kDropBelow ? 0.0 : std::pow(relative, kCompression);
     }
+    LiftBassPitchClass(*profile, BassPitchClass(notes_, transcriber_.GetFirstNote()));
     return profile;
 }
 

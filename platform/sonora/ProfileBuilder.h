@@ -16,7 +16,10 @@ namespace sonora {
 // 2. approximate transcription into note amplitudes from A1 to C6 (NoteTranscriber);
 // 3. note amplitudes folded into pitch classes, MIDI note 60 (C) into bin 0, notes below C3
 //    at half weight;
-// 4. shaping: bins under a tenth of the strongest dropped, the rest square-rooted.
+// 4. shaping: bins under a tenth of the strongest dropped, the rest square-rooted;
+// 5. the pitch class of a clear bass note (the loudest below E3, well above the others there)
+//    raised to the second strongest bin, so that the root under a rootless voicing is one of
+//    the three bins the chord is named from.
 // The scale is left to PitchClassProfile::CreateNormalizedPCP.
 class ProfileBuilder {
 public:

@@ -53,8 +53,59 @@ INSTANTIATE_TEST_SUITE_P(Chords, TriadProfileTest,
                          ::testing::Values(TriadCase{"CMajor", {48, 60, 64, 67}, {0, 4, 7}},
                                            TriadCase{"AMinor", {57, 60, 64, 69}, {9, 0, 4}},
                                            TriadCase{"FSharpMajorHigh", {66, 70, 73}, {6, 10, 1}},
-                                           TriadCase{"G7", {43, 59, 62, 65, 67}, {7, 11, 2, 5}}),
+                                           TriadCase{"G7", {43, 59, 62, 65, 67}, {7, 11, 2, 5}},
+                                           TriadCase{"CMajorOverE", {40, 60, 64, 67}, {0, 4, 7}}),
                          [](const ::testing::TestParamInfo<TriadCase>& info) { return std::string(info.param.name); });
+
+// Rootless voicings: the chord's root sounds only in the bass, softer than the chord. It must
+// be among the three strongest bins, the only ones a chord is named from, or the chord is heard
+// as its relative triad.
+struct RootlessCase {
+    const char* name;
+    int bass;                // MIDI
+    std::vector<int> chord;  // MIDI, without the root
+};
+
+void PrintTo(const RootlessCase& chord, std::ostream* out) {
+    *out << chord.name;
+}
+
+class RootlessProfileTest : public ::testing::TestWithParam<RootlessCase> {};
+
+TEST_P(RootlessProfileTest, BassRootIsAmongTheThreeStrongestBins) {
+    const int rate = AudioFile::AnalysisSampleRate();
+    std::vector<testing::Tone> tones = testing::Chord(GetParam().chord, 3000.0);
+    tones.push_back({testing::NoteFrequency(GetParam().bass), 2000.0});
+    const auto samples = testing::RenderTones(tones, 0.4, rate);
+    std::vector<short> buffer(samples.begin(), samples.begin() + AudioFile::AnalysisBufferLength());
+    auto profile = ProfileOf(buffer, rate, 0.0);
+    ASSERT_TRUE(profile);
+    const int root = GetParam().bass % 12;
+    EXPECT_EQ(1u, StrongestBins(*profile, 3).count(root));
+    std::set<int> voiced{root};
+    for (int note : GetParam().chord) voiced.insert(note % 12);
+    EXPECT_EQ(voiced, StrongestBins(*profile, voiced.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chords, RootlessProfileTest,
+                         ::testing::Values(RootlessCase{"FMinorSeventh", 41, {56, 60, 63}},
+                                           RootlessCase{"GNinth", 43, {59, 62, 65, 69}},
+                                           RootlessCase{"CMajorSeventh", 36, {52, 55, 59}},
+                                           RootlessCase{"BHalfDiminished", 47, {62, 65, 69}}),
+                         [](const ::testing::TestParamInfo<RootlessCase>& info) { return std::string(info.param.name); });
+
+// Two low notes as loud as each other (a walking bass changing inside the buffer) name no root:
+// neither is raised among the chord's bins.
+TEST(ProfileTest, TwoEqualBassNotesRaiseNeither) {
+    const int rate = AudioFile::AnalysisSampleRate();
+    std::vector<testing::Tone> tones = testing::Chord({63, 67, 70}, 3000.0);
+    for (int bass : {41, 45}) tones.push_back({testing::NoteFrequency(bass), 2000.0});
+    const auto samples = testing::RenderTones(tones, 0.4, rate);
+    std::vector<short> buffer(samples.begin(), samples.begin() + AudioFile::AnalysisBufferLength());
+    auto profile = ProfileOf(buffer, rate, 0.0);
+    ASSERT_TRUE(profile);
+    EXPECT_EQ((std::set<int>{3, 7, 10}), StrongestBins(*profile, 3));
+}
 
 // One low note rich in partials: its fifth (3rd partial) and third (5th partial) must not pose
 // as chord notes, as they would in a plain fold of the spectrum.
