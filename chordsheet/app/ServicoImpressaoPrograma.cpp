@@ -16,6 +16,8 @@ public:
     explicit ServicoImpressaoPrograma(wxWindow& formPrincipal) : servico(&formPrincipal)
     {
         servico.setMostrarDialogo([](wxDialog& formulario) { return mostrarModal(formulario); });
+        // The toolkit's print dialog prints as it closes; only a hook answers it apart.
+        servico.setDialogoImpressaoNativo([] { return !isGanchoModalInstalado(); });
     }
 
     void executar(const PedidoImpressao& pedido) override

@@ -184,4 +184,31 @@ TEST_F(GerenciadorImpressaoTest, TheChordListsHoldOneEntryPerChordCodeUnderTheSh
     EXPECT_EQ(impressao().getAcordes().size(), 0);
 }
 
+// Every chord of a sheet gets its diagram on both instruments, in the order the sheet has them:
+// roots of every pitch class, sharps and flats, sevenths, extensions and slash chords.
+TEST_F(GerenciadorImpressaoTest, EveryChordOfASheetGetsItsDiagramOnBothInstruments)
+{
+    const std::vector<std::string> nomes = {"C",   "G/B", "Am7", "F7M", "G7(4)", "G7", "Em7", "A7(b9)", "Dm7",
+                                            "C#m7(b5)", "F#7", "Bb7", "Eb",  "Ab",    "Db", "Gb",  "B",      "E",
+                                            "A",   "D",   "G",   "Cm",  "Fm",    "Bbm", "Ebm", "G#m"};
+    std::string folha;
+    for (int i = 0; i < 17; ++i)
+        folha += "verse " + std::to_string(i) + " of the song\n";
+    for (bool teclado : {false, true}) {
+        ColecaoPtr<Acorde> lista = acordes(nomes, teclado);
+        std::vector<std::string> obtidos;
+        for (int i = 0; i < lista.size(); ++i)
+            obtidos.push_back(lista.getElement(i)->getName());
+        EXPECT_EQ(obtidos, nomes) << (teclado ? "keyboard" : "fretted");
+        for (int modo : {0, 3}) {
+            impressao().visualizar(modo, 0, 1, 100, lista, folha, violao(), teclado);  // finger labels: no names
+            const std::vector<std::string> impressos = textosDoCorpo();
+            for (const std::string& nome : nomes)
+                EXPECT_EQ(std::count(impressos.begin(), impressos.end(), nome), 1)
+                    << nome << (teclado ? " keyboard" : " fretted") << ", mode " << modo;
+        }
+    }
 }
+
+}
+

@@ -108,16 +108,24 @@ int FormVisualizarImpressao::getPagina() const { return pagina.getPagina(); }
 
 void FormVisualizarImpressao::subirPagina()
 {
-    if (pagina.subir() && aoMudarPagina)
-        aoMudarPagina(pagina.getPagina(), getZoom());
+    if (pagina.subir())
+        mostrarOutraPagina();
     Refresh();
 }
 
 void FormVisualizarImpressao::descerPagina()
 {
-    if (pagina.descer() && aoMudarPagina)
-        aoMudarPagina(pagina.getPagina(), getZoom());
+    if (pagina.descer())
+        mostrarOutraPagina();
     Refresh();
+}
+
+void FormVisualizarImpressao::mostrarOutraPagina()
+{
+    // Another page is read from its top, wherever the last one was scrolled to.
+    area->Scroll(0, 0);
+    if (aoMudarPagina)
+        aoMudarPagina(pagina.getPagina(), getZoom());
 }
 
 void FormVisualizarImpressao::setZoom(int indice)

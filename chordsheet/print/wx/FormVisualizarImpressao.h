@@ -2,8 +2,8 @@
 // The print preview: the page picture in a scrolled area, a page spin whose "up" button goes
 // one page back (disabled for a one-page preview), "of N" beside it, a hidden zoom list and a
 // Print button. It receives its pages from the print engine as the engine's preview
-// destination; page and zoom changes and the Print button go to its handlers. Esc closes it;
-// closing brings the page back to 1.
+// destination; page and zoom changes and the Print button go to its handlers. Another page
+// shows from its top. Esc closes it; closing brings the page back to 1.
 
 #include <functional>
 
@@ -44,8 +44,11 @@ public:
     wxStaticText* getRotuloPagina() const { return numeroPagina; }
     wxStaticBitmap* getImagem() const { return imagem; }
     wxButton* getBotaoImprimir() const { return botaoImprimir; }
+    wxScrolledWindow* getArea() const { return area; }
 
 private:
+    void mostrarOutraPagina();
+
     MudancaPagina aoMudarPagina;
     Impressao aoImprimir;
     PaginaVisualizacao pagina;

@@ -106,15 +106,27 @@ void ImpressoraWx::imprimir(const std::string& titulo, const SuperficieGravada& 
     // The engine shows the one printer error message: the toolkit logs none of its own.
     wxLogNull semRegistro;
     wxPrintDialogData dadosDialogo(*dados);
+    dadosDialogo.SetAllPages(true);
     wxPrinter impressora(&dadosDialogo);
     Folhas folhas(titulo, paginas, wxSize(getLarguraPagina(), getAlturaPagina()));
-    // The dialog was shown before the layout: the printer is not asked again.
-    if (!impressora.Print(nullptr, &folhas, false) && wxPrinter::GetLastError() != wxPRINTER_CANCELLED)
+    if (!impressora.Print(perguntar ? pai : nullptr, &folhas, perguntar)) {
+        if (wxPrinter::GetLastError() == wxPRINTER_CANCELLED)
+            return;
         throw std::runtime_error("printer error");
+    }
+    if (perguntar)
+        *dados = impressora.GetPrintDialogData().GetPrintData();  // the settings chosen stay
 }
 
-DialogoImpressaoWx::DialogoImpressaoWx(wxWindow* pai, ImpressoraWx& impressora, MostrarDialogo mostrar)
-    : pai(pai), impressora(impressora), mostrar(std::move(mostrar))
+void ImpressoraWx::setPerguntar(wxWindow* janela, bool sim)
+{
+    pai = janela;
+    perguntar = sim;
+}
+
+DialogoImpressaoWx::DialogoImpressaoWx(wxWindow* pai, ImpressoraWx& impressora, MostrarDialogo mostrar,
+                                       std::function<bool()> nativo)
+    : pai(pai), impressora(impressora), mostrar(std::move(mostrar)), nativo(std::move(nativo))
 {
 }
 
@@ -122,6 +134,12 @@ DialogoImpressaoWx::~DialogoImpressaoWx() = default;
 
 Impressora* DialogoImpressaoWx::executar()
 {
+    // The toolkit's own dialog prints as it closes (GTK runs both as one operation): it is
+    // shown by the printer, after the layout.
+    const bool aoImprimir = nativo && nativo();
+    impressora.setPerguntar(pai, aoImprimir);
+    if (aoImprimir)
+        return &impressora;
     wxPrintDialogData dadosDialogo(impressora.getDadosImpressao());
     // The toolkit's own dialog window (not its wrapper), so that the hook can show it.
     std::unique_ptr<wxPrintDialogBase> dialogo(wxPrintFactory::GetFactory()->CreatePrintDialog(pai, &dadosDialogo));

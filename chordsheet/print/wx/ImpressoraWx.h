@@ -26,27 +26,35 @@ public:
     int getLarguraPagina() const override;
     int getAlturaPagina() const override;
     // Raises std::runtime_error with the toolkit's failure; a cancel from the printer's own
-    // progress is no error.
+    // dialog or progress is no error.
     void imprimir(const std::string& titulo, const SuperficieGravada& paginas) override;
+    // Whether printing shows the toolkit's print dialog first (over pai), keeping what the
+    // user chose there for the next print.
+    void setPerguntar(wxWindow* pai, bool perguntar);
 
     wxPrintData& getDadosImpressao();
 
 private:
     std::unique_ptr<wxPrintData> dados;
+    wxWindow* pai = nullptr;
+    bool perguntar = false;
 };
 
 // The page of the settings' paper in pixels of their resolution: the paper they name, else the
 // system's default paper (the locale's, A4 or Letter); 600 dots per inch unless they say.
 wxSize tamanhoPaginaImpressao(const wxPrintData& dados);
 
-// The toolkit's print dialog, shown through the dialog hook. Confirmed with "print to file"
-// (the settings' file mode and name), it gives a PDF printer of the settings' paper;
-// otherwise the toolkit's printer with the settings chosen.
+// The toolkit's print dialog. While nativo() holds it is the toolkit's own, shown by the
+// printer as it prints (the toolkit's dialog cannot be shown apart from printing). Otherwise
+// it goes through mostrar (a hook answering it): confirmed with "print to file" (the
+// settings' file mode and name), it gives a PDF printer of the settings' paper; confirmed
+// otherwise, the toolkit's printer with the settings chosen.
 class DialogoImpressaoWx : public DialogoImpressao {
 public:
     using MostrarDialogo = std::function<int(wxDialog&)>;
 
-    DialogoImpressaoWx(wxWindow* pai, ImpressoraWx& impressora, MostrarDialogo mostrar);
+    DialogoImpressaoWx(wxWindow* pai, ImpressoraWx& impressora, MostrarDialogo mostrar,
+                       std::function<bool()> nativo = {});
     ~DialogoImpressaoWx() override;
     Impressora* executar() override;
 
@@ -54,6 +62,7 @@ private:
     wxWindow* pai;
     ImpressoraWx& impressora;
     MostrarDialogo mostrar;
+    std::function<bool()> nativo;
     std::unique_ptr<Impressora> arquivo;
 };
 

@@ -22,9 +22,11 @@ const InstrumentoCordas& instrumentoAtual() { return *GerenciadorInstrumentos::g
 ServicoImpressaoWx::ServicoImpressaoWx(wxWindow* pai)
     : mostrar([](wxDialog& dialogo) { return dialogo.ShowModal(); }),
       impressora(std::make_unique<ImpressoraWx>()),
-      dialogoWx(std::make_unique<DialogoImpressaoWx>(pai, *impressora,
-                                                     [this](wxDialog& dialogo) { return mostrar(dialogo); }))
+      dialogoWx(std::make_unique<DialogoImpressaoWx>(
+          pai, *impressora, [this](wxDialog& dialogo) { return mostrar(dialogo); },
+          [this] { return dialogoNativo && dialogoNativo(); }))
 {
+    dialogoNativo = [] { return true; };
     paginaImpressora = [this]() -> std::optional<Pagina> {
         if (!existeImpressoraSistema())
             return std::nullopt;
@@ -52,6 +54,7 @@ void ServicoImpressaoWx::executar(bool visualizar, const std::string& texto, con
     for (const std::string& trecho : trechos)
         motor().adicionarAcorde(trecho);
     motor().setTexto(texto);
+    formImpressao->CentreOnParent();  // the main form may have moved since
     formImpressao->iniciarOpcoes(0);
     formImpressao->setModoVisualizacao(visualizar);
     mostrar(*formImpressao);
@@ -88,7 +91,13 @@ DialogoImpressao& ServicoImpressaoWx::dialogo()
     return *dialogoWx;
 }
 
-void ServicoImpressaoWx::setMostrarDialogo(MostrarDialogo novo) { mostrar = std::move(novo); }
+void ServicoImpressaoWx::setMostrarDialogo(MostrarDialogo novo)
+{
+    mostrar = std::move(novo);
+    dialogoNativo = [] { return false; };
+}
+
+void ServicoImpressaoWx::setDialogoImpressaoNativo(std::function<bool()> nativo) { dialogoNativo = std::move(nativo); }
 
 void ServicoImpressaoWx::setPaginaImpressora(PaginaImpressora pagina) { paginaImpressora = std::move(pagina); }
 

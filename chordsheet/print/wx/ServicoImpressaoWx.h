@@ -39,8 +39,11 @@ public:
     // texto: every line of the sheet followed by a line feed; trechos: the sheet's chord names.
     void executar(bool visualizar, const std::string& texto, const std::vector<std::string>& trechos);
 
-    // Every dialog, the toolkit's print dialog too, is shown through this.
+    // Every form is shown through this; the toolkit's print dialog too, unless it is native.
     void setMostrarDialogo(MostrarDialogo mostrar);
+    // Whether the print dialog is the toolkit's own, shown as printing starts (by default
+    // while no setMostrarDialogo was made).
+    void setDialogoImpressaoNativo(std::function<bool()> nativo);
     // By default the page of the toolkit's print settings while the system has a printer.
     void setPaginaImpressora(PaginaImpressora pagina);
     // Stands in for the toolkit's print dialog (null: the toolkit's again).
@@ -54,6 +57,7 @@ private:
     DialogoImpressao& dialogo();
 
     MostrarDialogo mostrar;
+    std::function<bool()> dialogoNativo;
     PaginaImpressora paginaImpressora;
     std::unique_ptr<ImpressoraWx> impressora;
     std::unique_ptr<DialogoImpressaoWx> dialogoWx;

@@ -21,6 +21,8 @@ int mostrarModal(wxDialog& formulario)
     return formulario.ShowModal();
 }
 
+bool isGanchoModalInstalado() { return static_cast<bool>(ganchoAtual()); }
+
 GanchoModal instalarGanchoModal(GanchoModal gancho)
 {
     GanchoModal anterior = std::move(ganchoAtual());

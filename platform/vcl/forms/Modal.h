@@ -16,5 +16,6 @@ using GanchoModal = std::function<int(wxDialog& formulario)>;
 int mostrarModal(wxDialog& formulario);
 // Installs the hook (an empty one restores ShowModal) and returns the previous one.
 GanchoModal instalarGanchoModal(GanchoModal gancho);
+bool isGanchoModalInstalado();
 
 }

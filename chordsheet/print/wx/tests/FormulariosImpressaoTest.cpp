@@ -18,6 +18,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/frame.h>
+#include <wx/scrolwin.h>
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
@@ -150,7 +151,10 @@ TEST_F(FormulariosImpressaoTest, ThePreviewPagesThroughTheSheetAndPrintsIt)
         capturar(visualizar, "print-form-preview-page1.png");
         visualizar.subirPagina();
         EXPECT_EQ(visualizar.getPagina(), 1) << "up goes back, and page 1 has none before it";
+        visualizar.getArea()->Scroll(0, 20);  // read down to the page's foot
+        EXPECT_GT(visualizar.getArea()->GetViewStart().y, 0);
         visualizar.descerPagina();
+        EXPECT_EQ(visualizar.getArea()->GetViewStart().y, 0) << "the next page shows from its top";
         visualizar.descerPagina();
         EXPECT_EQ(visualizar.getPagina(), 3);
         EXPECT_EQ(impressao().getLarguraPagina(), 733);
@@ -180,9 +184,13 @@ TEST_F(FormulariosImpressaoTest, ThePreviewPagesThroughTheSheetAndPrintsIt)
 TEST_F(FormulariosImpressaoTest, AOnePagePreviewLeavesTheSpinDisabled)
 {
     ServicoImpressaoWx servico(principal);
+    principal->SetSize(300, 200, 500, 400);  // moved after the forms were made
     bool vista = false;
     servico.setMostrarDialogo([&](wxDialog& dialogo) {
         if (&dialogo == &servico.getFormImpressao()) {
+            const wxPoint centro = dialogo.GetRect().GetPosition() + dialogo.GetSize() / 2;
+            EXPECT_NEAR(centro.x, 550, 2) << "the print options stand centred on the main form";
+            EXPECT_NEAR(centro.y, 400, 2);
             servico.getFormImpressao().confirmar();
         } else {
             vista = true;

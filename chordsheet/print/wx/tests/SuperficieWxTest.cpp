@@ -127,6 +127,11 @@ TEST_F(SuperficieWxTest, ThePrintDialogAnswersThroughTheHook)
     resposta = wxID_CANCEL;
     EXPECT_EQ(dialogo.executar(), nullptr);
     EXPECT_EQ(vezes, 3);
+
+    // The toolkit's own dialog cannot be shown apart from printing: the printer shows it.
+    DialogoImpressaoWx nativo(nullptr, impressora, [&](wxDialog&) { return ++vezes; }, [] { return true; });
+    EXPECT_EQ(nativo.executar(), &impressora);
+    EXPECT_EQ(vezes, 3) << "nothing shown before the layout";
 }
 
 }
