@@ -109,9 +109,10 @@ void GerenciadorImpressao::desenharLinhaDiagramas(const std::vector<const Acorde
         x = cortar(W / 2 - (2 * a + U) * k * 0.5);
         passo = 15 * larguraTeclaBranca + 2 * a;
     } else {
-        // Centred on 1.8 U a diagram while the step is 1.6 U, as the sheets have always been.
+        // Centred on 1.8 U a diagram, and stepped by as much: a step of 1.6 U left no room
+        // for a fret label (VIII) between a diagram and the markers of the one before it.
         x = cortar(W / 2 - k * 9 * U * 0.2 * 0.5);
-        passo = cortar(8 * U * 0.2);
+        passo = cortar(9 * U * 0.2);
     }
     for (const Acorde* acorde : linha) {
         if (tecladoDiagrama) {

@@ -148,4 +148,65 @@ TEST_F(DiagramasAcordesTest, PreviewPicturesOfEveryKindAndStyle)
     }
 }
 
+// Where the texts and markers of a page land, replayed from the recording: boxes a test can
+// check for overlaps.
+class SuperficieCaixas : public Superficie {
+public:
+    struct Caixa {
+        std::string texto;  // empty for a marker
+        int esquerda, topo, direita, base;
+    };
+
+    void setLarguraCaneta(int) override {}
+    void setPincel(Cor, bool) override {}
+    void setFonte(const std::string& nome, int altura) override { medidora.setFonte(nome, altura); }
+    TamanhoTexto medirTexto(const std::string& texto) override { return medidora.medirTexto(texto); }
+    void escreverTexto(int x, int y, const std::string& texto) override
+    {
+        const TamanhoTexto tamanho = medidora.medirTexto(texto);
+        caixas.push_back({texto, x, y, x + tamanho.largura, y + tamanho.altura});
+    }
+    void retangulo(int, int, int, int) override {}
+    void preencherRetangulo(int, int, int, int) override {}
+    void elipse(int esquerda, int topo, int direita, int base) override
+    {
+        caixas.push_back({"", esquerda, topo, direita, base});
+    }
+    void linha(int, int, int, int) override {}
+
+    std::vector<Caixa> caixas;
+
+private:
+    SuperficieGravada medidora;
+};
+
+// A row of four chords played high on the neck: every fret label stands clear of the markers of
+// the diagram before it, at every zoom.
+TEST_F(DiagramasAcordesTest, FretLabelsStandClearOfTheDiagramBefore)
+{
+    const std::set<std::string> romanos = {"V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+    // Two rows of four, as a transposed sheet gave them.
+    ColecaoPtr<Acorde> lista = acordes({"C#", "G#/C", "A#m7", "F#7M", "G#7(4)", "G#7", "Fm7", "A#7(b9)"}, false);
+    for (int zoom : {100, 150, 200}) {
+        impressao().visualizar(3, Notas, 1, zoom, lista, "", violao(), false);
+        SuperficieCaixas caixas;
+        impressao().getPaginas().reproduzir(0, caixas);
+        int rotulosCasa = 0;
+        for (const SuperficieCaixas::Caixa& rotulo : caixas.caixas) {
+            if (romanos.count(rotulo.texto) == 0)
+                continue;
+            ++rotulosCasa;
+            for (const SuperficieCaixas::Caixa& marcador : caixas.caixas) {
+                const bool sobrepoe = marcador.texto.empty() && marcador.esquerda < rotulo.direita &&
+                                      rotulo.esquerda < marcador.direita && marcador.topo < rotulo.base &&
+                                      rotulo.topo < marcador.base;
+                EXPECT_FALSE(sobrepoe) << rotulo.texto << " at " << rotulo.esquerda << ".." << rotulo.direita
+                                       << " over a marker at " << marcador.esquerda << ".." << marcador.direita
+                                       << ", zoom " << zoom;
+            }
+        }
+        EXPECT_GE(rotulosCasa, 2) << "chords played high on the neck, zoom " << zoom;
+    }
+}
+
 }
