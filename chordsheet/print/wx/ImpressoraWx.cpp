@@ -11,8 +11,8 @@
 
 #include "chordsheet/print/ImpressoraPdf.h"
 #include "chordsheet/print/SuperficieGravada.h"
-#include "platform/vcl/forms/ImpressorasSistema.h"
 #include "chordsheet/print/wx/SuperficieWx.h"
+#include "platform/vcl/forms/ImpressorasSistema.h"
 
 namespace lyrabook {
 
