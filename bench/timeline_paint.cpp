@@ -7,8 +7,8 @@
 // Then: the CPU time of opening (import of the document, decoding of the song, the automatic
 // zoom), and, at the finest automatic zoom (10 samples per pixel), the CPU time of painting a
 // 1920 x 165 window as the play timer does while the song plays (60 ms steps, the view turning
-// a page when the cursor leaves it), with the waveform cache's size and the process's peak
-// memory. The cache must not grow with the song's length; a paint must stay far below the
+// a page when the cursor leaves it; the first paint apart, as it works out what is kept for the
+// song), with the waveform cache's size and the process's peak memory. The cache must not grow with the song's length; a paint must stay far below the
 // timer's 60 ms.
 
 #include <sys/resource.h>
@@ -151,6 +151,7 @@ void Measure(double minutes, const std::string& folder) {
     // when the cursor leaves it, as the canvas does.
     const double pxPerTick = player->PixelsPerMs() * kTimerMs;
     std::int64_t viewStart = 0;
+    double first = -1.0;
     double total = 0.0;
     double slowest = 0.0;
     long paints = 0;
@@ -163,17 +164,23 @@ void Measure(double minutes, const std::string& folder) {
         dc.SetDeviceOrigin(static_cast<wxCoord>(-viewStart), 0);
         picture->Draw(dc);
         const double spent = bench::CpuSeconds() - start;
+        largestCache = std::max(largestCache, picture->GetAudioRenderer()->GetCachedWidth());
+        // The first paint also works out what is kept for the song (its peak, the label layout).
+        if (first < 0.0) {
+            first = spent;
+            continue;
+        }
         total += spent;
         slowest = std::max(slowest, spent);
         ++paints;
-        largestCache = std::max(largestCache, picture->GetAudioRenderer()->GetCachedWidth());
     }
     dc.SelectObject(wxNullBitmap);
     std::printf("%5.0f min  open %.2f s CPU (zoom found: %s, %d samples/px)  picture %d px at the finest zoom\n",
                 minutes, openSeconds, fits ? "yes" : "no", kFinestZoom, width);
-    std::printf("           %ld paints of %d px: mean %.2f ms, slowest %.2f ms CPU; waveform cache at most %lld px "
-                "(%.1f MB); peak memory %.0f MB\n",
-                paints, kWindowWidth, 1000.0 * total / static_cast<double>(paints), 1000.0 * slowest,
+    std::printf("           first paint %.2f ms, then %ld paints of %d px: mean %.2f ms, slowest %.2f ms CPU; waveform "
+                "cache at most %lld px (%.1f MB); peak memory %.0f MB\n",
+                1000.0 * first, paints, kWindowWidth, 1000.0 * total / static_cast<double>(std::max(paints, 1L)),
+                1000.0 * slowest,
                 static_cast<long long>(largestCache), static_cast<double>(largestCache) * 100 * 4 / 1e6,
                 static_cast<double>(PeakRssKb()) / 1024.0);
     Qv7Deleter().Delete();

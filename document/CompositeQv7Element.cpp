@@ -16,6 +16,7 @@ CompositeQv7Element::~CompositeQv7Element() = default;
 void CompositeQv7Element::Add(Qv7Element* child)
 {
     m_children.push_back(child);
+    NoteTreeChange();
     if (child != nullptr)
         child->SetParent(this);
 }
@@ -25,6 +26,7 @@ void CompositeQv7Element::Remove(Qv7Element* child)
     auto found = std::find(m_children.begin(), m_children.end(), child);
     if (found != m_children.end())
         m_children.erase(found);
+    NoteTreeChange();
     if (child != nullptr)
         child->SetParent(nullptr);
 }
@@ -33,6 +35,7 @@ void CompositeQv7Element::ReplaceElement(Qv7Element* oldElement, wxList* element
 {
     int index = GetChildIndex(oldElement);
     Remove(oldElement);
+    NoteTreeChange();
     if (elements == nullptr)
         return;
     for (Qv7Element* element : Qv7ListToVector(*elements)) {
@@ -47,6 +50,7 @@ void CompositeQv7Element::ReplaceElement(Qv7Element* oldElement, Qv7Element* rep
 {
     int index = GetChildIndex(oldElement);
     Remove(oldElement);
+    NoteTreeChange();
     if (replacement != nullptr)
         replacement->SetParent(this);
     if (index >= 0)
@@ -77,4 +81,5 @@ void CompositeQv7Element::RemoveChildAt(int index)
     if (index < 0 || index >= GetChildrenCount())
         return;
     m_children.erase(m_children.begin() + index);
+    NoteTreeChange();
 }

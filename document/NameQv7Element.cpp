@@ -8,6 +8,9 @@ NameQv7Element::~NameQv7Element() = default;
 
 wxString NameQv7Element::GetName() const { return m_name; }
 
-void NameQv7Element::SetName(const wxString& name) { m_name = name; }
+void NameQv7Element::SetName(const wxString& name) {
+    m_name = name;
+    NoteTreeChange();
+}
 
 void NameQv7Element::Accept(Qv7ElementVisitor& visitor) { visitor.Visit(*this); }

@@ -4,11 +4,23 @@
 
 Qv7Element::Qv7Element() : m_pParent(nullptr), m_pAppearance(std::make_unique<Appearance>()) {}
 
-Qv7Element::~Qv7Element() = default;
+namespace {
+std::uint64_t g_treeRevision = 0;
+}
+
+Qv7Element::~Qv7Element() { NoteTreeChange(); }
+
+std::uint64_t Qv7Element::GetTreeRevision() { return g_treeRevision; }
+
+void Qv7Element::NoteTreeChange() { ++g_treeRevision; }
 
 Qv7Element* Qv7Element::GetParent() const { return m_pParent; }
 
-void Qv7Element::SetParent(Qv7Element* parent) { m_pParent = parent; }
+void Qv7Element::SetParent(Qv7Element* parent)
+{
+    m_pParent = parent;
+    NoteTreeChange();
+}
 
 Appearance* Qv7Element::GetAppearance() const { return m_pAppearance.get(); }
 

@@ -7,6 +7,7 @@
 // elements are not: each node stores a Qv7Element pointer reinterpreted as wxObject*. Use the
 // helpers of document/Qv7ElementList.h to fill and read such lists.
 
+#include <cstdint>
 #include <memory>
 
 #include <wx/gdicmn.h>
@@ -47,11 +48,20 @@ public:
     Qv7Element* GetParent() const;
     void SetParent(Qv7Element* parent);
 
+    // A count that moves on whenever any tree changes its shape or a time, name or text: a
+    // child added, removed, replaced or reparented, a value set, an element freed. Whoever keeps
+    // something worked out from the tree (a sorted index, measured labels) rebuilds it when the
+    // count has moved. Appearances do not count.
+    static std::uint64_t GetTreeRevision();
+
     Appearance* GetAppearance() const;
 
     // The child that follows this element in its parent's child array; null when this element
     // is the last child, has no parent, or its parent does not hold it.
     Qv7Element* GetNextQv7Element() const;
+
+protected:
+    static void NoteTreeChange();
 
 private:
     Qv7Element* m_pParent;

@@ -8,6 +8,9 @@ TimestampQv7Element::~TimestampQv7Element() = default;
 
 unsigned int TimestampQv7Element::GetTimestamp() const { return m_timestamp; }
 
-void TimestampQv7Element::SetTimestamp(unsigned int milliseconds) { m_timestamp = milliseconds; }
+void TimestampQv7Element::SetTimestamp(unsigned int milliseconds) {
+    m_timestamp = milliseconds;
+    NoteTreeChange();
+}
 
 void TimestampQv7Element::Accept(Qv7ElementVisitor& visitor) { visitor.Visit(*this); }

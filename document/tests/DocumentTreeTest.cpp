@@ -2,6 +2,8 @@
 // the visitor protocol.
 
 #include <climits>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -309,6 +311,45 @@ TEST_F(DocumentTreeTest, AcceptCallsOwnOverloadOnceWithoutWalkingChildren)
         c.element->Accept(visitor);
         EXPECT_EQ(visitor.calls, std::vector<std::string>{c.overload});
     }
+}
+
+// Readers keep what they work out from the tree (the editor's label layout) until the revision
+// moves: every change that can move or rename a label must move it, and reading must not.
+TEST_F(DocumentTreeTest, EveryChangeOfTheTreeMovesTheRevisionAndReadingDoesNot)
+{
+    ChordQv7Element* chord = NewChord(10);
+    document.Add(chord);
+    VerseQv7Element* verse = NewVerse(20, "la");
+    document.GetLyrics()->Add(verse);
+    ChordQv7Element* spare = NewChord(30);
+    VerseQv7Element* doomed = NewVerse(1);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"chord added", [&] { document.Add(spare); }},
+        {"chord removed", [&] { document.Remove(spare); }},
+        {"chord replaced", [&] { document.ReplaceElement(chord, spare); }},
+        {"and back", [&] { document.ReplaceElement(spare, chord); }},
+        {"time set", [&] { chord->GetChordTimestamp()->SetTimestamp(99); }},
+        {"name set", [&] { chord->GetChordName()->SetName("Am"); }},
+        {"verse time set", [&] { verse->SetTimestamp(5); }},
+        {"verse text set", [&] { verse->SetText("lá"); }},
+        {"element freed", [&] { delete doomed; }},
+    };
+    for (const auto& c : cases) {
+        const std::uint64_t before = Qv7Element::GetTreeRevision();
+        c.change();
+        EXPECT_NE(Qv7Element::GetTreeRevision(), before) << c.what;
+    }
+    const std::uint64_t before = Qv7Element::GetTreeRevision();
+    (void)document.GetMaxTimestamp();
+    (void)ChordTimes(document.GetChords());
+    chord->GetAppearance()->SetSelected(true);
+    EXPECT_EQ(Qv7Element::GetTreeRevision(), before) << "reading and selecting";
+    Qv7Deleter deleter;
+    spare->Accept(deleter);
+    delete spare;
 }
 
 }

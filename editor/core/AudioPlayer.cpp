@@ -80,6 +80,7 @@ bool AudioPlayer::Load(wxString path) {
     m_path = path;
     m_audioFile = std::move(file);
     m_loaded = true;
+    ++m_songSerial;
     return true;
 }
 

@@ -44,6 +44,8 @@ public:
     // The loaded song is a rights-protected WMA file.
     bool IsProtected() const { return m_protected; }
     sonora::AudioFile* GetAudioFile() const { return m_audioFile.get(); }
+    // Changes with every song loaded: what is worked out once per song is kept under it.
+    std::uint64_t GetSongSerial() const { return m_songSerial; }
     const wxString& GetPath() const { return m_path; }
     // The current song's output; null before the first successful Load and after Close.
     WaveOutPlayer* GetOutput() const { return m_output.get(); }
@@ -88,4 +90,5 @@ private:
     std::int64_t m_positionMs = 0;
     std::int64_t m_positionPx = 0;
     std::int32_t m_samplesPerPixel = kDefaultSamplesPerPixel;
+    std::uint64_t m_songSerial = 0;
 };

@@ -77,6 +77,22 @@ float AudioRenderer::AmplitudeScale(const sonora::AudioTrack* first, const sonor
     return static_cast<float>(kCentreY) / static_cast<float>(peak);
 }
 
+const AudioRenderer::SongShape& AudioRenderer::ShapeOf(const sonora::AudioTrack& first,
+                                                       const sonora::AudioTrack* second) {
+    const std::uint64_t serial = AudioPlayer::GetInstance()->GetSongSerial();
+    if (m_shape.songSerial == serial && serial != 0) return m_shape;
+    m_shape.songSerial = serial;
+    m_shape.scale = AmplitudeScale(&first, second);
+    m_shape.bufferStarts.clear();
+    m_shape.bufferStarts.reserve(static_cast<std::size_t>(first.GetBufferCount()));
+    std::int64_t start = 0;
+    for (int i = 0; i < first.GetBufferCount(); ++i) {
+        m_shape.bufferStarts.push_back(start);
+        start += static_cast<std::int64_t>(first.GetBuffer(i).size());
+    }
+    return m_shape;
+}
+
 void AudioRenderer::UpdateTiles(std::int64_t left, std::int64_t right, std::int64_t pictureWidth) {
     const std::int64_t first = left / kTileWidth;
     const std::int64_t last = (right - 1) / kTileWidth;
@@ -126,7 +142,8 @@ void AudioRenderer::DrawWaveform(wxDC& dc, std::int64_t left, std::int64_t right
     const sonora::AudioTrack* second = trackCount == 2 ? file->GetTrack(1) : nullptr;
     if (second != nullptr && second->GetBufferCount() != first->GetBufferCount()) return;
 
-    const float scale = AmplitudeScale(first, second);
+    const SongShape& shape = ShapeOf(*first, second);
+    const float scale = shape.scale;
     const std::int64_t samplesPerPixel = player->GetSamplesPerPixel();
     dc.SetPen(wxPen(wxColour(100, 100, 220), 1, wxPENSTYLE_SOLID));
 
@@ -141,11 +158,15 @@ void AudioRenderer::DrawWaveform(wxDC& dc, std::int64_t left, std::int64_t right
         if (to.x >= left - 1 && from.x <= right) dc.DrawLine(from, to);
     };
     // A buffer that ends a step before the tile contributes only its last point, the start of
-    // the line into the next buffer.
+    // the line into the next buffer. The walk starts one buffer before the one holding the first
+    // sample needed, for that point: the buffers further left play no part.
     const std::int64_t firstNeeded = (left - 1) * samplesPerPixel - kSampleStep;
+    const auto& starts = shape.bufferStarts;
+    const auto holding = std::upper_bound(starts.begin(), starts.end(), firstNeeded) - starts.begin() - 1;
+    const int startBuffer = static_cast<int>(std::max<std::ptrdiff_t>(holding - 1, 0));
     wxPoint previous(-1, -1);
-    std::int64_t offset = 0;
-    for (int i = 0; i < first->GetBufferCount(); ++i) {
+    std::int64_t offset = starts.empty() ? 0 : starts[static_cast<std::size_t>(startBuffer)];
+    for (int i = startBuffer; i < first->GetBufferCount(); ++i) {
         const sonora::AudioBuffer& firstBuffer = first->GetBuffer(i);
         const sonora::AudioBuffer* secondBuffer = second != nullptr ? &second->GetBuffer(i) : nullptr;
         if (secondBuffer != nullptr && secondBuffer->size() != firstBuffer.size()) return;

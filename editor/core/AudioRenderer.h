@@ -7,11 +7,13 @@
 // Only the tiles that a paint shows are built, on demand, and only those within one tile of the
 // painted columns are kept: the cache's memory depends on the window's width, never on the
 // song's length or the zoom (a long song at a fine zoom is millions of pixels wide). Columns are
-// 64-bit throughout.
+// 64-bit throughout. The song's peak amplitude is worked out once per song, and a tile reads only
+// the buffers that reach its columns.
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -60,7 +62,18 @@ private:
     void DrawWaveform(wxDC& dc, std::int64_t left, std::int64_t right);
     void DrawCursor(wxDC& dc);
 
+    // What every tile needs of the whole song, worked out once per song: the amplitude scale (a
+    // walk over every sample) and the first sample of each buffer, so that a tile starts its walk
+    // at the buffer holding its first column.
+    struct SongShape {
+        std::uint64_t songSerial = 0; // AudioPlayer's serial; 0 before any song
+        float scale = 0.0f;
+        std::vector<std::int64_t> bufferStarts;
+    };
+    const SongShape& ShapeOf(const sonora::AudioTrack& first, const sonora::AudioTrack* second);
+
     AudioDocument& m_document;
+    SongShape m_shape;
     // Made at the first build: a memory context needs the running GUI, the picture's logic
     // (widths, boxes) does not.
     std::unique_ptr<wxMemoryDC> m_cacheDc;

@@ -1,5 +1,8 @@
 #include "editor/core/Qv7Renderer.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <wx/dc.h>
 #include <wx/dcprint.h>
 #include <wx/dcps.h>
@@ -36,45 +39,98 @@ wxFont Qv7Renderer::LabelFont() {
 
 void Qv7Renderer::DrawLabels(wxDC& dc, float pixelsPerMs) {
     m_dc = &dc;
-    m_pixelsPerMs = pixelsPerMs;
-    // One font for the whole walk; the label sizes measured with it stay valid while it does.
+    // One font for the whole paint; the label sizes measured with it stay valid while it does.
     m_font = LabelFont();
     if (m_font.GetFaceName() != m_measuredFace) {
         m_extents.clear();
         m_measuredFace = m_font.GetFaceName();
+        m_laidOut = false;
     }
-    AudioDocument::VisibleColumns(dc, m_shownLeft, m_shownRight);
-    m_document->Accept(*this);
+    dc.SetFont(m_font);
+    if (!IsLaidOut(pixelsPerMs)) LayOut(pixelsPerMs);
+
+    // The boxes are the canvas's hit areas, which a command may have changed since: every paint
+    // puts them back, a store per label.
+    for (const Band* band : {&m_chords, &m_verses})
+        for (const Label& label : band->labels) label.element->GetAppearance()->SetBoundingBox(label.box);
+    for (Qv7Element* element : m_unlabelled) element->GetAppearance()->SetBoundingBox(AudioDocument::NoBox());
+
+    std::int64_t left = 0;
+    std::int64_t right = 0;
+    AudioDocument::VisibleColumns(dc, left, right);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    // A selection is a screen matter: printed pages show every label in black.
+    const bool printing = IsPrinterContext(dc);
+    DrawBand(m_chords, left, right, printing);
+    DrawBand(m_verses, left, right, printing);
     // Leaves the context with the label size but the default face for whoever draws next.
     dc.SetFont(wxFont(kLabelPointSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
                       wxEmptyString));
+    m_dc = nullptr;
 }
 
-void Qv7Renderer::VisitChildren(CompositeQv7Element& element) {
-    // A selection is a screen matter: printed pages show every label in black.
-    const bool printing = IsPrinterContext(*m_dc);
-    for (int i = 0; Qv7Element* child = element.GetChild(i); ++i) {
-        const wxColour colour = child->GetAppearance()->IsSelected() && !printing ? wxColour(255, 0, 0)
-                                                                                 : wxColour(0, 0, 0);
-        m_dc->SetFont(m_font);
-        m_dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+bool Qv7Renderer::IsLaidOut(float pixelsPerMs) const {
+    return m_laidOut && m_layoutRevision == Qv7Element::GetTreeRevision() && m_layoutPixelsPerMs == pixelsPerMs;
+}
+
+void Qv7Renderer::LayOut(float pixelsPerMs) {
+    m_pixelsPerMs = pixelsPerMs;
+    m_chords.Clear();
+    m_verses.Clear();
+    m_unlabelled.clear();
+    m_document->Accept(*this);
+    m_chords.Sort();
+    m_verses.Sort();
+    m_laidOut = true;
+    m_layoutRevision = Qv7Element::GetTreeRevision();
+    m_layoutPixelsPerMs = pixelsPerMs;
+}
+
+void Qv7Renderer::Band::Clear() {
+    labels.clear();
+    reach.clear();
+}
+
+void Qv7Renderer::Band::Sort() {
+    // Stable: labels at one column keep the tree's order, as they were drawn before.
+    std::stable_sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.box.x < b.box.x; });
+    reach.resize(labels.size());
+    std::int64_t farthest = std::numeric_limits<std::int64_t>::min();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        farthest = std::max(farthest, std::int64_t{labels[i].box.x} + labels[i].box.width);
+        reach[i] = farthest;
+    }
+}
+
+void Qv7Renderer::DrawBand(const Band& band, std::int64_t left, std::int64_t right, bool printing) {
+    // The first label that reaches past the window's left edge, or one before it does.
+    auto first = std::upper_bound(band.reach.begin(), band.reach.end(), left) - band.reach.begin();
+    for (auto i = static_cast<std::size_t>(first); i < band.labels.size(); ++i) {
+        const Label& label = band.labels[i];
+        if (label.box.x >= right) break;
+        if (std::int64_t{label.box.x} + label.box.width <= left) continue;
+        const wxColour colour = label.element->GetAppearance()->IsSelected() && !printing ? wxColour(255, 0, 0)
+                                                                                          : wxColour(0, 0, 0);
         m_dc->SetTextForeground(colour);
         m_dc->SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
         m_dc->SetPen(wxPen(colour, 1, wxPENSTYLE_SOLID));
-        child->Accept(*this);
+        if (label.isVerse)
+            m_dc->DrawEllipse(label.box.x, 4, kVerseMarkSize, kVerseMarkSize);
+        else
+            m_dc->DrawText(label.text, label.box.x, label.textY);
     }
+}
+
+void Qv7Renderer::VisitChildren(CompositeQv7Element& element) {
+    for (int i = 0; Qv7Element* child = element.GetChild(i); ++i) child->Accept(*this);
 }
 
 void Qv7Renderer::Visit(VerseQv7Element& element) {
     int left = AudioDocument::ColumnOf(m_pixelsPerMs, element.GetTimestamp()) - kVerseMarkSize / 2;
     if (left < 0) left = 0;
-    element.GetAppearance()->SetBoundingBox(
-        wxRect(left, AudioDocument::kVerseBandTop, kVerseMarkSize, AudioDocument::kVerseBandHeight));
-    if (IsShown(left, kVerseMarkSize)) m_dc->DrawEllipse(left, 4, kVerseMarkSize, kVerseMarkSize);
-}
-
-bool Qv7Renderer::IsShown(std::int64_t left, std::int64_t width) const {
-    return left + width > m_shownLeft && left < m_shownRight;
+    m_verses.labels.push_back(
+        {&element, wxRect(left, AudioDocument::kVerseBandTop, kVerseMarkSize, AudioDocument::kVerseBandHeight),
+         true, wxString(), 0});
 }
 
 void Qv7Renderer::Visit(LyricsQv7Element& element) {
@@ -88,6 +144,11 @@ void Qv7Renderer::Visit(IdQv7Element&) {}
 void Qv7Renderer::Visit(TimestampQv7Element&) {}
 
 void Qv7Renderer::Visit(ChordQv7Element& element) {
+    // "None" marks a stretch without a chord: no label, no hit area.
+    if (AudioDocument::IsSilence(&element)) {
+        m_unlabelled.push_back(&element);
+        return;
+    }
     unsigned int time = 0;
     wxString name;
     for (int i = 0; Qv7Element* child = element.GetChild(i); ++i) {
@@ -97,22 +158,15 @@ void Qv7Renderer::Visit(ChordQv7Element& element) {
             name = nameLeaf->GetName();
         }
     }
-    // "None" marks a stretch without a chord: no label, no hit area.
-    if (AudioDocument::IsSilence(&element)) {
-        element.GetAppearance()->SetBoundingBox(AudioDocument::NoBox());
-        return;
-    }
-
-    // Measuring text is the costly part of a paint: each name is measured once.
+    // Measuring text is the costly part of a layout: each name is measured once.
     auto extent = m_extents.find(name);
     if (extent == m_extents.end()) extent = m_extents.emplace(name, m_dc->GetTextExtent(name)).first;
     const wxCoord width = extent->second.GetWidth();
     const wxCoord height = extent->second.GetHeight();
     const int x = AudioDocument::ColumnOf(m_pixelsPerMs, time);
-    const int y = kChordTextCentreY - height / 2;
-    element.GetAppearance()->SetBoundingBox(
-        wxRect(x, AudioDocument::kChordBandTop, width, AudioDocument::kChordBandHeight));
-    if (IsShown(x, width)) m_dc->DrawText(name, x, y);
+    m_chords.labels.push_back(
+        {&element, wxRect(x, AudioDocument::kChordBandTop, width, AudioDocument::kChordBandHeight), false, name,
+         kChordTextCentreY - height / 2});
 }
 
 void Qv7Renderer::Visit(DocumentQv7Element& element) {

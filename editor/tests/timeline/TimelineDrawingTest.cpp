@@ -339,6 +339,99 @@ TEST_F(TimelineDrawingTests, ScrollingAlongTheSongReplacesTheTiles) {
     EXPECT_EQ(renderer->GetTile(0), nullptr);
 }
 
+// A tile starts its walk near its own first column, not at the song's start: the line that joins
+// the last point of one buffer to the first of the next must still be drawn at the tile's edge.
+TEST_F(TimelineDrawingTests, ATileAtABufferBoundaryJoinsTheBufferBeforeIt) {
+    // Buffers of 6000 samples, each all high or all low: the only vertical strokes are the joins.
+    const int samplesPerPixel = 375; // a tile of 1024 columns is 64 buffers: tile 1 starts one
+    static_assert(AudioRenderer::kTileWidth * 375 % AudioPlayer::kSamplesPerBuffer == 0, "tile edge on a buffer");
+    LoadSong(kRate, 1, 1100 * samplesPerPixel,
+             [](int frame, int) { return static_cast<short>((frame / AudioPlayer::kSamplesPerBuffer) % 2 ? -8000 : 8000); });
+    AudioPlayer::GetInstance()->SetSamplesPerPixel(samplesPerPixel);
+    const int edge = AudioRenderer::kTileWidth;
+    const wxImage image = DrawPicture(60, [edge](wxDC& dc) {
+        dc.SetDeviceOrigin(-edge, 0);
+        AudioDocument::GetInstance()->Draw(dc);
+    });
+    ASSERT_EQ(AudioDocument::GetInstance()->GetAudioRenderer()->GetTile(0), nullptr) << "only the shown tile";
+    // Buffer 63 is low, buffer 64 (from the tile's first column) high: the join rises through
+    // the band at column 0 of the window.
+    EXPECT_TRUE(AnyPixel(image, wxRect(0, 16, 1, 10), IsWaveform)) << "the high end of the join";
+    EXPECT_TRUE(AnyPixel(image, wxRect(0, 60, 1, 50), IsWaveform)) << "the low end of the join";
+    EXPECT_FALSE(AnyPixel(image, wxRect(1, 60, 14, 50), IsWaveform)) << "buffer 64 stays high";
+}
+
+// Labels are laid out once and reused while nothing changes: every change of the tree or the
+// zoom between two paints shows at the next one, in the picture and in the hit areas.
+TEST_F(TimelineDrawingTests, EveryChangeBetweenPaintsShowsAtTheNext) {
+    LoadSong(kRate, 1, kRate * 4, Silence);
+    AudioPlayer* player = AudioPlayer::GetInstance();
+    const auto draw = [](wxDC& dc) { AudioDocument::GetInstance()->Draw(dc); };
+    struct Case {
+        const char* what;
+        std::function<Qv7Element*(ChordQv7Element* chord, VerseQv7Element* verse)> change;
+        wxRect expected; // the changed element's box; an empty one for an element gone
+    };
+    const int amWidth = LabelWidth("Am");
+    const Case cases[] = {
+        {"chord moved", [](ChordQv7Element* c, VerseQv7Element*) { c->GetChordTimestamp()->SetTimestamp(2500); return c; },
+         wxRect(250, 115, amWidth, 50)},
+        {"chord renamed", [](ChordQv7Element* c, VerseQv7Element*) { c->GetChordName()->SetName("F#m7(b5)"); return c; },
+         wxRect(100, 115, LabelWidth("F#m7(b5)"), 50)},
+        {"chord added", [](ChordQv7Element*, VerseQv7Element*) { return AddChord(3000, "G"); },
+         wxRect(300, 115, LabelWidth("G"), 50)},
+        {"verse moved", [](ChordQv7Element*, VerseQv7Element* v) { v->SetTimestamp(3500); return v; },
+         wxRect(345, 0, 10, 15)},
+        {"zoom", [](ChordQv7Element* c, VerseQv7Element*) { AudioPlayer::GetInstance()->SetSamplesPerPixel(40); return c; },
+         wxRect(200, 115, amWidth, 50)},
+    };
+    for (const Case& c : cases) {
+        Qv7Deleter().Delete();
+        player->SetSamplesPerPixel(80); // 0.1 pixels per ms
+        ChordQv7Element* chord = AddChord(1000, "Am");
+        VerseQv7Element* verse = AddVerse(500);
+        DrawPicture(400, draw);
+        Qv7Element* changed = c.change(chord, verse);
+        const wxImage image = DrawPicture(400, draw);
+        EXPECT_EQ(changed->GetAppearance()->GetBoundingBox(), c.expected) << c.what;
+        EXPECT_TRUE(AnyPixel(image, c.expected, IsDark)) << c.what;
+    }
+    // A chord taken out is drawn no more.
+    Qv7Deleter().Delete();
+    player->SetSamplesPerPixel(80);
+    ChordQv7Element* gone = AddChord(1000, "Am");
+    DrawPicture(400, draw);
+    DocumentQv7Element::GetInstance()->Remove(gone);
+    EXPECT_FALSE(AnyPixel(DrawPicture(400, draw), wxRect(100, 116, amWidth, 48), IsDark));
+    Qv7Deleter deleter;
+    gone->Accept(deleter);
+    delete gone;
+}
+
+// A paint draws only what reaches into its window, yet keeps every hit area, in view or not.
+TEST_F(TimelineDrawingTests, APaintDrawsWhatReachesItsWindowAndKeepsEveryHitArea) {
+    LoadSong(kRate, 1, kRate * 60, Silence);
+    AudioPlayer::GetInstance()->SetSamplesPerPixel(80); // 0.1 pixels per ms: 6000 columns
+    ChordQv7Element* reaching = AddChord(1000, "F#m7(b5)"); // starts at 100, reaches into a window at 110
+    ChordQv7Element* far = AddChord(50000, "C");
+    VerseQv7Element* farVerse = AddVerse(40000);
+    const wxRect reachingBox(100, 115, LabelWidth("F#m7(b5)"), 50);
+    ASSERT_GT(reachingBox.GetRight(), 115);
+    // A command left the far labels without their boxes (a move measures afresh so).
+    far->GetAppearance()->SetBoundingBox(wxRect(-1, -1, -1, -1));
+    farVerse->GetAppearance()->SetBoundingBox(wxRect(-1, -1, -1, -1));
+    const wxImage image = DrawPicture(300, [](wxDC& dc) {
+        dc.SetDeviceOrigin(-110, 0);
+        AudioDocument::GetInstance()->Draw(dc);
+    });
+    EXPECT_TRUE(AnyPixel(image, wxRect(0, 116, reachingBox.GetRight() - 110, 48), IsDark)) << "the reaching name";
+    EXPECT_EQ(reaching->GetAppearance()->GetBoundingBox(), reachingBox);
+    EXPECT_EQ(far->GetAppearance()->GetBoundingBox(), wxRect(5000, 115, LabelWidth("C"), 50));
+    EXPECT_EQ(farVerse->GetAppearance()->GetBoundingBox(), wxRect(3995, 0, 10, 15));
+    Qv7Select select;
+    EXPECT_EQ(select.Select(5001, 140), far) << "a hit where the far chord lies";
+}
+
 TEST_F(TimelineDrawingTests, ZoomToFitSeparatesChordNames) {
     LoadSong(kRate, 1, kRate, Silence);
     AudioDocument* picture = AudioDocument::GetInstance();
