@@ -14,6 +14,7 @@
 #include "editor/app/VelorinEditorApp.h"
 #include "editor/core/AudioDocument.h"
 #include "editor/core/AudioPlayer.h"
+#include "platform/win/Process.h"
 #include "platform/win/Registry.h"
 #include "editor/ui/LyricsGrid.h"
 #include "editor/ui/RulerPanel.h"
@@ -26,6 +27,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 
 namespace fs = std::filesystem;
@@ -339,6 +341,60 @@ TEST_F(EditorWindowTest, VideoExportFromTheCommandLineRunsBeforeTheLoopAndLeaves
     EXPECT_EQ(guitest::Utf8(CurrentDocument()->GetFilename()), document);
     ASSERT_FALSE(m_boxes.Calls().empty());
     EXPECT_EQ(m_boxes.Calls().back().text, Text("MenuFile", "VideoCreated"));
+}
+
+// Print and Help from the frame's menus: the chord-sheet program started with the hand-off file,
+// the help page through the desktop's opener, each recorded by the start hook; and each one's
+// message when it cannot go ahead.
+TEST_F(EditorWindowTest, PrintAndHelpFromTheMenusHandOverOrSaySo)
+{
+    const char* const lyrabookKey = "SOFTWARE\\Norvane\\Lyrabook";
+    const char* const velorinKey = "SOFTWARE\\Norvane\\Velorin 2";
+    using win::Registry;
+    using win::RegistryRoot;
+    // The registry is shared by the tests: the values go whatever the outcome.
+    struct Unregister {
+        ~Unregister()
+        {
+            Registry::DeleteValue(RegistryRoot::CurrentUser, "SOFTWARE\\Norvane\\Lyrabook", "Install Path");
+            Registry::DeleteValue(RegistryRoot::CurrentUser, "SOFTWARE\\Norvane\\Velorin 2", "Help Path");
+        }
+    } unregister;
+    VelorinEditorFrame* frame = Start({MakeSongAndDocument("print", kSpacedChords, kVerses)});
+    ASSERT_NE(CurrentDocument(), nullptr);
+    ASSERT_TRUE(Registry::SetString(RegistryRoot::CurrentUser, lyrabookKey, "Install Path", m_folder.Path("lyra")));
+    ASSERT_TRUE(Registry::SetString(RegistryRoot::CurrentUser, velorinKey, "Help Path", m_folder.Path("help/")));
+    fs::create_directories(m_folder.Path("help"));
+    const std::string page = m_folder.Path("help/velorineditor.html");
+    ASSERT_TRUE(editor_testing::WriteBytes(page, "<html></html>"));
+
+    win::ProcessStartRecorder starts;
+    guitest::SendMenu(*frame, ID_PRINT);
+    guitest::SendMenu(*frame, wxID_HELP);
+    EXPECT_TRUE(m_boxes.Calls().empty());
+    ASSERT_EQ(starts.Calls().size(), 2u);
+    EXPECT_EQ(starts.Calls()[0].executable, m_folder.Path("lyra/lyrabook"));
+    ASSERT_EQ(starts.Calls()[0].args.size(), 1u);
+    const fs::path handOff = starts.Calls()[0].args[0];
+    EXPECT_EQ(handOff.filename().string().rfind("~VELORIN", 0), 0u) << handOff;
+    EXPECT_EQ(handOff.extension(), ".TMP");
+    std::ifstream written(handOff);
+    const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("segunda linha"), std::string::npos) << "the open document, handed over whole";
+    fs::remove(handOff);
+    EXPECT_EQ(starts.Calls()[1].executable, "xdg-open");
+    EXPECT_EQ(starts.Calls()[1].args, std::vector<std::string>{page});
+
+    // The program does not start; the page is gone.
+    starts.SetResult(false);
+    guitest::SendMenu(*frame, ID_PRINT);
+    fs::remove(page);
+    guitest::SendMenu(*frame, wxID_HELP);
+    ASSERT_EQ(starts.Calls().size(), 3u) << "no opener for a missing page";
+    EXPECT_FALSE(fs::exists(starts.Calls()[2].args.at(0))) << "the hand-off file is removed";
+    ASSERT_EQ(m_boxes.Calls().size(), 2u);
+    EXPECT_EQ(m_boxes.Calls()[0].text, Text("ErrorCode", "LyrabookNotFound"));
+    EXPECT_EQ(m_boxes.Calls()[1].text, Text("MenuHelpAbout", "HelpError"));
 }
 
 } // namespace

@@ -60,6 +60,25 @@ TEST_F(LyricsGridTest, AnEditChangesTheVerseMovesTheCursorAndMarksTheDocument) {
     EXPECT_TRUE(host.document.IsModified());
 }
 
+// The text column's editor takes 35 characters; what is typed beyond them never reaches the verse.
+TEST_F(LyricsGridTest, AVerseTextCannotBeTypedPast35Characters) {
+    VerseQv7Element* verse = AddVerse(500, "one");
+    grid->Refill();
+    grid->SetGridCursor(0, 1);
+    grid->EnableCellEditControl();
+    auto* editor = dynamic_cast<wxTextCtrl*>(grid->GetCellEditor(0, 1)->GetControl());
+    ASSERT_NE(editor, nullptr);
+    editor->SelectAll();
+    // Typed one character at a time at the insertion point, as the keyboard does.
+    const wxString typed = wxString::FromUTF8("Ó, a line far too long to sing in one breath");
+    ASSERT_GT(typed.length(), 35u);
+    for (const wxUniChar c : typed) editor->WriteText(wxString(c));
+    EXPECT_EQ(editor->GetValue(), typed.Left(LyricsGrid::kMaxVerseLength));
+    grid->DisableCellEditControl();
+    EXPECT_EQ(verse->GetText(), typed.Left(35));
+    EXPECT_EQ(grid->GetCellValue(0, 1), typed.Left(35));
+}
+
 TEST_F(LyricsGridTest, ADoubleClickOnARowPlacesTheCursorThere) {
     AddVerse(500, "one");
     AddVerse(4400, "two");
