@@ -108,11 +108,18 @@ void TimelineCanvas::ForgetElements() {
 
 void TimelineCanvas::OnPaint(wxPaintEvent&) {
     wxPaintDC target(this);
+    PaintWindow(target);
+}
+
+void TimelineCanvas::PaintWindow(wxDC& target) {
     const wxSize client = GetClientSize();
     if (client.x <= 0 || client.y <= 0) return;
     if (!m_buffer.IsOk() || m_buffer.GetSize() != client) m_buffer = wxBitmap(client);
     wxMemoryDC buffer(m_buffer);
     PaintVisible(buffer);
+    // PaintVisible moved the buffer's origin to the scroll position; the copy takes the buffer's
+    // pixels from its first column, whatever the view shows.
+    buffer.SetDeviceOrigin(0, 0);
     target.Blit(0, 0, client.x, client.y, &buffer, 0, 0);
 }
 

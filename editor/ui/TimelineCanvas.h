@@ -60,6 +60,9 @@ public:
 
     // Paints what the window shows into dc (a context the size of the client area).
     void PaintVisible(wxDC& dc);
+    // The same through the window-sized buffer, copied to target at the client area's origin:
+    // what a paint event puts on the screen.
+    void PaintWindow(wxDC& target);
     // The view's drawing, then the ruler's offset; dc prepared for the scroll position.
     void OnDraw(wxDC& dc) override;
 

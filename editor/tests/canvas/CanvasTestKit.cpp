@@ -107,7 +107,7 @@ wxImage CanvasTest::Shown() {
     wxBitmap bitmap(canvas->GetClientSize());
     {
         wxMemoryDC dc(bitmap);
-        canvas->PaintVisible(dc);
+        canvas->PaintWindow(dc);
         dc.SelectObject(wxNullBitmap);
     }
     return bitmap.ConvertToImage();

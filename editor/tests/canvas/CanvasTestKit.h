@@ -31,7 +31,7 @@ protected:
     void RightClick(int x, int y);
     void Key(int keyCode);
     void Menu(int id);
-    // What the canvas shows, read back.
+    // What the canvas shows, read back: painted as a paint event paints the screen.
     wxImage Shown();
 
     wxFrame* frame = nullptr;

@@ -267,9 +267,11 @@ TEST_F(TimelineCanvasTest, ScrollToKeepsThePixelInViewAndTheRulerFollows) {
     Shown();
     EXPECT_EQ(ruler->GetOffset(), 1200);
 
-    // Clicks land on picture pixels, not window pixels.
+    // Clicks land on picture pixels, not window pixels; and the scrolled part is painted.
     AddChord(1400, "E");
-    Shown();
+    const wxImage scrolled = Shown();
+    EXPECT_GT(CountIn(scrolled, wxRect(200, 120, 40, 40), IsDark), 20) << "the chord name in the scrolled view";
+    EXPECT_GT(CountIn(scrolled, wxRect(0, 16, 800, 98), IsWaveform), 0) << "the waveform in the scrolled view";
     Click(203, kChordY);
     EXPECT_EQ(NameOf(canvas->GetSelected()), "E");
 }
