@@ -64,6 +64,11 @@ wxString ReserveTemporaryPath(const wxString& path, const std::string& extension
     const int fd = mkstemps(pattern.data(), static_cast<int>(extension.size()));
     if (fd < 0)
         return wxString();
+    // mkstemps makes the file private to its owner; the video becomes the user's file and gets
+    // the mode of any new file (0666 less the umask), which the writers keep when they refill it.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
     close(fd);
     return wxString::FromUTF8(pattern.c_str());
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -410,6 +412,24 @@ TEST_F(VideoExportTest, RealMp4ExportHoldsVideoAndAudio)
     EXPECT_NE(std::string::npos, report.find("mp4")) << report;
     EXPECT_NE(std::string::npos, report.find("\"video\"")) << report;
     EXPECT_NE(std::string::npos, report.find("\"audio\"")) << report;
+}
+
+// The video is the user's file: it gets the mode of any new file, not the private mode of the
+// temporary file it was made under.
+TEST_F(VideoExportTest, AVideoGetsTheModeOfAnyNewFile)
+{
+    AddChord(0, 0);
+    const mode_t previous = umask(022);
+    for (const char* name : {"Song.wmv", "Song.mp4"}) {
+        host.request.fileName = wxString::FromUTF8(folder.Path(name));
+        host.request.videoType = std::string(name).find(".mp4") != std::string::npos ? 1 : 0;
+        VideoExportCommand command(&host);
+        ASSERT_EQ(VideoExportCommand::Written, command.ExportVideo()) << name;
+        struct stat info {};
+        ASSERT_EQ(0, stat(folder.Path(name).c_str(), &info)) << name;
+        EXPECT_EQ(0644u, info.st_mode & 0777u) << name;
+    }
+    umask(previous);
 }
 
 }  // namespace
