@@ -61,8 +61,11 @@ private:
     void BindHelpMenu();
     void OnUpdateUI(wxUpdateUIEvent& event);
     void OnSize(wxSizeEvent& event);
-    // After the zoom changed: the picture is rebuilt, the ruler and the views refreshed.
-    void ZoomChanged();
+    // The song's time at the timeline's left edge, in milliseconds.
+    double LeftEdgeMs() const;
+    // After the zoom changed: the view starts again at the time it started at before (leftMs),
+    // the picture is rebuilt, the ruler and the views refreshed.
+    void ZoomChanged(double leftMs);
     ToolBarHorizontal* MakeToolBar(bool file, bool view, bool player);
 
     TimelineCanvas* m_canvas = nullptr;

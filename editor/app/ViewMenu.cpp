@@ -4,11 +4,14 @@
 #include "editor/app/EditorText.h"
 #include "editor/app/ToolBarHorizontal.h"
 #include "editor/app/Zoom.h"
+#include "editor/core/AudioPlayer.h"
 #include "editor/ui/RulerPanel.h"
 #include "editor/ui/TimelineCanvas.h"
 
 #include <wx/menu.h>
 #include <wx/panel.h>
+
+#include <cmath>
 
 void VelorinEditorFrame::BindViewMenu()
 {
@@ -37,22 +40,31 @@ void VelorinEditorFrame::OnViewBars(wxCommandEvent&)
     SendSizeEvent();
 }
 
-void VelorinEditorFrame::ZoomChanged()
+double VelorinEditorFrame::LeftEdgeMs() const
 {
+    return static_cast<double>(m_canvas->GetViewStartPx()) / AudioPlayer::GetInstance()->PixelsPerMs();
+}
+
+void VelorinEditorFrame::ZoomChanged(double leftMs)
+{
+    // A musician zooms into the part of the song in view, not into the one at its pixels.
+    m_canvas->ShowFrom(std::llround(leftMs * AudioPlayer::GetInstance()->PixelsPerMs()));
     m_ruler->Refresh();
     if (wxView* view = GetDocumentManager()->GetCurrentView()) view->GetDocument()->UpdateAllViews();
 }
 
 void VelorinEditorFrame::OnZoomIn(wxCommandEvent&)
 {
-    if (editor::ZoomIn()) ZoomChanged();
+    const double leftMs = LeftEdgeMs();
+    if (editor::ZoomIn()) ZoomChanged(leftMs);
 }
 
 void VelorinEditorFrame::OnZoomOut(wxCommandEvent&)
 {
+    const double leftMs = LeftEdgeMs();
     switch (editor::ZoomOut()) {
     case editor::ZoomOutResult::Zoomed:
-        ZoomChanged();
+        ZoomChanged(leftMs);
         break;
     case editor::ZoomOutResult::Collision:
         editor::ShowMessage(editor::GetText("EditInformation", "zoomCollision"));

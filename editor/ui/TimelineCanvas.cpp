@@ -1,5 +1,7 @@
 #include "editor/ui/TimelineCanvas.h"
 
+#include <algorithm>
+
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/docview.h>
@@ -87,7 +89,13 @@ void TimelineCanvas::ScrollTo(std::int64_t px) {
     GetVirtualSize(&virtualUnits, nullptr);
     virtualUnits /= kScrollUnit;
     if (!outside && virtualUnits == units) return;
-    const int unit = outside ? static_cast<int>(std::max<std::int64_t>(px, 0) / kScrollUnit) : GetViewStart().x;
+    ShowFrom(outside ? px : start);
+}
+
+void TimelineCanvas::ShowFrom(std::int64_t px) {
+    if (CurrentView() == nullptr) return;
+    const int units = AudioDocument::GetInstance()->WidthPx() / kScrollUnit;
+    const auto unit = static_cast<int>(std::clamp<std::int64_t>(px / kScrollUnit, 0, units));
     SetScrollbars(kScrollUnit, kScrollUnit, units, AudioDocument::kHeight / kScrollUnit, unit, 0);
 }
 

@@ -48,6 +48,9 @@ public:
     // restarts at px's 100-pixel unit. Also adapts the scroll range to the picture's width.
     void ScrollTo(std::int64_t px);
     void ScrollToOrigin();
+    // Adapts the scroll range to the picture's width and starts the view at px's 100-pixel unit,
+    // within the range.
+    void ShowFrom(std::int64_t px);
     // Repaints the audio band (where the play cursor moves) without erasing.
     void RefreshAudioBand();
     // The left edge of the visible part, in picture pixels.

@@ -212,6 +212,32 @@ TEST_F(EditorWindowTest, ZoomInStopsAtTheFinestAndZoomOutAtTheFirstCollision)
     }
 }
 
+// A zoom keeps the part of the song in view: the time at the left edge stays there (to the
+// 100-pixel unit the view scrolls by), in and out.
+TEST_F(EditorWindowTest, ZoomKeepsTheTimeAtTheLeftEdge)
+{
+    const std::string song = m_folder.Path("long.wav");
+    ASSERT_TRUE(editor_testing::WriteWav(song, 8000, 1, 120.0));
+    WriteDocument(m_folder.Path("long.qv7"), {{0, "C"}, {60000, "G"}, {119000, "F"}}, {});
+    VelorinEditorFrame* frame = Start({m_folder.Path("long.qv7")});
+    ASSERT_NE(CurrentDocument(), nullptr);
+    AudioPlayer* player = AudioPlayer::GetInstance();
+    TimelineCanvas* canvas = frame->GetCanvas();
+    const auto leftMs = [&] { return static_cast<double>(canvas->GetViewStartPx()) / player->PixelsPerMs(); };
+    canvas->ShowFrom(static_cast<std::int64_t>(60000 * player->PixelsPerMs()));
+    const double start = leftMs();
+    ASSERT_GT(start, 50000.0) << "the view starts near the middle";
+    for (int id : {ID_ZOOM_IN, ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_OUT}) {
+        const int before = player->GetSamplesPerPixel();
+        guitest::SendMenu(*frame, id);
+        guitest::Flush();
+        ASSERT_NE(player->GetSamplesPerPixel(), before) << id;
+        const double unitMs = TimelineCanvas::kScrollUnit / player->PixelsPerMs();
+        EXPECT_NEAR(leftMs(), start, unitMs) << "at " << player->GetSamplesPerPixel() << " samples per pixel";
+    }
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
 TEST_F(EditorWindowTest, ZoomOutStopsBeforeTheSamplesPerPixelOverflow)
 {
     VelorinEditorFrame* frame = Start({MakeSongAndDocument("far", {{0, "A"}}, {})});
