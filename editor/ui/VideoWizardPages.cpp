@@ -1,5 +1,7 @@
 #include "editor/ui/VideoWizardPages.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include <wx/button.h>
@@ -108,10 +110,18 @@ VideoTypeWizardPage::VideoTypeWizardPage(wxWizard* wizard, wxWizardPage* previou
     choices.Add(Text(texts->GetText("VideoTypeWizardPage", "Wmv")));
     choices.Add(Text(texts->GetText("VideoTypeWizardPage", "Mp4")));
     m_radioBox = AddRadioBox(this, Text(texts->GetText("VideoTypeWizardPage", "BoxLabel")), choices);
-    new wxStaticBox(this, wxID_ANY, Text(texts->GetText("VideoTypeWizardPage", "FileNameLabel")),
-                    wxPoint(0, 260), wxSize(260, 54), 0, "groupBox");
-    m_fileNameCtrl = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxPoint(10, 280), wxSize(200, 20));
-    new wxButton(this, ID_VIDEO_FILE_BROWSE, "...", wxPoint(220, 280), wxSize(30, 20));
+    auto* box = new wxStaticBox(this, wxID_ANY, Text(texts->GetText("VideoTypeWizardPage", "FileNameLabel")),
+                                wxPoint(0, 260), wxSize(260, 54), 0, "groupBox");
+    m_fileNameCtrl = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxPoint(10, 280), wxSize(200, -1));
+    auto* browse = new wxButton(this, ID_VIDEO_FILE_BROWSE, "...", wxPoint(215, 280), wxDefaultSize, wxBU_EXACTFIT);
+    // The row takes the height the theme gives its controls: a button squeezed below it shows
+    // no label at all.
+    // The box keeps its bottom edge at 314 and grows upwards.
+    const int rowHeight = std::max(m_fileNameCtrl->GetBestSize().y, browse->GetBestSize().y);
+    const int boxTop = 314 - (rowHeight + 34);
+    box->SetSize(0, boxTop, 260, rowHeight + 34);
+    m_fileNameCtrl->SetSize(10, boxTop + 20, 200, rowHeight);
+    browse->SetSize(215, boxTop + 20, std::max(browse->GetBestSize().x, 35), rowHeight);
     Bind(wxEVT_BUTTON, &VideoTypeWizardPage::OnBrowse, this, ID_VIDEO_FILE_BROWSE);
 }
 

@@ -308,6 +308,23 @@ TEST_F(VideoExportWizardTest, TheFileNameGetsTheChosenTypesExtension) {
     EXPECT_NE(page->FindWindow(ID_VIDEO_FILE_BROWSE), nullptr);
 }
 
+// The browse button's "..." shows: the button is at least as large as its label needs, and the
+// file name row sits inside its group box.
+TEST_F(VideoExportWizardTest, TheBrowseButtonShowsItsLabel) {
+    VideoTypeWizardPage* page = wizard.GetVideoTypePage();
+    wxWindow* browse = page->FindWindow(ID_VIDEO_FILE_BROWSE);
+    ASSERT_NE(browse, nullptr);
+    EXPECT_GE(browse->GetSize().x, browse->GetBestSize().x);
+    EXPECT_GE(browse->GetSize().y, browse->GetBestSize().y);
+    const wxRect row = browse->GetRect().Union(page->GetFileNameCtrl()->GetRect());
+    wxWindow* box = nullptr;
+    for (wxWindow* child : page->GetChildren())
+        if (child->GetName() == "groupBox") box = child;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->GetRect().Contains(row)) << "the row inside its box";
+    EXPECT_FALSE(browse->GetRect().Intersects(page->GetFileNameCtrl()->GetRect()));
+}
+
 TEST_F(VideoExportWizardTest, CancellingTheWizardEndsTheRunWithoutFinish) {
     wizard.GetWizard()->CallAfter([this] {
         Click(wizard.GetWizard()->FindWindow(wxID_CANCEL));
