@@ -28,6 +28,14 @@ std::unique_ptr<PitchClassProfile> ProfileOf(const std::vector<short>& samples, 
     return std::unique_ptr<PitchClassProfile>(AudioTool::Instance()->CreatePitchClassProfile(buffer));
 }
 
+// The profile of the first analysis buffer of tones sounding together.
+std::unique_ptr<PitchClassProfile> ProfileOfTones(const std::vector<testing::Tone>& tones) {
+    const int rate = AudioFile::AnalysisSampleRate();
+    const auto samples = testing::RenderTones(tones, 0.4, rate);
+    std::vector<short> buffer(samples.begin(), samples.begin() + AudioFile::AnalysisBufferLength());
+    return ProfileOf(buffer, rate, 0.0);
+}
+
 struct TriadCase {
     const char* name;
     std::vector<int> notes;  // MIDI
@@ -41,10 +49,7 @@ void PrintTo(const TriadCase& triad, std::ostream* out) {
 class TriadProfileTest : public ::testing::TestWithParam<TriadCase> {};
 
 TEST_P(TriadProfileTest, ChordNotesAreTheStrongestBins) {
-    const int rate = AudioFile::AnalysisSampleRate();
-    const auto samples = testing::RenderTones(testing::Chord(GetParam().notes, 3000.0), 0.4, rate);
-    std::vector<short> buffer(samples.begin(), samples.begin() + AudioFile::AnalysisBufferLength());
-    auto profile = ProfileOf(buffer, rate, 0.0);
+    auto profile = ProfileOfTones(testing::Chord(GetParam().notes, 3000.0));
     ASSERT_TRUE(profile);
     EXPECT_EQ(GetParam().pitchClasses, StrongestBins(*profile, GetParam().pitchClasses.size()));
 }
@@ -73,12 +78,9 @@ void PrintTo(const RootlessCase& chord, std::ostream* out) {
 class RootlessProfileTest : public ::testing::TestWithParam<RootlessCase> {};
 
 TEST_P(RootlessProfileTest, BassRootIsAmongTheThreeStrongestBins) {
-    const int rate = AudioFile::AnalysisSampleRate();
     std::vector<testing::Tone> tones = testing::Chord(GetParam().chord, 3000.0);
     tones.push_back({testing::NoteFrequency(GetParam().bass), 2000.0});
-    const auto samples = testing::RenderTones(tones, 0.4, rate);
-    std::vector<short> buffer(samples.begin(), samples.begin() + AudioFile::AnalysisBufferLength());
-    auto profile = ProfileOf(buffer, rate, 0.0);
+    auto profile = ProfileOfTones(tones);
     ASSERT_TRUE(profile);
     const int root = GetParam().bass % 12;
     EXPECT_EQ(1u, StrongestBins(*profile, 3).count(root));
@@ -97,12 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Chords, RootlessProfileTest,
 // Two low notes as loud as each other (a walking bass changing inside the buffer) name no root:
 // neither is raised among the chord's bins.
 TEST(ProfileTest, TwoEqualBassNotesRaiseNeither) {
-    const int rate = AudioFile::AnalysisSampleRate();
     std::vector<testing::Tone> tones = testing::Chord({63, 67, 70}, 3000.0);
     for (int bass : {41, 45}) tones.push_back({testing::NoteFrequency(bass), 2000.0});
-    const auto samples = testing::RenderTones(tones, 0.4, rate);
-    std::vector<short> buffer(samples.begin(), samples.begin() + AudioFile::AnalysisBufferLength());
-    auto profile = ProfileOf(buffer, rate, 0.0);
+    auto profile = ProfileOfTones(tones);
     ASSERT_TRUE(profile);
     EXPECT_EQ((std::set<int>{3, 7, 10}), StrongestBins(*profile, 3));
 }
