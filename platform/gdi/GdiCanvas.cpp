@@ -3,6 +3,7 @@
 
 #include "platform/gdi/GdiCanvas.h"
 
+#include <algorithm>
 #include <cairo-pdf.h>
 #include <cstdio>
 #include <filesystem>
@@ -22,11 +23,14 @@ void SetSource(cairo_t* cr, COLORREF color)
 
 struct Canvas::Impl
 {
-    explicit Impl(cairo_t* context) : cr(context) {}
+    explicit Impl(cairo_t* context, bool borrowed = false) : cr(context), borrowed(borrowed) {}
     ~Impl()
     {
-        if (cr != nullptr)
-            cairo_destroy(cr);
+        if (cr == nullptr)
+            return;
+        if (borrowed)
+            cairo_restore(cr);
+        cairo_destroy(cr);
     }
 
     // Fills the current path with the brush (while solid) and strokes it with the pen.
@@ -47,6 +51,7 @@ struct Canvas::Impl
     }
 
     cairo_t* cr;
+    bool borrowed;  // someone else's context: its state is saved and restored
     std::unique_ptr<Font> font = std::make_unique<Font>(0, FW_NORMAL, false, "");
     int penWidth = 1;
     COLORREF penColor = Rgb(0, 0, 0);
@@ -62,6 +67,21 @@ Canvas::Canvas(HDC dc)
 }
 
 Canvas::Canvas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+std::unique_ptr<Canvas> Canvas::OnContext(void* cairoContext, int pageWidth, int pageHeight)
+{
+    auto* cr = static_cast<cairo_t*>(cairoContext);
+    if (cr == nullptr || cairo_status(cr) != CAIRO_STATUS_SUCCESS || pageWidth <= 0 || pageHeight <= 0)
+        return std::unique_ptr<Canvas>(new Canvas(std::make_unique<Impl>(nullptr)));
+    cairo_reference(cr);
+    cairo_save(cr);
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    const double scale = std::min((right - left) / pageWidth, (bottom - top) / pageHeight);
+    cairo_translate(cr, left + ((right - left) - pageWidth * scale) / 2, top + ((bottom - top) - pageHeight * scale) / 2);
+    cairo_scale(cr, scale, scale);
+    return std::unique_ptr<Canvas>(new Canvas(std::make_unique<Impl>(cr, true)));
+}
 
 Canvas::~Canvas() = default;
 

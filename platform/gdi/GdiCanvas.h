@@ -25,6 +25,10 @@ class Canvas
 public:
     // Draws on the bitmap selected into the context (it must stay selected while drawing).
     explicit Canvas(HDC dc);
+    // Draws on a cairo context that another library owns (a printer's page, cairo_t*), a
+    // page of pageWidth x pageHeight pixels scaled to fit the context's clip (the printable
+    // page) and centred in it. The context's state is restored when the canvas goes.
+    static std::unique_ptr<Canvas> OnContext(void* cairoContext, int pageWidth, int pageHeight);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;

@@ -10,8 +10,10 @@
 #include <wx/prntbase.h>
 
 #include "chordsheet/print/ImpressoraPdf.h"
+#include "chordsheet/print/SuperficieGdi.h"
 #include "chordsheet/print/SuperficieGravada.h"
 #include "chordsheet/print/wx/SuperficieWx.h"
+#include "platform/gdi/GdiCanvas.h"
 #include "platform/vcl/forms/ImpressorasSistema.h"
 
 namespace lyrabook {
@@ -59,6 +61,14 @@ public:
         if (dc == nullptr)
             return false;
         // The page was laid out at the settings' size: fitted to the page the printer has.
+        if (void* cairo = dc->GetHandle()) {  // the cairo context of the toolkit's printer
+            // Drawn as the PDF files are: the toolkit's printer context loses its text
+            // placement after the first page.
+            std::unique_ptr<gdi::Canvas> tela = gdi::Canvas::OnContext(cairo, tamanho.x, tamanho.y);
+            SuperficieGdi superficie(*tela);
+            paginas.reproduzir(pagina - 1, superficie);
+            return true;
+        }
         FitThisSizeToPage(tamanho);
         SuperficieWx superficie(*dc);
         paginas.reproduzir(pagina - 1, superficie);

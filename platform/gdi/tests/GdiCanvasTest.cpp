@@ -3,11 +3,13 @@
 
 #include "platform/gdi/GdiCanvas.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -104,6 +106,39 @@ TEST(GdiPdf, ADocumentAppearsWholeOrNotAtAll)
         files += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1) << "no temporary file and no abandoned document stay";
     std::filesystem::remove_all(folder);
+}
+
+// A printer's page is someone else's cairo context: the sheet's page is fitted into its clip
+// (the printable area), centred, and the context is left as it was found.
+TEST(GdiCanvas, APageFitsTheClipOfABorrowedContext)
+{
+    cairo_surface_t* superficie = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 100);
+    cairo_t* cr = cairo_create(superficie);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_rectangle(cr, 20, 10, 120, 60);  // the printable area: 120 x 60 at 20,10
+    cairo_clip(cr);
+    {
+        std::unique_ptr<Canvas> tela = Canvas::OnContext(cr, 400, 100);  // fits as 120 x 30
+        ASSERT_TRUE(tela->IsValid());
+        tela->SetBrush(Black, true);
+        tela->FillRect(0, 0, 400, 100);
+    }
+    cairo_matrix_t matriz;
+    cairo_get_matrix(cr, &matriz);
+    EXPECT_EQ(matriz.xx, 1.0) << "the context's transform is restored";
+    EXPECT_EQ(matriz.x0, 0.0);
+    cairo_surface_flush(superficie);
+    const unsigned char* pixels = cairo_image_surface_get_data(superficie);
+    const int passo = cairo_image_surface_get_stride(superficie);
+    auto tinta = [&](int x, int y) { return pixels[y * passo + x * 4] < 128; };
+    EXPECT_TRUE(tinta(21, 26) && tinta(138, 53)) << "the page spans the clip's width";
+    EXPECT_FALSE(tinta(21, 24)) << "centred: 15 rows free above";
+    EXPECT_FALSE(tinta(21, 56)) << "and 15 below";
+    EXPECT_FALSE(tinta(10, 40)) << "nothing outside the clip";
+    EXPECT_FALSE(Canvas::OnContext(nullptr, 400, 100)->IsValid());
+    cairo_destroy(cr);
+    cairo_surface_destroy(superficie);
 }
 
 }
