@@ -26,6 +26,15 @@ std::vector<std::string> textosDoCorpo()
     return textos;
 }
 
+// The names of a chord list, in order.
+std::vector<std::string> nomesDa(const ColecaoPtr<Acorde>& lista)
+{
+    std::vector<std::string> nomes;
+    for (int i = 0; i < lista.size(); ++i)
+        nomes.push_back(lista.getElement(i)->getName());
+    return nomes;
+}
+
 class GerenciadorImpressaoTest : public ::testing::Test {
 protected:
     TabelaTextos textos = linguaImpressao();
@@ -174,11 +183,7 @@ TEST_F(GerenciadorImpressaoTest, TheChordListsHoldOneEntryPerChordCodeUnderTheSh
     const std::vector<std::string> pedidos = {"Am", "Am", "Amin", "CM7", "Cm7", "xyz", "C5", "C"};
     const std::vector<std::string> esperados = {"Am", "CM7", "Cm7", "C5", "C"};
     for (bool teclado : {false, true}) {
-        ColecaoPtr<Acorde> lista = acordes(pedidos, teclado);
-        std::vector<std::string> nomes;
-        for (int i = 0; i < lista.size(); ++i)
-            nomes.push_back(lista.getElement(i)->getName());
-        EXPECT_EQ(nomes, esperados) << (teclado ? "keyboard" : "fretted");
+        EXPECT_EQ(nomesDa(acordes(pedidos, teclado)), esperados) << (teclado ? "keyboard" : "fretted");
     }
     impressao().limparAcordes();
     EXPECT_EQ(impressao().getAcordes().size(), 0);
@@ -196,10 +201,7 @@ TEST_F(GerenciadorImpressaoTest, EveryChordOfASheetGetsItsDiagramOnBothInstrumen
         folha += "verse " + std::to_string(i) + " of the song\n";
     for (bool teclado : {false, true}) {
         ColecaoPtr<Acorde> lista = acordes(nomes, teclado);
-        std::vector<std::string> obtidos;
-        for (int i = 0; i < lista.size(); ++i)
-            obtidos.push_back(lista.getElement(i)->getName());
-        EXPECT_EQ(obtidos, nomes) << (teclado ? "keyboard" : "fretted");
+        EXPECT_EQ(nomesDa(lista), nomes) << (teclado ? "keyboard" : "fretted");
         for (int modo : {0, 3}) {
             impressao().visualizar(modo, 0, 1, 100, lista, folha, violao(), teclado);  // finger labels: no names
             const std::vector<std::string> impressos = textosDoCorpo();
