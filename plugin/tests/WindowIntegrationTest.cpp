@@ -127,9 +127,6 @@ TEST_P(AnalysedThenEnded, PlayerEndsWithExitCodeZero)
     EXPECT_NE(player.Output().find("-> yes"), std::string::npos) << player.Output();
 }
 
-// SIGTERM right after the analysis is left out: about one run in three the player does not end
-// within the guard (the signal can be lost while the plug-in's analysis is still pumping
-// messages). The player's own signal tests cover SIGTERM and SIGINT with the test effect.
-const EndingCase kEndings[] = {{"WindowClosed", 0}};
+const EndingCase kEndings[] = {{"WindowClosed", 0}, {"Sigterm", SIGTERM}};
 INSTANTIATE_TEST_SUITE_P(PlayerWithPlugIn, AnalysedThenEnded, ::testing::ValuesIn(kEndings),
                          [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.name; });

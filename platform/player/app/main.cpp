@@ -69,6 +69,11 @@ private:
             window->Close();
         else
             wxTheApp->ExitMainLoop();
+        // A closed window is destroyed, and the program ends, in the next idle time. A click or
+        // a timer brings one about, but the signal arrives through a pipe: with the frames'
+        // timer stopped by the close and nothing else on screen changing, the loop would sleep
+        // for good.
+        wxTheApp->WakeUpIdle();
     }
 
     std::unique_ptr<win::WxHooks> m_hooks;
