@@ -178,8 +178,14 @@ void PlayerFrame::UpdatePosition()
 {
     const double position = m_player->Position();
     const double duration = m_player->Duration();
-    if (!m_sliderHeld)
-        m_slider->SetValue(duration > 0 ? static_cast<int>(position / duration * kSliderSteps) : 0);
+    const int sliderValue = duration > 0 ? static_cast<int>(position / duration * kSliderSteps) : 0;
+    if (!m_sliderHeld && sliderValue != m_slider->GetValue()) {
+        m_slider->SetValue(sliderValue);
+        // Set from inside the toolkit's handling of a click or key (Next onto a song that
+        // fails to open), the thumb's new place is not always drawn: it stayed where the
+        // song before had left it. A redraw on the next turn of the loop shows it.
+        m_slider->CallAfter([slider = m_slider] { slider->Refresh(); });
+    }
     // Only on a change: each new label asks the toolkit for a new layout.
     const wxString label = wxString::FromUTF8(FormatPlayTime(position) + " / " + FormatPlayTime(duration));
     if (label != m_time->GetLabel()) m_time->SetLabel(label);
