@@ -1,6 +1,8 @@
 // Speed and memory of the whole analysis of one song, in CPU time of one core: decoding into the analysis form (with the
-// tuning estimate), partitions with their profiles, and the segment choice. Prints each time
-// relative to the song's length and the process's peak memory, so run it once per song:
+// recording's tuning and percussive share), partitions with their profiles, and the segment
+// choice. Prints each time relative to the song's length, the whole analysis relative to the
+// decoding alone (the two estimates timed once more on the decoded track and taken off), and the
+// process's peak memory, so run it once per song:
 //
 //   speed <song.mp3> [--compare]
 //
@@ -17,7 +19,9 @@
 
 #include "bench/CpuClock.h"
 #include "bench/ReferenceRecogniser.h"
+#include "platform/sonora/PercussionEstimator.h"
 #include "platform/sonora/Sonora.h"
+#include "platform/sonora/TuningEstimator.h"
 #ifdef BENCH_WITH_PLUGIN
 #include "bench/PluginRecogniser.h"
 #endif
@@ -37,6 +41,13 @@ int main(int argc, char** argv) {
     const double loadSeconds = bench::CpuSeconds() - start;
     const sonora::AudioTrack& track = *file.GetTrack(0);
     const double songSeconds = static_cast<double>(track.GetSampleCount()) / track.GetAudioInfo().GetSampleRate();
+    const double tuningStart = bench::CpuSeconds();
+    sonora::TuningEstimator::EstimateCents(track);
+    const double percussionStart = bench::CpuSeconds();
+    sonora::PercussionEstimator::EstimateShare(track);
+    const double tuningSeconds = percussionStart - tuningStart;
+    const double percussionSeconds = bench::CpuSeconds() - percussionStart;
+    const double decodeSeconds = loadSeconds - tuningSeconds - percussionSeconds;
 
     bench::RecognitionTimes times;
 #ifdef BENCH_WITH_PLUGIN
@@ -58,10 +69,13 @@ int main(int argc, char** argv) {
     std::printf("song               %s\n", argv[1]);
     std::printf("recogniser         %s\n", recogniser.c_str());
     std::printf("length             %.1f s, %zu partitions, %zu chord events\n", songSeconds, times.partitions, chords.size());
-    std::printf("decode + tuning    %8.3f s CPU  (%6.0fx real time)\n", loadSeconds, songSeconds / loadSeconds);
+    std::printf("decode + estimates %8.3f s CPU  (%6.0fx real time)\n", loadSeconds, songSeconds / loadSeconds);
+    std::printf("  tuning           %8.3f s CPU\n", tuningSeconds);
+    std::printf("  percussive share %8.3f s CPU\n", percussionSeconds);
     std::printf("partitions         %8.3f s CPU  (%6.0fx real time)\n", times.partitionsSeconds, songSeconds / times.partitionsSeconds);
     std::printf("segment choice     %8.3f s CPU  (%6.0fx real time)\n", times.segmentsSeconds, songSeconds / times.segmentsSeconds);
-    std::printf("whole analysis     %8.3f s CPU  (%6.0fx real time)\n", total, songSeconds / total);
+    std::printf("whole analysis     %8.3f s CPU  (%6.0fx real time, %.2f times the decoding alone)\n", total,
+                songSeconds / total, total / decodeSeconds);
 #ifdef BENCH_WITH_PLUGIN
     if (compare) {
         std::printf("segment choice, least of %d runs in turn:\n", comparison.rounds);

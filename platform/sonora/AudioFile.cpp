@@ -4,6 +4,7 @@
 
 #include "platform/sonora/FfmpegDecoder.h"
 #include "platform/sonora/PcmSink.h"
+#include "platform/sonora/PercussionEstimator.h"
 #include "platform/sonora/TuningEstimator.h"
 
 namespace sonora {
@@ -52,8 +53,12 @@ TrackLayout MakeLayout(int samplesPerBuffer, bool forAnalysis) {
     return TrackLayout{samplesPerBuffer, forAnalysis};
 }
 
-void GiveTuning(std::vector<std::unique_ptr<AudioTrack>>& tracks) {
-    for (auto& track : tracks) track->SetTuningCents(TuningEstimator::EstimateCents(*track));
+// What the profiles need to know of the whole recording, measured once.
+void GiveRecordingEstimates(std::vector<std::unique_ptr<AudioTrack>>& tracks) {
+    for (auto& track : tracks) {
+        track->SetTuningCents(TuningEstimator::EstimateCents(*track));
+        track->SetPercussiveShare(PercussionEstimator::EstimateShare(*track));
+    }
 }
 
 }  // namespace
@@ -65,7 +70,7 @@ EErrorCode AudioFile::LoadDecodedFile(const std::string& path, const char* conta
     DecodeOutcome outcome = DecodeSongFile(path, containerKind, MakeLayout(samplesPerBuffer, forAnalysis));
     if (outcome.result != EC_SUCCESS) return Fail(outcome.result, outcome.detail);
     try {
-        if (forAnalysis) GiveTuning(outcome.tracks);
+        if (forAnalysis) GiveRecordingEstimates(outcome.tracks);
     } catch (const std::bad_alloc&) {
         return Fail(EC_EXCEPTION, AUDIO_OUT_OF_MEMORY);
     }
@@ -84,7 +89,7 @@ EErrorCode AudioFile::FinishTracks(PcmSink& sink, bool forAnalysis) {
         if (!sink.Finish()) return Fail(EC_EXCEPTION, AUDIO_RESAMPLE_FAILED);
         if (sink.GetWrittenSampleCount() == 0) return Fail(EC_EXCEPTION, AUDIO_EMPTY);
         auto tracks = sink.TakeTracks();
-        if (forAnalysis) GiveTuning(tracks);
+        if (forAnalysis) GiveRecordingEstimates(tracks);
         tracks_ = std::move(tracks);
     } catch (const std::bad_alloc&) {
         return Fail(EC_EXCEPTION, AUDIO_OUT_OF_MEMORY);

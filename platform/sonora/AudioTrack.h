@@ -10,7 +10,8 @@ namespace sonora {
 
 // One channel of a song, cut into buffers of equal length (the last one may be shorter), so
 // buffer i starts at sample i times the length of buffer 0. Sample indexes and counts are
-// 64-bit. The tuning is the recording's, in cents relative to A = 440 Hz.
+// 64-bit. The tuning is the recording's, in cents relative to A = 440 Hz; the percussive share
+// is the recording's too (PercussionEstimator).
 class AudioTrack {
 public:
     AudioTrack(const AudioInfo& info, int samplesPerBuffer);
@@ -28,6 +29,9 @@ public:
     double GetTuningCents() const { return tuningCents_; }
     // Records the tuning and hands it to every buffer.
     void SetTuningCents(double cents);
+    double GetPercussiveShare() const { return percussiveShare_; }
+    // Records the percussive share and hands it to every buffer.
+    void SetPercussiveShare(double share);
 
     // Used while loading: appends samples, opening a new buffer whenever one is full.
     void AppendSamples(const short* samples, std::size_t count);
@@ -38,6 +42,7 @@ private:
     AudioInfo info_;
     int samplesPerBuffer_;
     double tuningCents_ = 0.0;
+    double percussiveShare_ = 0.0;
     std::uint64_t sampleCount_ = 0;
     std::vector<AudioBuffer> buffers_;
 };

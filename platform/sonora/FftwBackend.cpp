@@ -84,6 +84,10 @@ int PaddedSize(int count) {
 
 }  // namespace
 
+void SpectrumAnalyzer::Magnitudes(const short* samples, int count, int size, std::vector<double>& magnitudes) {
+    TransformOfSize(size).Magnitudes(samples, std::max(0, count), magnitudes);
+}
+
 void SpectrumAnalyzer::LogMagnitudes(const short* samples, int count, int sampleRate, double tuningCents,
                                      const LogFrequencyGrid& grid, std::vector<double>& magnitudes) {
     magnitudes.assign(static_cast<std::size_t>(std::max(0, grid.binCount)), 0.0);

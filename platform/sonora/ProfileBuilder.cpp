@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sonora/PercussionEstimator.h"
+
 namespace sonora {
 
 namespace {
@@ -12,6 +14,7 @@ constexpr int kBinsPerSemitone = 3;
 constexpr int kFirstNote = 33;        // A1: lower notes are not resolved by a third of a second
 constexpr int kLastNote = 84;         // C6: higher notes add more partials of others than chord notes
 constexpr double kPartialDecay = 0.6; // amplitude ratio of successive partials in the note model
+constexpr double kKitPartialDecay = 0.8;  // the same in recordings with a drum kit
 constexpr int kPartialCount = 20;
 constexpr int kBassTop = 48;          // notes below C3 are the bass line,
 constexpr double kBassWeight = 0.5;   // whose passing fifths would otherwise pose as roots
@@ -77,18 +80,24 @@ ProfileBuilder& ProfileBuilder::Instance() {
 
 ProfileBuilder::ProfileBuilder()
     : grid_(ProfileGrid()),
-      transcriber_(grid_, kFirstNote, kLastNote - kFirstNote + 1, kPartialDecay, kPartialCount) {}
+      transcriber_(grid_, kFirstNote, kLastNote - kFirstNote + 1, kPartialDecay, kPartialCount),
+      kitTranscriber_(grid_, kFirstNote, kLastNote - kFirstNote + 1, kKitPartialDecay, kPartialCount) {}
+
+const NoteTranscriber& ProfileBuilder::TranscriberFor(const AudioBuffer& buffer) const {
+    return PercussionEstimator::HasKit(buffer.GetPercussiveShare()) ? kitTranscriber_ : transcriber_;
+}
 
 std::unique_ptr<PitchClassProfile> ProfileBuilder::Build(const AudioBuffer& buffer) {
     if (buffer.GetSampleRate() <= 0 || static_cast<int>(buffer.size()) < kMinimumSamples) return nullptr;
     SpectrumAnalyzer::LogMagnitudes(buffer.data(), static_cast<int>(buffer.size()), buffer.GetSampleRate(),
                                     buffer.GetTuningCents(), grid_, spectrum_);
-    transcriber_.Transcribe(spectrum_, notes_);
+    const NoteTranscriber& transcriber = TranscriberFor(buffer);
+    transcriber.Transcribe(spectrum_, notes_);
 
     auto profile = std::make_unique<PitchClassProfile>(PITCH_CLASS_DIVISION_12);
-    for (int i = 0; i < transcriber_.GetNoteCount(); ++i) {
-        const int pitchClass = (transcriber_.GetFirstNote() + i) % 12;
-        const double weight = transcriber_.GetFirstNote() + i < kBassTop ? kBassWeight : 1.0;
+    for (int i = 0; i < transcriber.GetNoteCount(); ++i) {
+        const int pitchClass = (transcriber.GetFirstNote() + i) % 12;
+        const double weight = transcriber.GetFirstNote() + i < kBassTop ? kBassWeight : 1.0;
         (*profile)[static_cast<std::size_t>(pitchClass)] += weight * notes_[static_cast<std::size_t>(i)];
     }
     double strongest = 0.0;
@@ -98,7 +107,7 @@ std::unique_ptr<PitchClassProfile> ProfileBuilder::Build(const AudioBuffer& buff
         const double relative = value / strongest;
         value = relative < kDropBelow ? 0.0 : std::pow(relative, kCompression);
     }
-    LiftBassPitchClass(*profile, BassPitchClass(notes_, transcriber_.GetFirstNote()));
+    LiftBassPitchClass(*profile, BassPitchClass(notes_, transcriber.GetFirstNote()));
     return profile;
 }
 

@@ -13,7 +13,8 @@ namespace sonora {
 // Builds the 12-bin pitch-class profile of a (windowed) buffer:
 // 1. magnitude spectrum on a log-frequency grid of three bins per semitone, centred on the
 //    buffer's tuning;
-// 2. approximate transcription into note amplitudes from A1 to C6 (NoteTranscriber);
+// 2. approximate transcription into note amplitudes from A1 to C6 (NoteTranscriber), with
+//    partials decaying slowly where the recording has a drum kit (its percussive share);
 // 3. note amplitudes folded into pitch classes, MIDI note 60 (C) into bin 0, notes below C3
 //    at half weight;
 // 4. shaping: bins under a tenth of the strongest dropped, the rest square-rooted;
@@ -35,8 +36,15 @@ public:
 private:
     ProfileBuilder();
 
+    // Songs with a kit (bright strummed, distorted or synthetic timbres over bass and drums)
+    // are read best with partials that decay slowly, so that the upper partials of a triad's
+    // fifth are not taken for an added ninth or major seventh; songs without one (piano,
+    // fingerpicked guitar), whose sevenths and ninths are real, with today's faster decay.
+    const NoteTranscriber& TranscriberFor(const AudioBuffer& buffer) const;
+
     LogFrequencyGrid grid_;
     NoteTranscriber transcriber_;
+    NoteTranscriber kitTranscriber_;
     std::vector<double> spectrum_;
     std::vector<double> notes_;
 };

@@ -23,6 +23,8 @@ class SpectrumAnalyzer {
 public:
     static void LogMagnitudes(const short* samples, int count, int sampleRate, double tuningCents,
                               const LogFrequencyGrid& grid, std::vector<double>& magnitudes);
+    // Plain magnitudes of bins 0 .. size/2 of the samples zero-padded to size (a power of two).
+    static void Magnitudes(const short* samples, int count, int size, std::vector<double>& magnitudes);
 };
 
 }  // namespace sonora

@@ -14,12 +14,7 @@
 namespace sonora {
 namespace {
 
-std::set<int> StrongestBins(const PitchClassProfile& profile, std::size_t count) {
-    std::set<int> bins;
-    const auto pairs = profile.GetSortedValueIndexes();
-    for (std::size_t i = 0; i < count; ++i) bins.insert(pairs[i].second);
-    return bins;
-}
+using testing::StrongestBins;
 
 std::unique_ptr<PitchClassProfile> ProfileOf(const std::vector<short>& samples, int rate, double tuningCents) {
     AudioBuffer buffer(rate, tuningCents);

@@ -52,6 +52,13 @@ std::vector<short> RenderTones(const std::vector<Tone>& tones, double seconds, i
     return samples;
 }
 
+std::set<int> StrongestBins(const PitchClassProfile& profile, std::size_t count) {
+    std::set<int> bins;
+    const auto pairs = profile.GetSortedValueIndexes();
+    for (std::size_t i = 0; i < count && i < pairs.size(); ++i) bins.insert(pairs[i].second);
+    return bins;
+}
+
 std::vector<short> Interleave(const std::vector<std::vector<short>>& channels) {
     std::vector<short> interleaved;
     if (channels.empty()) return interleaved;

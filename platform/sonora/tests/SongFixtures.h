@@ -2,8 +2,11 @@
 
 // Songs made in code for the tests: tones, WAV files, and MP3/WMA encoded by the ffmpeg program.
 
+#include <set>
 #include <string>
 #include <vector>
+
+#include "platform/sonora/PitchClassProfile.h"
 
 namespace sonora::testing {
 
@@ -32,6 +35,9 @@ std::vector<short> RenderTones(const std::vector<Tone>& tones, double seconds, i
 double NoteFrequency(int midi, double cents = 0.0);
 // A chord of MIDI notes, each at the given amplitude.
 std::vector<Tone> Chord(const std::vector<int>& notes, double amplitude, double cents = 0.0);
+
+// The bins of the `count` strongest pitch classes of a profile.
+std::set<int> StrongestBins(const PitchClassProfile& profile, std::size_t count);
 
 // Interleaves channels of equal length.
 std::vector<short> Interleave(const std::vector<std::vector<short>>& channels);
