@@ -104,6 +104,9 @@ MMRESULT waveOutOpen(HWAVEOUT* device, unsigned int deviceId, const WAVEFORMATEX
     if (flags != CALLBACK_NULL || callback != 0 || instance != 0) return MMSYSERR_INVALFLAG;
     if (!ValidFormat(*format)) return WAVERR_BADFORMAT;
 
+    // SIGINT and SIGTERM stay the program's: left to SDL, they would only queue a quit event
+    // that nobody reads, and the program could no longer be ended so once it had played.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return MMSYSERR_NODRIVER;
     auto opened = new (std::nothrow) WaveOutDevice;
     if (opened == nullptr) {

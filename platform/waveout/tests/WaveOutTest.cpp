@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace win;
@@ -185,6 +187,23 @@ TEST(WaveOutOpen, StereoAndEightBitFormatsPlay) {
         EXPECT_EQ(MMSYSERR_NOERROR, waveOutUnprepareHeader(device, &header, sizeof(WAVEHDR)));
         EXPECT_EQ(MMSYSERR_NOERROR, waveOutClose(device));
     }
+}
+
+// Opening the output leaves SIGINT and SIGTERM as the program set them: a program that has
+// played a sound must still end on them.
+TEST(WaveOutOpen, TheProgramKeepsItsSignals) {
+    const auto handlerOf = [](int signal) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        return action.sa_handler;
+    };
+    const auto before = std::make_pair(handlerOf(SIGINT), handlerOf(SIGTERM));
+    WAVEFORMATEX format = MonoFormat();
+    HWAVEOUT device = nullptr;
+    ASSERT_EQ(MMSYSERR_NOERROR, waveOutOpen(&device, 0, &format, 0, 0, CALLBACK_NULL));
+    EXPECT_EQ(before, std::make_pair(handlerOf(SIGINT), handlerOf(SIGTERM))) << "while open";
+    EXPECT_EQ(MMSYSERR_NOERROR, waveOutClose(device));
+    EXPECT_EQ(before, std::make_pair(handlerOf(SIGINT), handlerOf(SIGTERM))) << "after closing";
 }
 
 TEST_F(WaveOutTest, InjectedFaultsFailTheNamedCallOnly) {
