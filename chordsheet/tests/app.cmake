@@ -6,7 +6,7 @@ velorin_add_test(lyrabook-app-tests
   LIBS lyrabook-app)
 velorin_add_test(lyrabook-forms-tests
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/app/FormulariosTest.cpp
-  LIBS lyrabook-app
+  LIBS lyrabook-app norvane-gui-testkit
   DISPLAY)
 add_dependencies(lyrabook-forms-tests lyrabook-language lyrabook-help)
 # From the plug-in's Print button to the open sheet: the test links the plug-in and its test

@@ -6,7 +6,7 @@ if(BUILD_TESTING)
   velorin_add_test(editor-canvas-tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/canvas/TimelineCanvasTest.cpp ${CMAKE_CURRENT_LIST_DIR}/canvas/LyricsGridTest.cpp
             ${canvas_kit}
-    LIBS velorin-editor-ui velorin-editor-core qv7 lexicant norvane-win
+    LIBS velorin-editor-ui velorin-editor-core qv7 lexicant norvane-win norvane-gui-testkit
     DISPLAY)
   velorin_add_test(editor-handoff-tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/canvas/HandOffTest.cpp ${CMAKE_CURRENT_LIST_DIR}/canvas/RulerScaleTest.cpp

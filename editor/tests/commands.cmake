@@ -5,9 +5,9 @@ if(BUILD_TESTING)
   velorin_add_test(editor-commands-tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/commands/VisitorsTest.cpp ${CMAKE_CURRENT_LIST_DIR}/commands/CommandsTest.cpp
             ${commands_kit}
-    LIBS velorin-editor-core qv7 lexicant norvane-win)
+    LIBS velorin-editor-core qv7 lexicant norvane-win norvane-gui-testkit)
   velorin_add_test(editor-commands-chord-tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/commands/ChordCommandsTest.cpp ${commands_kit}
-    LIBS velorin-editor-core qv7 lexicant norvane-win
+    LIBS velorin-editor-core qv7 lexicant norvane-win norvane-gui-testkit
     DISPLAY)
 endif()

@@ -3,9 +3,9 @@ if(BUILD_TESTING)
   set(timeline_kit ${CMAKE_CURRENT_LIST_DIR}/timeline/TimelineTestKit.cpp ${CMAKE_CURRENT_LIST_DIR}/SongMaker.cpp)
   velorin_add_test(editor-timeline-logic-tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/timeline/TimelineLogicTest.cpp ${timeline_kit}
-    LIBS velorin-editor-core qv7 sonora)
+    LIBS velorin-editor-core qv7 sonora norvane-gui-testkit)
   velorin_add_test(editor-timeline-drawing-tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/timeline/TimelineDrawingTest.cpp ${timeline_kit}
-    LIBS velorin-editor-core qv7 sonora
+    LIBS velorin-editor-core qv7 sonora norvane-gui-testkit
     DISPLAY)
 endif()

@@ -29,6 +29,7 @@
 #include "platform/win/Process.h"
 #include "platform/win/Registry.h"
 #include "chordsheet/tests/ArquivoTeste.h"
+#include "platform/wxhooks/testkit/GuiTestKit.h"
 
 namespace {
 
@@ -36,26 +37,8 @@ using namespace lyrabook;
 namespace fs = std::filesystem;
 
 // A GUI application for the test process; a toolkit assertion fails the test.
-class AmbienteGrafico : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        wxApp::SetInstance(new wxApp());
-        static int argc = 1;
-        static char nome[] = "lyrabook-forms-tests";
-        static char* argv[] = {nome, nullptr};
-        ASSERT_TRUE(wxEntryStart(argc, argv)) << "a display is needed (run under xvfb-run -a)";
-        ASSERT_TRUE(wxTheApp->CallOnInit());
-        wxSetAssertHandler([](const wxString& arquivo, int linha, const wxString&,
-                              const wxString& condicao, const wxString& mensagem) {
-            ADD_FAILURE() << "toolkit assertion at " << arquivo << ":" << linha << ": " << condicao
-                          << " " << mensagem;
-        });
-    }
-    void TearDown() override { wxEntryCleanup(); }
-};
 const ::testing::Environment* const ambiente =
-    ::testing::AddGlobalTestEnvironment(new AmbienteGrafico());
+    ::testing::AddGlobalTestEnvironment(new guitest::GuiEnvironment());
 
 const std::string PastaProgramaPadrao = VELORIN_BIN_DIR "/";
 

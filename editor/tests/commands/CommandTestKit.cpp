@@ -1,13 +1,13 @@
 #include "editor/tests/commands/CommandTestKit.h"
 
 #include <wx/app.h>
-#include <wx/init.h>
 
 #include "document/Qv7.h"
 #include "editor/core/AudioDocument.h"
 #include "editor/core/AudioPlayer.h"
 #include "editor/core/VelorinEditorCommand.h"
 #include "language/Lexicant.h"
+#include "platform/wxhooks/testkit/GuiTestKit.h"
 
 namespace commands_testing {
 
@@ -115,13 +115,9 @@ VelorinEditorCommand* CommandTest::Submit(int kind, int x, int y, Qv7Element* el
 void ChordCommandTest::SetUpTestSuite() {
     static bool started = false;
     if (started) return;
-    static int argc = 1;
-    static char name[] = "editor-commands-tests";
-    static char* argv[] = {name, nullptr};
     // Without an application object wx starts as a console program and GTK stays down.
-    wxApp::SetInstance(new wxApp());
-    started = wxEntryStart(argc, argv);
-    ASSERT_TRUE(started) << "the wx GUI needs a display (run under xvfb-run -a)";
+    guitest::StartToolkit(new wxApp(), "editor-commands-tests");
+    started = true;
 }
 
 } // namespace commands_testing

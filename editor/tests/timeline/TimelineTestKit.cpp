@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include <wx/app.h>
-#include <wx/init.h>
 
 #include "document/Qv7.h"
 #include "editor/core/AudioDocument.h"
 #include "editor/core/AudioPlayer.h"
+#include "platform/wxhooks/testkit/GuiTestKit.h"
 
 namespace timeline_testing {
 
@@ -57,13 +57,9 @@ void TimelineTest::LoadSong(int rate, int channels, int frames, const SampleFunc
 void TimelineDrawingTest::SetUpTestSuite() {
     static bool started = false;
     if (started) return;
-    static int argc = 1;
-    static char name[] = "editor-timeline-tests";
-    static char* argv[] = {name, nullptr};
     // Without an application object wx starts as a console program and GTK stays down.
-    wxApp::SetInstance(new wxApp());
-    started = wxEntryStart(argc, argv);
-    ASSERT_TRUE(started) << "the wx GUI needs a display (run under xvfb-run -a)";
+    guitest::StartToolkit(new wxApp(), "editor-timeline-tests");
+    started = true;
 }
 
 } // namespace timeline_testing

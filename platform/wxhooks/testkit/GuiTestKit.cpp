@@ -12,6 +12,9 @@
 #include <wx/init.h>
 #include <wx/stopwatch.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace guitest {
 
 std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
@@ -21,17 +24,36 @@ GuiEnvironment::GuiEnvironment(std::string languageFile, std::function<wxApp*()>
 {
 }
 
+namespace {
+
+void Require(bool condition, const std::string& what)
+{
+    if (condition) return;
+    std::fprintf(stderr, "gui test set-up failed: %s\n", what.c_str());
+    std::exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+void StartToolkit(wxApp* app, const char* programName)
+{
+    wxApp::SetInstance(app);
+    // The toolkit keeps the arguments for the life of the process.
+    static int argc = 1;
+    static std::string name;
+    static char* argv[2];
+    name = programName;
+    argv[0] = name.data();
+    argv[1] = nullptr;
+    Require(wxEntryStart(argc, argv), "a display is needed (run under xvfb-run -a)");
+}
+
 void GuiEnvironment::SetUp()
 {
-    if (!m_languageFile.empty()) {
-        ASSERT_TRUE(Lexicant::GetInstance()->LoadLanguageFile(m_languageFile)) << m_languageFile;
-    }
-    wxApp::SetInstance(m_makeApp ? m_makeApp() : new wxApp());
-    static int argc = 1;
-    static char name[] = "gui-test";
-    static char* argv[] = {name, nullptr};
-    ASSERT_TRUE(wxEntryStart(argc, argv)) << "a display is needed (run under xvfb-run -a)";
-    ASSERT_TRUE(wxTheApp->CallOnInit());
+    if (!m_languageFile.empty())
+        Require(Lexicant::GetInstance()->LoadLanguageFile(m_languageFile), "cannot load " + m_languageFile);
+    StartToolkit(m_makeApp ? m_makeApp() : new wxApp(), "gui-test");
+    Require(wxTheApp->CallOnInit(), "the application did not initialise");
     wxInitAllImageHandlers();
     wxSetAssertHandler([](const wxString& file, int line, const wxString& function, const wxString& condition,
                           const wxString& message) {

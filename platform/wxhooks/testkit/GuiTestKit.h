@@ -21,6 +21,11 @@ class wxWindow;
 
 namespace guitest {
 
+// Starts the toolkit with `app` as its application object (the toolkit owns it). A process
+// that cannot start it (no display reached, say) ends at once with a failure: a failed set-up
+// would only mark its tests skipped, and CTest would count them so.
+void StartToolkit(wxApp* app, const char* programName);
+
 // Starts the toolkit once for the test process (register it with
 // ::testing::AddGlobalTestEnvironment). languageFile, when not empty, is loaded into the
 // language table first; makeApp, when given, makes the application object (default: wxApp).
