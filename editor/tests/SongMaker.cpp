@@ -1,29 +1,11 @@
 #include "editor/tests/SongMaker.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "language/Lexicant.h"
 
-extern char** environ;
-
 namespace editor_testing {
-
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velorin-editor-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) m_path = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
-}
 
 namespace {
 
@@ -34,24 +16,12 @@ void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
 } // namespace
 
 bool WriteWav(const std::string& path, int rate, int channels, int frames, const SampleFunction& sample) {
-    const auto dataBytes = static_cast<std::uint32_t>(frames * channels * 2);
-    std::string bytes = "RIFF";
-    PutLittleEndian(bytes, 36 + dataBytes, 4);
-    bytes += "WAVEfmt ";
-    PutLittleEndian(bytes, 16, 4);
-    PutLittleEndian(bytes, 1, 2);
-    PutLittleEndian(bytes, static_cast<std::uint32_t>(channels), 2);
-    PutLittleEndian(bytes, static_cast<std::uint32_t>(rate), 4);
-    PutLittleEndian(bytes, static_cast<std::uint32_t>(rate * channels * 2), 4);
-    PutLittleEndian(bytes, static_cast<std::uint32_t>(channels * 2), 2);
-    PutLittleEndian(bytes, 16, 2);
-    bytes += "data";
-    PutLittleEndian(bytes, dataBytes, 4);
+    std::vector<short> interleaved;
+    interleaved.reserve(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
     for (int frame = 0; frame < frames; ++frame) {
-        for (int channel = 0; channel < channels; ++channel)
-            PutLittleEndian(bytes, static_cast<std::uint16_t>(sample(frame, channel)), 2);
+        for (int channel = 0; channel < channels; ++channel) interleaved.push_back(sample(frame, channel));
     }
-    return WriteBytes(path, bytes);
+    return sonora::testing::WriteWav(path, interleaved, rate, channels);
 }
 
 bool WriteWav(const std::string& path, int rate, int channels, double seconds) {
@@ -59,27 +29,6 @@ bool WriteWav(const std::string& path, int rate, int channels, double seconds) {
         const double frequency = 220.0 * (channel + 1);
         return static_cast<short>(8000.0 * std::sin(2.0 * M_PI * frequency * frame / rate));
     });
-}
-
-bool WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
-}
-
-bool Encode(const std::string& wavPath, const std::string& outPath, const std::vector<std::string>& extra) {
-    std::vector<std::string> arguments = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y",
-                                          "-i", wavPath};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    arguments.push_back(outPath);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "ffmpeg", nullptr, nullptr, argv.data(), environ) != 0) return false;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::string ProtectedWmaBytes() {

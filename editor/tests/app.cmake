@@ -6,8 +6,7 @@ if(BUILD_TESTING)
     LIBS velorin-editor-app)
   velorin_add_test(editor-app-window-tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/EditorWindowTest.cpp ${CMAKE_CURRENT_LIST_DIR}/app/EditorTestKit.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/SongMaker.cpp
-    LIBS velorin-editor-app norvane-gui-testkit
+    LIBS velorin-editor-app norvane-gui-testkit editor-song-maker
     DISPLAY)
   foreach(test editor-app-logic-tests editor-app-window-tests)
     if(TARGET ${test})
@@ -18,8 +17,7 @@ endif()
 if(BUILD_TESTING AND TARGET velorin2 AND TARGET norvane-regsvr)
   velorin_add_test(editor-from-plugin-tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/PluginToEditorTest.cpp ${CMAKE_CURRENT_LIST_DIR}/app/EditorTestKit.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/SongMaker.cpp
-    LIBS velorin-editor-app velorin2 norvane-player norvane-gui-testkit
+    LIBS velorin-editor-app velorin2 norvane-player norvane-gui-testkit editor-song-maker
     DISPLAY)
   add_dependencies(editor-from-plugin-tests velorin-editor velorin-data velorin-install norvane-regsvr)
 endif()

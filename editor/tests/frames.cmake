@@ -7,8 +7,7 @@ if(BUILD_TESTING)
             ${CMAKE_CURRENT_LIST_DIR}/frames/ChordDatabaseChoiceTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/frames/FramesTestKit.cpp
             ${CMAKE_CURRENT_LIST_DIR}/video/VideoTestKit.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/SongMaker.cpp
-    LIBS velorin-editor-core velorin-gui harmokit norvane-wmv norvane-gdi sonora lexicant norvane-win norvane-util)
+    LIBS velorin-editor-core velorin-gui harmokit norvane-wmv norvane-gdi sonora lexicant norvane-win norvane-util editor-song-maker)
   # The tests read the chord database, the pictures and the language files of build/bin.
   if(TARGET editor-frames-tests)
     add_dependencies(editor-frames-tests velorin-data)

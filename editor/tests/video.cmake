@@ -5,8 +5,7 @@ if(BUILD_TESTING)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/video/VideoExporterTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/video/VideoFailureTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/video/VideoTestKit.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/SongMaker.cpp
-    LIBS velorin-editor-core norvane-wmv norvane-gdi sonora lexicant norvane-win norvane-util)
+    LIBS velorin-editor-core norvane-wmv norvane-gdi sonora lexicant norvane-win norvane-util editor-song-maker)
   # The tests read the real language files.
   if(TARGET editor-video-tests)
     add_dependencies(editor-video-tests velorin-language)
