@@ -11,6 +11,7 @@
 
 #include "platform/player/PlaylistPlayer.h"
 #include "platform/player/app/AudioFile.h"
+#include "platform/sonora/WavHeader.h"
 #include "platform/win/MessagePump.h"
 
 #include <fcntl.h>
@@ -40,11 +41,6 @@ double MillisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 // A 44.1 kHz 16-bit stereo WAV of an A minor chord, one second written over and over.
 void WriteChordWav(const std::string& path, double seconds)
 {
@@ -63,18 +59,8 @@ void WriteChordWav(const std::string& path, double seconds)
         second[2 * f] = second[2 * f + 1] = static_cast<std::int16_t>(6000 * sound);
     }
     std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    PutLittleEndian(out, static_cast<std::uint32_t>(36 + dataBytes), 4);
-    out.write("WAVEfmt ", 8);
-    PutLittleEndian(out, 16, 4);
-    PutLittleEndian(out, 1, 2);
-    PutLittleEndian(out, 2, 2);
-    PutLittleEndian(out, kRate, 4);
-    PutLittleEndian(out, kRate * 4, 4);
-    PutLittleEndian(out, 4, 2);
-    PutLittleEndian(out, 16, 2);
-    out.write("data", 4);
-    PutLittleEndian(out, static_cast<std::uint32_t>(dataBytes), 4);
+    const std::string header = sonora::WavHeader(kRate, 2, static_cast<std::uint32_t>(dataBytes));
+    out.write(header.data(), static_cast<std::streamsize>(header.size()));
     for (std::uint64_t written = 0; written < frames; written += kRate) {
         const std::uint64_t count = std::min<std::uint64_t>(kRate, frames - written);
         out.write(reinterpret_cast<const char*>(second.data()), static_cast<std::streamsize>(count * 4));

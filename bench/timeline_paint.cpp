@@ -35,6 +35,7 @@
 #include "editor/core/AudioRenderer.h"
 #include "platform/persistence/Qv7Exporter.h"
 #include "platform/persistence/Qv7Importer.h"
+#include "platform/sonora/WavHeader.h"
 
 namespace {
 
@@ -43,26 +44,12 @@ constexpr int kWindowWidth = 1920;
 constexpr int kFinestZoom = 10;
 constexpr int kTimerMs = 60;
 
-void PutLe(std::ofstream& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 // A stereo 16-bit song: a chord of three sines whose loudness swells every second.
 bool WriteSong(const std::string& path, double seconds) {
     const auto frames = static_cast<std::uint32_t>(seconds * kRate);
     std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    PutLe(out, 36 + frames * 4, 4);
-    out.write("WAVEfmt ", 8);
-    PutLe(out, 16, 4);
-    PutLe(out, 1, 2);
-    PutLe(out, 2, 2);
-    PutLe(out, kRate, 4);
-    PutLe(out, kRate * 4, 4);
-    PutLe(out, 4, 2);
-    PutLe(out, 16, 2);
-    out.write("data", 4);
-    PutLe(out, frames * 4, 4);
+    const std::string header = sonora::WavHeader(kRate, 2, frames * 4);
+    out.write(header.data(), static_cast<std::streamsize>(header.size()));
     std::vector<char> block;
     block.reserve(kRate * 4);
     for (std::uint32_t i = 0; i < frames; ++i) {

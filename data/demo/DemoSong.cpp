@@ -1,5 +1,7 @@
 #include "data/demo/DemoSong.h"
 
+#include "platform/sonora/WavHeader.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -61,18 +63,8 @@ bool WriteWaveFile(const std::string& path, const std::vector<int16_t>& samples,
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (!file) return false;
   const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-  std::fputs("RIFF", file);
-  PutLittleEndian(file, 36 + dataBytes, 4);
-  std::fputs("WAVEfmt ", file);
-  PutLittleEndian(file, 16, 4);              // size of the format chunk
-  PutLittleEndian(file, 1, 2);               // PCM
-  PutLittleEndian(file, 1, 2);               // mono
-  PutLittleEndian(file, static_cast<uint32_t>(sampleRate), 4);
-  PutLittleEndian(file, static_cast<uint32_t>(sampleRate) * 2, 4);  // bytes per second
-  PutLittleEndian(file, 2, 2);               // bytes per frame
-  PutLittleEndian(file, 16, 2);              // bits per sample
-  std::fputs("data", file);
-  PutLittleEndian(file, dataBytes, 4);
+  const std::string header = sonora::WavHeader(sampleRate, 1, dataBytes);
+  std::fwrite(header.data(), 1, header.size(), file);
   for (int16_t sample : samples) PutLittleEndian(file, static_cast<uint16_t>(sample), 2);
   const bool written = std::ferror(file) == 0;
   if (std::fclose(file) != 0 || !written) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/player/tests/ChildProgram.h"
+#include "platform/sonora/WavHeader.h"
 
 #include <unistd.h>
 
@@ -28,18 +29,8 @@ void WriteStereoWav(const std::string& path, std::uint32_t frames, int sampleRat
 {
     const std::uint32_t dataBytes = frames * 4;
     std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    PutLittleEndian(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    PutLittleEndian(out, 16, 4);
-    PutLittleEndian(out, 1, 2);  // PCM
-    PutLittleEndian(out, 2, 2);  // stereo
-    PutLittleEndian(out, static_cast<std::uint32_t>(sampleRate), 4);
-    PutLittleEndian(out, static_cast<std::uint32_t>(sampleRate) * 4, 4);
-    PutLittleEndian(out, 4, 2);
-    PutLittleEndian(out, 16, 2);
-    out.write("data", 4);
-    PutLittleEndian(out, dataBytes, 4);
+    const std::string header = sonora::WavHeader(sampleRate, 2, dataBytes);
+    out.write(header.data(), static_cast<std::streamsize>(header.size()));
     for (std::uint32_t f = 0; f < frames; ++f) {
         const auto sample = static_cast<std::uint16_t>(static_cast<std::int16_t>(sampleOf(f)));
         PutLittleEndian(out, sample, 2);

@@ -1,5 +1,7 @@
 #include "SongFixtures.h"
 
+#include "platform/sonora/WavHeader.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,18 +79,7 @@ void PutLittleEndian(std::string& bytes, std::uint32_t value, int count) {
 
 bool WriteWav(const std::string& path, const std::vector<short>& interleaved, int rate, int channels) {
     const auto dataBytes = static_cast<std::uint32_t>(interleaved.size() * 2);
-    std::string bytes = "RIFF";
-    PutLittleEndian(bytes, 36 + dataBytes, 4);
-    bytes += "WAVEfmt ";
-    PutLittleEndian(bytes, 16, 4);
-    PutLittleEndian(bytes, 1, 2);
-    PutLittleEndian(bytes, static_cast<std::uint32_t>(channels), 2);
-    PutLittleEndian(bytes, static_cast<std::uint32_t>(rate), 4);
-    PutLittleEndian(bytes, static_cast<std::uint32_t>(rate * channels * 2), 4);
-    PutLittleEndian(bytes, static_cast<std::uint32_t>(channels * 2), 2);
-    PutLittleEndian(bytes, 16, 2);
-    bytes += "data";
-    PutLittleEndian(bytes, dataBytes, 4);
+    std::string bytes = WavHeader(rate, channels, dataBytes);
     for (short sample : interleaved) PutLittleEndian(bytes, static_cast<std::uint16_t>(sample), 2);
     return WriteBytes(path, bytes);
 }
