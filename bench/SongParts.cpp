@@ -37,4 +37,12 @@ void PlayMelody(MidiFile& midi, int root, int type, std::int64_t start, std::int
     }
 }
 
+void InvertAtRandom(std::vector<int>& notes, std::mt19937& random) {
+    const int inversion = std::uniform_int_distribution<int>(0, static_cast<int>(notes.size()) - 1)(random);
+    for (int i = 0; i < inversion; ++i) {
+        notes.push_back(notes.front() + 12);
+        notes.erase(notes.begin());
+    }
+}
+
 }  // namespace bench

@@ -105,11 +105,7 @@ std::vector<int> VoiceChord(int root, int type, Voicing voicing, std::mt19937& r
     const int base = IntoRange(48 + root + intervals.front(), 50, 61) - intervals.front();
     std::vector<int> notes;
     for (int interval : intervals) notes.push_back(base + interval);
-    const int inversion = std::uniform_int_distribution<int>(0, static_cast<int>(notes.size()) - 1)(random);
-    for (int i = 0; i < inversion; ++i) {
-        notes.push_back(notes.front() + 12);
-        notes.erase(notes.begin());
-    }
+    InvertAtRandom(notes, random);
     if (voicing == Voicing::Open && notes.size() >= 3) {
         // Drop the second note from the top by an octave, and add the root below.
         notes[notes.size() - 2] -= 12;

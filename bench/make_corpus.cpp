@@ -121,11 +121,7 @@ std::vector<int> Voicing(int root, int type, std::mt19937& random) {
     if (base < 52) base += 12;
     std::vector<int> notes;
     for (int interval : intervals) notes.push_back(base + interval);
-    const int inversion = std::uniform_int_distribution<int>(0, static_cast<int>(notes.size()) - 1)(random);
-    for (int i = 0; i < inversion; ++i) {
-        notes.push_back(notes.front() + 12);
-        notes.erase(notes.begin());
-    }
+    InvertAtRandom(notes, random);
     while (notes.back() > 80) {
         for (int& note : notes) note -= 12;
     }
