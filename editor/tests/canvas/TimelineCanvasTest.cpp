@@ -52,22 +52,6 @@ bool IsWaveform(const wxImage& image, int x, int y) {
     return image.GetBlue(x, y) > image.GetRed(x, y) + 40;
 }
 
-FakeEditingHost::ChordAnswer ConfirmChord(unsigned int milliseconds, const char* name) {
-    return [milliseconds, name](ChordQv7Element*& chord) {
-        chord = MakeChord(milliseconds, name);
-        return static_cast<int>(wxID_OK);
-    };
-}
-
-FakeEditingHost::VerseAnswer ConfirmVerse(int milliseconds, const char* text) {
-    return [milliseconds, text](VerseQv7Element*& verse) {
-        verse = new VerseQv7Element();
-        verse->SetTimestamp(milliseconds);
-        verse->SetText(wxString::FromUTF8(text));
-        return static_cast<int>(wxID_OK);
-    };
-}
-
 using TimelineCanvasTest = CanvasTest;
 
 TEST_F(TimelineCanvasTest, ShowsWaveformChordNamesAndVerseMarksButNoSilence) {

@@ -13,13 +13,6 @@ namespace {
 
 using ChordCommandsTest = ChordCommandTest;
 
-FakeEditingHost::ChordAnswer ConfirmChord(unsigned int milliseconds, const char* name) {
-    return [milliseconds, name](ChordQv7Element*& chord) {
-        chord = MakeChord(milliseconds, name);
-        return static_cast<int>(wxID_OK);
-    };
-}
-
 unsigned int TimeOf(const Qv7Element* element) {
     const auto* chord = dynamic_cast<const ChordQv7Element*>(element);
     return chord != nullptr && chord->GetChordTimestamp() != nullptr ? chord->GetChordTimestamp()->GetTimestamp() : 0;

@@ -112,6 +112,22 @@ VelorinEditorCommand* CommandTest::Submit(int kind, int x, int y, Qv7Element* el
     return command;
 }
 
+FakeEditingHost::ChordAnswer ConfirmChord(unsigned int milliseconds, const char* name) {
+    return [milliseconds, name](ChordQv7Element*& chord) {
+        chord = MakeChord(milliseconds, name);
+        return static_cast<int>(wxID_OK);
+    };
+}
+
+FakeEditingHost::VerseAnswer ConfirmVerse(int milliseconds, const char* text) {
+    return [milliseconds, text](VerseQv7Element*& verse) {
+        verse = new VerseQv7Element();
+        verse->SetTimestamp(milliseconds);
+        verse->SetText(wxString::FromUTF8(text));
+        return static_cast<int>(wxID_OK);
+    };
+}
+
 void ChordCommandTest::SetUpTestSuite() {
     static bool started = false;
     if (started) return;

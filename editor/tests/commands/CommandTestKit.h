@@ -56,6 +56,11 @@ public:
     std::vector<Request> verseRequests;
 };
 
+// Dialog answers that confirm a new element, as the dialogs make it: a chord named `name`, a
+// verse of `text`, at that time (the pixel of the double-click at one pixel per ms).
+FakeEditingHost::ChordAnswer ConfirmChord(unsigned int milliseconds, const char* name);
+FakeEditingHost::VerseAnswer ConfirmVerse(int milliseconds, const char* text);
+
 // Each test starts with an empty document, a fake host, a recorder of message boxes, the test
 // language loaded and a song at one pixel per millisecond; it leaves an empty document, no song
 // and the default zoom.

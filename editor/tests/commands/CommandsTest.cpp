@@ -14,16 +14,6 @@ namespace {
 
 using CommandsTest = CommandTest;
 
-// A verse as the verse dialog makes it: at the pixel of the double-click (one pixel per ms).
-FakeEditingHost::VerseAnswer ConfirmVerse(int milliseconds, const char* text) {
-    return [milliseconds, text](VerseQv7Element*& verse) {
-        verse = new VerseQv7Element();
-        verse->SetTimestamp(milliseconds);
-        verse->SetText(wxString::FromUTF8(text));
-        return static_cast<int>(wxID_OK);
-    };
-}
-
 // Lets the test see when the processor frees a command.
 class ObservedCommand : public VelorinEditorCommand {
 public:
