@@ -39,7 +39,7 @@ private:
     // Songs with a kit (bright strummed, distorted or synthetic timbres over bass and drums)
     // are read best with partials that decay slowly, so that the upper partials of a triad's
     // fifth are not taken for an added ninth or major seventh; songs without one (piano,
-    // fingerpicked guitar), whose sevenths and ninths are real, with today's faster decay.
+    // fingerpicked guitar), whose sevenths and ninths are real, with the usual faster decay.
     const NoteTranscriber& TranscriberFor(const AudioBuffer& buffer) const;
 
     LogFrequencyGrid grid_;
