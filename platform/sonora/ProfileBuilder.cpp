@@ -21,6 +21,7 @@ constexpr double kBassWeight = 0.5;   // whose passing fifths would otherwise po
 constexpr int kBassRegisterTop = 52;  // the bass note of a buffer is read below E3,
 constexpr double kBassAudible = 0.2;  // at this share of the loudest note or more,
 constexpr double kBassClearlyLoudest = 1.3;  // and this much louder than any other low note
+constexpr double kBassSmear = 0.5;    // with a kit, low notes under this share of a semitone neighbour are its smear
 constexpr double kDropBelow = 0.1;    // bins weaker than this share of the strongest are dropped
 constexpr double kCompression = 0.5;  // the rest are raised to this power
 constexpr int kMinimumSamples = 256;
@@ -43,6 +44,23 @@ int BassPitchClass(const std::vector<double>& notes, int firstNote) {
     }
     if (bass < 0 || bassAmplitude < kBassAudible * loudest || bassAmplitude < kBassClearlyLoudest * runnerUp) return -1;
     return (firstNote + bass) % 12;
+}
+
+// A third of a second cannot resolve a semitone below E3 (neighbours there lie less than 10 Hz
+// apart, inside the window's main lobe of 12 Hz): a loud bass note leaks into the notes a
+// semitone either side of it at a quarter to a half of its amplitude. The smear poses as
+// chromatic chord notes and hides which bass note is clear, so a low note under half of a
+// neighbour is dropped. Only in recordings with a kit: without one (piano, fingerpicked guitar)
+// the rule also took real notes, and the ballads lost 6 points of their seventh chords.
+void DropBassSmear(std::vector<double>& notes, int firstNote) {
+    const int top = std::min(kBassRegisterTop - firstNote, static_cast<int>(notes.size()) - 1);
+    double below = 0.0;  // the lower neighbour as transcribed, before it was dropped
+    for (int i = 0; i < top; ++i) {
+        double& note = notes[static_cast<std::size_t>(i)];
+        const double heard = note;
+        if (heard < kBassSmear * std::max(below, notes[static_cast<std::size_t>(i) + 1])) note = 0.0;
+        below = heard;
+    }
 }
 
 // The back end names a chord from the three strongest bins only. A rootless seventh voicing
@@ -83,16 +101,14 @@ ProfileBuilder::ProfileBuilder()
       transcriber_(grid_, kFirstNote, kLastNote - kFirstNote + 1, kPartialDecay, kPartialCount),
       kitTranscriber_(grid_, kFirstNote, kLastNote - kFirstNote + 1, kKitPartialDecay, kPartialCount) {}
 
-const NoteTranscriber& ProfileBuilder::TranscriberFor(const AudioBuffer& buffer) const {
-    return PercussionEstimator::HasKit(buffer.GetPercussiveShare()) ? kitTranscriber_ : transcriber_;
-}
-
 std::unique_ptr<PitchClassProfile> ProfileBuilder::Build(const AudioBuffer& buffer) {
     if (buffer.GetSampleRate() <= 0 || static_cast<int>(buffer.size()) < kMinimumSamples) return nullptr;
     SpectrumAnalyzer::LogMagnitudes(buffer.data(), static_cast<int>(buffer.size()), buffer.GetSampleRate(),
                                     buffer.GetTuningCents(), grid_, spectrum_);
-    const NoteTranscriber& transcriber = TranscriberFor(buffer);
+    const bool kit = PercussionEstimator::HasKit(buffer.GetPercussiveShare());
+    const NoteTranscriber& transcriber = kit ? kitTranscriber_ : transcriber_;
     transcriber.Transcribe(spectrum_, notes_);
+    if (kit) DropBassSmear(notes_, transcriber.GetFirstNote());
 
     auto profile = std::make_unique<PitchClassProfile>(PITCH_CLASS_DIVISION_12);
     for (int i = 0; i < transcriber.GetNoteCount(); ++i) {

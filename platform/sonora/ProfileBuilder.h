@@ -15,10 +15,12 @@ namespace sonora {
 //    buffer's tuning;
 // 2. approximate transcription into note amplitudes from A1 to C6 (NoteTranscriber), with
 //    partials decaying slowly where the recording has a drum kit (its percussive share);
-// 3. note amplitudes folded into pitch classes, MIDI note 60 (C) into bin 0, notes below C3
+// 3. in recordings with a kit, the smear of a loud bass note into its semitone neighbours
+//    dropped;
+// 4. note amplitudes folded into pitch classes, MIDI note 60 (C) into bin 0, notes below C3
 //    at half weight;
-// 4. shaping: bins under a tenth of the strongest dropped, the rest square-rooted;
-// 5. the pitch class of a clear bass note (the loudest below E3, well above the others there)
+// 5. shaping: bins under a tenth of the strongest dropped, the rest square-rooted;
+// 6. the pitch class of a clear bass note (the loudest below E3, well above the others there)
 //    raised to the second strongest bin, so that the root under a rootless voicing is one of
 //    the three bins the chord is named from.
 // The scale is left to PitchClassProfile::CreateNormalizedPCP.
@@ -36,13 +38,11 @@ public:
 private:
     ProfileBuilder();
 
+    LogFrequencyGrid grid_;
     // Songs with a kit (bright strummed, distorted or synthetic timbres over bass and drums)
     // are read best with partials that decay slowly, so that the upper partials of a triad's
     // fifth are not taken for an added ninth or major seventh; songs without one (piano,
     // fingerpicked guitar), whose sevenths and ninths are real, with the usual faster decay.
-    const NoteTranscriber& TranscriberFor(const AudioBuffer& buffer) const;
-
-    LogFrequencyGrid grid_;
     NoteTranscriber transcriber_;
     NoteTranscriber kitTranscriber_;
     std::vector<double> spectrum_;

@@ -16,20 +16,25 @@ namespace {
 
 using testing::StrongestBins;
 
-std::unique_ptr<PitchClassProfile> ProfileOf(const std::vector<short>& samples, int rate, double tuningCents) {
+std::unique_ptr<PitchClassProfile> ProfileOf(const std::vector<short>& samples, int rate, double tuningCents,
+                                             double percussiveShare = 0.0) {
     AudioBuffer buffer(rate, tuningCents);
     buffer.assign(samples.begin(), samples.end());
+    buffer.SetPercussiveShare(percussiveShare);
     AudioTool::Instance()->ApplyWindowing(buffer, WINDOW_HANN);
     return std::unique_ptr<PitchClassProfile>(AudioTool::Instance()->CreatePitchClassProfile(buffer));
 }
 
-// The profile of the first analysis buffer of tones sounding together.
-std::unique_ptr<PitchClassProfile> ProfileOfTones(const std::vector<testing::Tone>& tones) {
+// The profile of the first analysis buffer of tones sounding together, in a recording with
+// this percussive share.
+std::unique_ptr<PitchClassProfile> ProfileOfTones(const std::vector<testing::Tone>& tones, double percussiveShare = 0.0) {
     const int rate = AudioFile::AnalysisSampleRate();
     const auto samples = testing::RenderTones(tones, 0.4, rate);
     std::vector<short> buffer(samples.begin(), samples.begin() + AudioFile::AnalysisBufferLength());
-    return ProfileOf(buffer, rate, 0.0);
+    return ProfileOf(buffer, rate, 0.0, percussiveShare);
 }
+
+constexpr double kDrummedShare = 0.3;  // a recording with a drum kit
 
 struct TriadCase {
     const char* name;
@@ -99,6 +104,51 @@ TEST(ProfileTest, TwoEqualBassNotesRaiseNeither) {
     auto profile = ProfileOfTones(tones);
     ASSERT_TRUE(profile);
     EXPECT_EQ((std::set<int>{3, 7, 10}), StrongestBins(*profile, 3));
+}
+
+// In a recording with a kit, a loud bass note (six times the rootless voicing above it, as a
+// walking bass often is) smears into the notes a semitone either side of it, which a third of a
+// second cannot resolve. The smear must not pose as chord notes: the four strongest bins are
+// the bass note's and the voicing's.
+struct SmearCase {
+    const char* name;
+    int bass;                // MIDI, the root
+    std::vector<int> chord;  // MIDI, without the root
+};
+
+void PrintTo(const SmearCase& chord, std::ostream* out) {
+    *out << chord.name;
+}
+
+class BassSmearProfileTest : public ::testing::TestWithParam<SmearCase> {};
+
+TEST_P(BassSmearProfileTest, LoudBassNoteNamesOnlyItself) {
+    std::vector<testing::Tone> tones = testing::Chord(GetParam().chord, 1000.0);
+    tones.push_back({testing::NoteFrequency(GetParam().bass), 6000.0});
+    auto profile = ProfileOfTones(tones, kDrummedShare);
+    ASSERT_TRUE(profile);
+    std::set<int> voiced{GetParam().bass % 12};
+    for (int note : GetParam().chord) voiced.insert(note % 12);
+    EXPECT_EQ(voiced, StrongestBins(*profile, voiced.size()));
+    for (int neighbour : {GetParam().bass + 1, GetParam().bass + 11})
+        EXPECT_EQ(0.0, (*profile)[static_cast<std::size_t>(neighbour % 12)]) << neighbour % 12;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chords, BassSmearProfileTest,
+                         ::testing::Values(SmearCase{"ASharpMinorSeventh", 34, {73, 77, 80}},
+                                           SmearCase{"DSharpMinorSeventh", 39, {78, 82, 85}},
+                                           SmearCase{"CMinorSeventh", 36, {75, 79, 82}}),
+                         [](const ::testing::TestParamInfo<SmearCase>& info) { return std::string(info.param.name); });
+
+// Two bass notes a semitone apart and alike in loudness (a walking bass's chromatic approach
+// inside one buffer) are both notes, not one the other's smear.
+TEST(ProfileTest, SemitoneApartBassNotesOfLikeLoudnessBothCount) {
+    std::vector<testing::Tone> tones = testing::Chord({63, 67, 70}, 3000.0);
+    for (int bass : {35, 36}) tones.push_back({testing::NoteFrequency(bass), 3000.0});
+    auto profile = ProfileOfTones(tones, kDrummedShare);
+    ASSERT_TRUE(profile);
+    EXPECT_GT((*profile)[11], 0.0);
+    EXPECT_GT((*profile)[0], 0.0);
 }
 
 // One low note rich in partials: its fifth (3rd partial) and third (5th partial) must not pose
