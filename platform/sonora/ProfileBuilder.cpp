@@ -22,6 +22,9 @@ constexpr int kBassRegisterTop = 52;  // the bass note of a buffer is read below
 constexpr double kBassAudible = 0.2;  // at this share of the loudest note or more,
 constexpr double kBassClearlyLoudest = 1.3;  // and this much louder than any other low note
 constexpr double kBassSmear = 0.5;    // with a kit, low notes under this share of a semitone neighbour are its smear
+constexpr int kBelowFloorReach = 3;         // bass notes up to this many semitones below the lowest note
+constexpr double kBelowFloorOctave = 0.5;   // show as its octave at this share of the lowest note or more
+constexpr double kBelowFloorOverUnison = 2.0;  // and this many times the lowest note's own octave
 constexpr double kDropBelow = 0.1;    // bins weaker than this share of the strongest are dropped
 constexpr double kCompression = 0.5;  // the rest are raised to this power
 constexpr int kMinimumSamples = 256;
@@ -44,6 +47,23 @@ int BassPitchClass(const std::vector<double>& notes, int firstNote) {
     }
     if (bass < 0 || bassAmplitude < kBassAudible * loudest || bassAmplitude < kBassClearlyLoudest * runnerUp) return -1;
     return (firstNote + bass) % 12;
+}
+
+// Bass notes below the lowest note (F#1 to G#1 under A1) have no note of their own: their
+// fundamental, which a third of a second hardly tells from A1's, is taken by the lowest
+// note, and their upper partials by their octave (F#2 to G#2). A G#1 bass is then read as an A
+// (a G#7M as A half-diminished). Where the lowest note is the loudest of the bass register and
+// one of those octaves is heard beside it, well above the lowest note's own octave (which a
+// real A1 would not leave so weak), the lowest note's amplitude is given to that octave.
+void GiveLowestNoteToTheBassBelow(std::vector<double>& notes, int firstNote) {
+    const auto top = static_cast<std::size_t>(std::min(kBassRegisterTop - firstNote, static_cast<int>(notes.size())));
+    if (top <= 12 || std::max_element(notes.begin(), notes.begin() + static_cast<std::ptrdiff_t>(top)) != notes.begin()) return;
+    const auto octave = notes.begin() + 12;
+    const auto below = std::max_element(octave - kBelowFloorReach, octave);
+    if (*below >= kBelowFloorOctave * notes[0] && *below >= kBelowFloorOverUnison * *octave) {
+        *below += notes[0];
+        notes[0] = 0.0;
+    }
 }
 
 // A third of a second cannot resolve a semitone below E3 (neighbours there lie less than 10 Hz
@@ -108,6 +128,7 @@ std::unique_ptr<PitchClassProfile> ProfileBuilder::Build(const AudioBuffer& buff
     const bool kit = PercussionEstimator::HasKit(buffer.GetPercussiveShare());
     const NoteTranscriber& transcriber = kit ? kitTranscriber_ : transcriber_;
     transcriber.Transcribe(spectrum_, notes_);
+    GiveLowestNoteToTheBassBelow(notes_, transcriber.GetFirstNote());
     if (kit) DropBassSmear(notes_, transcriber.GetFirstNote());
 
     auto profile = std::make_unique<PitchClassProfile>(PITCH_CLASS_DIVISION_12);

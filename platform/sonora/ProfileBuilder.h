@@ -15,7 +15,8 @@ namespace sonora {
 //    buffer's tuning;
 // 2. approximate transcription into note amplitudes from A1 to C6 (NoteTranscriber), with
 //    partials decaying slowly where the recording has a drum kit (its percussive share);
-// 3. in recordings with a kit, the smear of a loud bass note into its semitone neighbours
+// 3. a bass note below A1 given back its pitch class (A1 takes its fundamental); in
+//    recordings with a kit, the smear of a loud bass note into its semitone neighbours
 //    dropped;
 // 4. note amplitudes folded into pitch classes, MIDI note 60 (C) into bin 0, notes below C3
 //    at half weight;

@@ -151,6 +151,47 @@ TEST(ProfileTest, SemitoneApartBassNotesOfLikeLoudnessBothCount) {
     EXPECT_GT((*profile)[0], 0.0);
 }
 
+// A bass note below A1, the lowest transcribed note: its fundamental, unresolved, is taken by A1
+// and its upper partials by its octave. Under a rootless voicing (C E♭ G over G#1: G#7M) the
+// bass must count as G#, not A, or the chord is named from an A that does not sound. An A1
+// bass itself stays A.
+struct LowBassCase {
+    const char* name;
+    int bass;               // MIDI, with a strong fundamental, as a bass guitar's
+    double secondPartial;   // share of the fundamental
+    double percussiveShare;
+};
+
+void PrintTo(const LowBassCase& bass, std::ostream* out) {
+    *out << bass.name;
+}
+
+class LowBassProfileTest : public ::testing::TestWithParam<LowBassCase> {};
+
+TEST_P(LowBassProfileTest, BassBelowTheLowestNoteKeepsItsPitchClass) {
+    std::vector<testing::Tone> tones = testing::Chord({60, 63, 67}, 1000.0);
+    const double fundamental = testing::NoteFrequency(GetParam().bass);
+    const double amplitude = 3000.0;
+    for (int partial = 1; partial <= 3; ++partial)
+        tones.push_back({partial * fundamental, amplitude * std::pow(GetParam().secondPartial, partial - 1)});
+    const int rate = AudioFile::AnalysisSampleRate();
+    const auto samples = testing::RenderTones(tones, 0.4, rate, 1);
+    auto profile = ProfileOf(std::vector<short>(samples.begin(), samples.begin() + AudioFile::AnalysisBufferLength()), rate,
+                             0.0, GetParam().percussiveShare);
+    ASSERT_TRUE(profile);
+    const int bass = GetParam().bass % 12;
+    EXPECT_EQ((std::set<int>{bass, 0, 3, 7}), StrongestBins(*profile, 4));
+    for (int other : {8, 9})
+        if (other != bass) EXPECT_EQ(0.0, (*profile)[static_cast<std::size_t>(other)]) << other;
+}
+
+INSTANTIATE_TEST_SUITE_P(Basses, LowBassProfileTest,
+                         ::testing::Values(LowBassCase{"GSharp1", 32, 0.3, 0.0},
+                                           LowBassCase{"GSharp1WithAKit", 32, 0.3, kDrummedShare},
+                                           LowBassCase{"A1", 33, 0.3, 0.0},
+                                           LowBassCase{"A1RicherWithAKit", 33, 0.5, kDrummedShare}),
+                         [](const ::testing::TestParamInfo<LowBassCase>& info) { return std::string(info.param.name); });
+
 // One low note rich in partials: its fifth (3rd partial) and third (5th partial) must not pose
 // as chord notes, as they would in a plain fold of the spectrum.
 TEST(ProfileTest, PartialsOfOneNoteAreNotTakenForChordNotes) {
