@@ -89,9 +89,9 @@ int main(int argc, char** argv) {
         const Score score = Evaluate(truth, chords, seconds);
         (song.heldOut ? heldOut : tuning).Add(score);
         (song.heldOut ? heldOutStyles : tuningStyles)[song.style].Add(score);
-        std::printf("%-8s %6.1f%% %6.1f%% %6d %6d  %s%s, tuning %+.0f c, percussive %.3f\n", song.name.c_str(), score.MajorMinor(), score.AllTypes(),
+        std::printf("%-8s %6.1f%% %6.1f%% %6d %6d  %s%s, tuning %+.0f c, percussive %.3f, richness %.3f\n", song.name.c_str(), score.MajorMinor(), score.AllTypes(),
                     score.trueChords, score.recognisedSegments, song.description.c_str(), song.heldOut ? " [held out]" : "",
-                    track.GetTuningCents(), track.GetPercussiveShare());
+                    track.GetTuningCents(), track.GetPercussiveShare(), track.GetTimbreRichness());
         if (verbose) {
             for (const RecognisedChord& chord : chords) std::printf("    %8.2f %s\n", chord.startMs / 1000.0, chord.name.c_str());
         }

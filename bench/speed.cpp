@@ -1,7 +1,7 @@
 // Speed and memory of the whole analysis of one song, in CPU time of one core: decoding into the analysis form (with the
-// recording's tuning and percussive share), partitions with their profiles, and the segment
+// recording's tuning, percussive share and timbre), partitions with their profiles, and the segment
 // choice. Prints each time relative to the song's length, the whole analysis relative to the
-// decoding alone (the two estimates timed once more on the decoded track and taken off), and the
+// decoding alone (the estimates timed once more on the decoded track and taken off), and the
 // process's peak memory, so run it once per song:
 //
 //   speed <song.mp3> [--compare]
@@ -21,6 +21,7 @@
 #include "bench/ReferenceRecogniser.h"
 #include "platform/sonora/PercussionEstimator.h"
 #include "platform/sonora/Sonora.h"
+#include "platform/sonora/TimbreEstimator.h"
 #include "platform/sonora/TuningEstimator.h"
 #ifdef BENCH_WITH_PLUGIN
 #include "bench/PluginRecogniser.h"
@@ -45,9 +46,12 @@ int main(int argc, char** argv) {
     sonora::TuningEstimator::EstimateCents(track);
     const double percussionStart = bench::CpuSeconds();
     sonora::PercussionEstimator::EstimateShare(track);
+    const double timbreStart = bench::CpuSeconds();
+    sonora::TimbreEstimator::EstimateRichness(track);
     const double tuningSeconds = percussionStart - tuningStart;
-    const double percussionSeconds = bench::CpuSeconds() - percussionStart;
-    const double decodeSeconds = loadSeconds - tuningSeconds - percussionSeconds;
+    const double percussionSeconds = timbreStart - percussionStart;
+    const double timbreSeconds = bench::CpuSeconds() - timbreStart;
+    const double decodeSeconds = loadSeconds - tuningSeconds - percussionSeconds - timbreSeconds;
 
     bench::RecognitionTimes times;
 #ifdef BENCH_WITH_PLUGIN
@@ -72,6 +76,7 @@ int main(int argc, char** argv) {
     std::printf("decode + estimates %8.3f s CPU  (%6.0fx real time)\n", loadSeconds, songSeconds / loadSeconds);
     std::printf("  tuning           %8.3f s CPU\n", tuningSeconds);
     std::printf("  percussive share %8.3f s CPU\n", percussionSeconds);
+    std::printf("  timbre richness  %8.3f s CPU\n", timbreSeconds);
     std::printf("partitions         %8.3f s CPU  (%6.0fx real time)\n", times.partitionsSeconds, songSeconds / times.partitionsSeconds);
     std::printf("segment choice     %8.3f s CPU  (%6.0fx real time)\n", times.segmentsSeconds, songSeconds / times.segmentsSeconds);
     std::printf("whole analysis     %8.3f s CPU  (%6.0fx real time, %.2f times the decoding alone)\n", total,

@@ -5,6 +5,7 @@
 #include "platform/sonora/FfmpegDecoder.h"
 #include "platform/sonora/PcmSink.h"
 #include "platform/sonora/PercussionEstimator.h"
+#include "platform/sonora/TimbreEstimator.h"
 #include "platform/sonora/TuningEstimator.h"
 
 namespace sonora {
@@ -58,6 +59,7 @@ void GiveRecordingEstimates(std::vector<std::unique_ptr<AudioTrack>>& tracks) {
     for (auto& track : tracks) {
         track->SetTuningCents(TuningEstimator::EstimateCents(*track));
         track->SetPercussiveShare(PercussionEstimator::EstimateShare(*track));
+        track->SetTimbreRichness(TimbreEstimator::EstimateRichness(*track));  // reads the buffers' tuning
     }
 }
 

@@ -23,12 +23,18 @@ void AudioTrack::SetPercussiveShare(double share) {
     for (AudioBuffer& buffer : buffers_) buffer.SetPercussiveShare(share);
 }
 
+void AudioTrack::SetTimbreRichness(double richness) {
+    timbreRichness_ = richness;
+    for (AudioBuffer& buffer : buffers_) buffer.SetTimbreRichness(richness);
+}
+
 void AudioTrack::AppendSamples(const short* samples, std::size_t count) {
     const auto perBuffer = static_cast<std::size_t>(samplesPerBuffer_);
     while (count > 0) {
         if (buffers_.empty() || buffers_.back().size() == perBuffer) {
             buffers_.emplace_back(info_.GetSampleRate(), tuningCents_);
             buffers_.back().SetPercussiveShare(percussiveShare_);
+            buffers_.back().SetTimbreRichness(timbreRichness_);
             // Room for a whole buffer at once, unless a caller asked for giant buffers.
             buffers_.back().reserve(std::min(perBuffer, std::max(count, std::size_t{1} << 16)));
         }

@@ -11,7 +11,7 @@ namespace sonora {
 // One channel of a song, cut into buffers of equal length (the last one may be shorter), so
 // buffer i starts at sample i times the length of buffer 0. Sample indexes and counts are
 // 64-bit. The tuning is the recording's, in cents relative to A = 440 Hz; the percussive share
-// is the recording's too (PercussionEstimator).
+// (PercussionEstimator) and the timbre's richness (TimbreEstimator) are the recording's too.
 class AudioTrack {
 public:
     AudioTrack(const AudioInfo& info, int samplesPerBuffer);
@@ -32,6 +32,9 @@ public:
     double GetPercussiveShare() const { return percussiveShare_; }
     // Records the percussive share and hands it to every buffer.
     void SetPercussiveShare(double share);
+    double GetTimbreRichness() const { return timbreRichness_; }
+    // Records the timbre's richness and hands it to every buffer.
+    void SetTimbreRichness(double richness);
 
     // Used while loading: appends samples, opening a new buffer whenever one is full.
     void AppendSamples(const short* samples, std::size_t count);
@@ -43,6 +46,7 @@ private:
     int samplesPerBuffer_;
     double tuningCents_ = 0.0;
     double percussiveShare_ = 0.0;
+    double timbreRichness_ = 0.0;
     std::uint64_t sampleCount_ = 0;
     std::vector<AudioBuffer> buffers_;
 };

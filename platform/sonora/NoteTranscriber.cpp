@@ -5,13 +5,26 @@
 
 namespace sonora {
 
+std::vector<double> NoteTranscriber::DecayingPartials(double decay, int partialCount) {
+    std::vector<double> amplitudes;
+    double amplitude = 1.0;
+    for (int partial = 1; partial <= partialCount; ++partial, amplitude *= decay) amplitudes.push_back(amplitude);
+    return amplitudes;
+}
+
 NoteTranscriber::NoteTranscriber(const LogFrequencyGrid& grid, int firstNote, int noteCount, double decay, int partialCount)
-    : firstNote_(firstNote), noteCount_(noteCount), columns_(static_cast<std::size_t>(noteCount)) {
+    : NoteTranscriber(grid, firstNote,
+                      std::vector<std::vector<double>>(static_cast<std::size_t>(std::max(0, noteCount)), DecayingPartials(decay, partialCount))) {}
+
+NoteTranscriber::NoteTranscriber(const LogFrequencyGrid& grid, int firstNote, const std::vector<std::vector<double>>& partialAmplitudes)
+    : firstNote_(firstNote), noteCount_(static_cast<int>(partialAmplitudes.size())), columns_(partialAmplitudes.size()) {
+    const int noteCount = noteCount_;
     for (int note = 0; note < noteCount; ++note) {
         std::vector<double> column(static_cast<std::size_t>(grid.binCount), 0.0);
         const double base = (firstNote + note - grid.firstMidi) * grid.binsPerSemitone;
-        double amplitude = 1.0;
-        for (int partial = 1; partial <= partialCount; ++partial, amplitude *= decay) {
+        const std::vector<double>& amplitudes = partialAmplitudes[static_cast<std::size_t>(note)];
+        for (int partial = 1; partial <= static_cast<int>(amplitudes.size()); ++partial) {
+            const double amplitude = amplitudes[static_cast<std::size_t>(partial - 1)];
             const double position = base + 12.0 * grid.binsPerSemitone * std::log2(static_cast<double>(partial));
             const int below = static_cast<int>(std::floor(position));
             if (below < 0) continue;
@@ -35,6 +48,15 @@ NoteTranscriber::NoteTranscriber(const LogFrequencyGrid& grid, int firstNote, in
             gram_[static_cast<std::size_t>(a) * static_cast<std::size_t>(noteCount) + static_cast<std::size_t>(b)] = dot;
         }
     }
+}
+
+double NoteTranscriber::ResidualEnergy(const std::vector<double>& spectrum, const std::vector<double>& notes) const {
+    std::vector<double> residual(spectrum);
+    for (std::size_t note = 0; note < columns_.size(); ++note)
+        for (const Entry& entry : columns_[note]) residual[static_cast<std::size_t>(entry.bin)] -= notes[note] * entry.weight;
+    double energy = 0.0;
+    for (double value : residual) energy += value * value;
+    return energy;
 }
 
 void NoteTranscriber::Transcribe(const std::vector<double>& spectrum, std::vector<double>& notes) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/sonora/PercussionEstimator.h"
+#include "platform/sonora/TimbreEstimator.h"
 
 namespace sonora {
 
@@ -15,6 +16,9 @@ constexpr int kFirstNote = 33;        // A1: lower notes are not resolved by a t
 constexpr int kLastNote = 84;         // C6: higher notes add more partials of others than chord notes
 constexpr double kPartialDecay = 0.6; // amplitude ratio of successive partials in the note model
 constexpr double kKitPartialDecay = 0.8;  // the same in recordings with a drum kit
+constexpr double kRichPartialDecay = 0.95;  // the same in kit recordings with a timbre rich in partials,
+constexpr double kRichBassPartialDecay = 0.85;  // but for their notes below G3
+constexpr int kRichBassTop = 55;
 constexpr int kPartialCount = 20;
 constexpr int kBassTop = 48;          // notes below C3 are the bass line,
 constexpr double kBassWeight = 0.5;   // whose passing fifths would otherwise pose as roots
@@ -103,6 +107,15 @@ void LiftBassPitchClass(PitchClassProfile& profile, int pitchClass) {
     bin = std::max(bin, second);
 }
 
+// The model of a rich timbre: partials that hardly decay, a little faster below G3 (the bass and
+// a guitar's low strings); together they read the benchmark's overdriven rock and blues best.
+std::vector<std::vector<double>> RichTimbrePartials() {
+    std::vector<std::vector<double>> partials;
+    for (int note = kFirstNote; note <= kLastNote; ++note)
+        partials.push_back(NoteTranscriber::DecayingPartials(note < kRichBassTop ? kRichBassPartialDecay : kRichPartialDecay, kPartialCount));
+    return partials;
+}
+
 }  // namespace
 
 LogFrequencyGrid ProfileBuilder::ProfileGrid() {
@@ -119,14 +132,30 @@ ProfileBuilder& ProfileBuilder::Instance() {
 ProfileBuilder::ProfileBuilder()
     : grid_(ProfileGrid()),
       transcriber_(grid_, kFirstNote, kLastNote - kFirstNote + 1, kPartialDecay, kPartialCount),
-      kitTranscriber_(grid_, kFirstNote, kLastNote - kFirstNote + 1, kKitPartialDecay, kPartialCount) {}
+      kitTranscriber_(grid_, kFirstNote, kLastNote - kFirstNote + 1, kKitPartialDecay, kPartialCount),
+      richTranscriber_(grid_, kFirstNote, RichTimbrePartials()) {}
+
+bool ProfileBuilder::MeasureResiduals(const AudioBuffer& buffer, ModelResiduals& residuals) {
+    if (buffer.GetSampleRate() <= 0 || static_cast<int>(buffer.size()) < kMinimumSamples) return false;
+    SpectrumAnalyzer::LogMagnitudes(buffer.data(), static_cast<int>(buffer.size()), buffer.GetSampleRate(),
+                                    buffer.GetTuningCents(), grid_, spectrum_);
+    double energy = 0.0;
+    for (double value : spectrum_) energy += value * value;
+    if (!(energy > 0.0)) return false;
+    transcriber_.Transcribe(spectrum_, notes_);
+    residuals.usual = transcriber_.ResidualEnergy(spectrum_, notes_) / energy;
+    kitTranscriber_.Transcribe(spectrum_, notes_);
+    residuals.slow = kitTranscriber_.ResidualEnergy(spectrum_, notes_) / energy;
+    return true;
+}
 
 std::unique_ptr<PitchClassProfile> ProfileBuilder::Build(const AudioBuffer& buffer) {
     if (buffer.GetSampleRate() <= 0 || static_cast<int>(buffer.size()) < kMinimumSamples) return nullptr;
     SpectrumAnalyzer::LogMagnitudes(buffer.data(), static_cast<int>(buffer.size()), buffer.GetSampleRate(),
                                     buffer.GetTuningCents(), grid_, spectrum_);
     const bool kit = PercussionEstimator::HasKit(buffer.GetPercussiveShare());
-    const NoteTranscriber& transcriber = kit ? kitTranscriber_ : transcriber_;
+    const NoteTranscriber& transcriber =
+        !kit ? transcriber_ : TimbreEstimator::IsRich(buffer.GetTimbreRichness()) ? richTranscriber_ : kitTranscriber_;
     transcriber.Transcribe(spectrum_, notes_);
     GiveLowestNoteToTheBassBelow(notes_, transcriber.GetFirstNote());
     if (kit) DropBassSmear(notes_, transcriber.GetFirstNote());

@@ -14,7 +14,8 @@ namespace sonora {
 // 1. magnitude spectrum on a log-frequency grid of three bins per semitone, centred on the
 //    buffer's tuning;
 // 2. approximate transcription into note amplitudes from A1 to C6 (NoteTranscriber), with
-//    partials decaying slowly where the recording has a drum kit (its percussive share);
+//    partials decaying slowly where the recording has a drum kit (its percussive share), and
+//    more slowly still where it also has a timbre rich in partials (an overdriven guitar);
 // 3. a bass note below A1 given back its pitch class (A1 takes its fundamental); in
 //    recordings with a kit, the smear of a loud bass note into its semitone neighbours
 //    dropped;
@@ -36,6 +37,15 @@ public:
     // The grid used by every profile, also for the tuning estimate.
     static LogFrequencyGrid ProfileGrid();
 
+    // The energy a windowed buffer's transcription leaves unexplained with the usual partials and
+    // with the kit's slowly decaying ones, each relative to the energy of its spectrum. False for
+    // a buffer without a profile.
+    struct ModelResiduals {
+        double usual = 0.0;
+        double slow = 0.0;
+    };
+    bool MeasureResiduals(const AudioBuffer& buffer, ModelResiduals& residuals);
+
 private:
     ProfileBuilder();
 
@@ -44,8 +54,11 @@ private:
     // are read best with partials that decay slowly, so that the upper partials of a triad's
     // fifth are not taken for an added ninth or major seventh; songs without one (piano,
     // fingerpicked guitar), whose sevenths and ninths are real, with the usual faster decay.
+    // Of these, a recording whose timbre is rich in partials (an overdriven guitar, whose clipping
+    // gives a chord's notes partials far up) is read with partials that hardly decay.
     NoteTranscriber transcriber_;
     NoteTranscriber kitTranscriber_;
+    NoteTranscriber richTranscriber_;
     std::vector<double> spectrum_;
     std::vector<double> notes_;
 };

@@ -1,4 +1,5 @@
-// The percussive share of recordings made in code, and the harmonic model it chooses.
+// The percussive share and the timbre's richness of recordings made in code, and the harmonic
+// model they choose.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "SongFixtures.h"
 #include "platform/sonora/PercussionEstimator.h"
 #include "platform/sonora/Sonora.h"
+#include "platform/sonora/TimbreEstimator.h"
 
 namespace sonora {
 namespace {
@@ -60,6 +62,12 @@ void AddKit(Samples& samples, double amplitude) {
             value += noise(random) * std::exp(-sinceBeat / 0.15);
         samples[i] += amplitude * value;
     }
+}
+
+// An overdriven guitar: the samples clipped hard at a level, which gives every note partials far
+// up and its notes' sums and differences besides.
+void Clip(Samples& samples, double level) {
+    for (double& sample : samples) sample = std::max(-level, std::min(level, sample));
 }
 
 std::unique_ptr<WaveFile> LoadForAnalysis(const Samples& samples, testing::TempFolder& folder) {
@@ -132,6 +140,75 @@ TEST(PercussionTest, ChordOverKitIsReadWithSlowlyDecayingPartials) {
     EXPECT_EQ((std::set<int>{0, 4, 7}), StrongestBins(*slow, 3));
     EXPECT_LT((*slow)[2], (*fast)[2]);    // D, the fifth's 3rd partial (a ninth)
     EXPECT_LT((*slow)[11], (*fast)[11]);  // B, the third's 3rd partial (a major seventh)
+}
+
+class TimbreRichnessTest : public ::testing::TestWithParam<RecordingCase> {};
+
+// RecordingCase::kit stands for a rich timbre here: partials decaying slowly, or a clipped chord.
+TEST_P(TimbreRichnessTest, RichTimbreIsFoundOnlyWherePartialsReachFarUp) {
+    testing::TempFolder folder;
+    Samples samples = Silence();
+    GetParam().render(samples);
+    auto file = LoadForAnalysis(samples, folder);
+    ASSERT_EQ(1, file->GetTrackCount());
+    const AudioTrack& track = *file->GetTrack(0);
+    EXPECT_EQ(GetParam().kit, TimbreEstimator::IsRich(track.GetTimbreRichness())) << track.GetTimbreRichness();
+    for (int index : {0, track.GetBufferCount() - 1}) EXPECT_EQ(track.GetTimbreRichness(), track.GetBuffer(index).GetTimbreRichness());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recordings, TimbreRichnessTest,
+    ::testing::Values(RecordingCase{"HeldChord", [](Samples& s) { AddChord(s, {48, 60, 64, 67}, 2000.0, 0.6); }, false},
+                      RecordingCase{"StruckChord", [](Samples& s) { AddChord(s, {48, 60, 64, 67}, 3000.0, 0.6, 0.5, 0.6); }, false},
+                      RecordingCase{"BrightChord", [](Samples& s) { AddChord(s, {48, 60, 64, 67}, 2000.0, 0.85); }, true},
+                      RecordingCase{"ChordOverKit",
+                                    [](Samples& s) {
+                                        AddChord(s, {48, 60, 64, 67}, 400.0, 0.6);
+                                        AddKit(s, 8000.0);
+                                    },
+                                    false},
+                      RecordingCase{"OverdrivenChord",
+                                    [](Samples& s) {
+                                        AddChord(s, {45, 52, 57, 60, 64}, 3000.0, 0.6);
+                                        Clip(s, 1000.0);
+                                    },
+                                    true},
+                      RecordingCase{"OverdrivenChordOverKit",
+                                    [](Samples& s) {
+                                        AddChord(s, {45, 52, 57, 60, 64}, 3000.0, 0.6);
+                                        Clip(s, 1000.0);
+                                        AddKit(s, 3000.0);
+                                    },
+                                    true},
+                      RecordingCase{"Silence", [](Samples&) {}, false}),
+    [](const ::testing::TestParamInfo<RecordingCase>& info) { return std::string(info.param.name); });
+
+// An overdriven C major chord over a kit: read with partials that hardly decay it is C, E, G and
+// nothing else, where the kit's model takes the clipping's partials far up for an added A.
+TEST(PercussionTest, OverdrivenChordOverKitIsReadWithPartialsThatHardlyDecay) {
+    testing::TempFolder folder;
+    Samples samples = Silence();
+    AddChord(samples, {48, 55, 60, 64, 67}, 3000.0, 0.6);
+    Clip(samples, 1000.0);
+    AddKit(samples, 3000.0);
+    auto file = LoadForAnalysis(samples, folder);
+    AudioTrack& track = *file->GetTrack(0);
+    ASSERT_TRUE(PercussionEstimator::HasKit(track.GetPercussiveShare())) << track.GetPercussiveShare();
+    ASSERT_TRUE(TimbreEstimator::IsRich(track.GetTimbreRichness())) << track.GetTimbreRichness();
+    AudioBuffer buffer = track.GetBuffer(4);
+    AudioTool::Instance()->ApplyWindowing(buffer, WINDOW_HANN);
+    std::unique_ptr<PitchClassProfile> rich(AudioTool::Instance()->CreatePitchClassProfile(buffer));
+    buffer.SetTimbreRichness(0.0);
+    std::unique_ptr<PitchClassProfile> kit(AudioTool::Instance()->CreatePitchClassProfile(buffer));
+    ASSERT_TRUE(rich && kit);
+    const std::set<int> chord{0, 4, 7};
+    EXPECT_EQ(chord, StrongestBins(*rich, 3));
+    for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
+        if (chord.count(pitchClass) == 0) {
+            EXPECT_EQ(0.0, (*rich)[static_cast<std::size_t>(pitchClass)]) << pitchClass;
+        }
+    }
+    EXPECT_GT((*kit)[9], 0.0);  // A, an added sixth
 }
 
 }  // namespace
