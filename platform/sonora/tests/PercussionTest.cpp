@@ -90,15 +90,28 @@ void PrintTo(const RecordingCase& recording, std::ostream* out) {
     *out << recording.name;
 }
 
-class PercussiveShareTest : public ::testing::TestWithParam<RecordingCase> {};
+// A case's recording rendered and loaded for analysis.
+class RecordingTest : public ::testing::TestWithParam<RecordingCase> {
+protected:
+    // Null unless the recording loads as one track.
+    const AudioTrack* LoadTrack() {
+        Samples samples = Silence();
+        GetParam().render(samples);
+        file_ = LoadForAnalysis(samples, folder_);
+        return file_->GetTrackCount() == 1 ? file_->GetTrack(0) : nullptr;
+    }
+
+private:
+    testing::TempFolder folder_;
+    std::unique_ptr<WaveFile> file_;
+};
+
+class PercussiveShareTest : public RecordingTest {};
 
 TEST_P(PercussiveShareTest, KitIsFoundOnlyWhereDrumsPlay) {
-    testing::TempFolder folder;
-    Samples samples = Silence();
-    GetParam().render(samples);
-    auto file = LoadForAnalysis(samples, folder);
-    ASSERT_EQ(1, file->GetTrackCount());
-    const AudioTrack& track = *file->GetTrack(0);
+    const AudioTrack* loaded = LoadTrack();
+    ASSERT_TRUE(loaded);
+    const AudioTrack& track = *loaded;
     EXPECT_EQ(GetParam().kit, PercussionEstimator::HasKit(track.GetPercussiveShare())) << track.GetPercussiveShare();
     for (int index : {0, track.GetBufferCount() - 1}) EXPECT_EQ(track.GetPercussiveShare(), track.GetBuffer(index).GetPercussiveShare());
 }
@@ -142,16 +155,13 @@ TEST(PercussionTest, ChordOverKitIsReadWithSlowlyDecayingPartials) {
     EXPECT_LT((*slow)[11], (*fast)[11]);  // B, the third's 3rd partial (a major seventh)
 }
 
-class TimbreRichnessTest : public ::testing::TestWithParam<RecordingCase> {};
+class TimbreRichnessTest : public RecordingTest {};
 
 // RecordingCase::kit stands for a rich timbre here: partials decaying slowly, or a clipped chord.
 TEST_P(TimbreRichnessTest, RichTimbreIsFoundOnlyWherePartialsReachFarUp) {
-    testing::TempFolder folder;
-    Samples samples = Silence();
-    GetParam().render(samples);
-    auto file = LoadForAnalysis(samples, folder);
-    ASSERT_EQ(1, file->GetTrackCount());
-    const AudioTrack& track = *file->GetTrack(0);
+    const AudioTrack* loaded = LoadTrack();
+    ASSERT_TRUE(loaded);
+    const AudioTrack& track = *loaded;
     EXPECT_EQ(GetParam().kit, TimbreEstimator::IsRich(track.GetTimbreRichness())) << track.GetTimbreRichness();
     for (int index : {0, track.GetBufferCount() - 1}) EXPECT_EQ(track.GetTimbreRichness(), track.GetBuffer(index).GetTimbreRichness());
 }
