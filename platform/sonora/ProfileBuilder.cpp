@@ -135,10 +135,15 @@ ProfileBuilder::ProfileBuilder()
       kitTranscriber_(grid_, kFirstNote, kLastNote - kFirstNote + 1, kKitPartialDecay, kPartialCount),
       richTranscriber_(grid_, kFirstNote, RichTimbrePartials()) {}
 
-bool ProfileBuilder::MeasureResiduals(const AudioBuffer& buffer, ModelResiduals& residuals) {
+bool ProfileBuilder::ReadSpectrum(const AudioBuffer& buffer) {
     if (buffer.GetSampleRate() <= 0 || static_cast<int>(buffer.size()) < kMinimumSamples) return false;
     SpectrumAnalyzer::LogMagnitudes(buffer.data(), static_cast<int>(buffer.size()), buffer.GetSampleRate(),
                                     buffer.GetTuningCents(), grid_, spectrum_);
+    return true;
+}
+
+bool ProfileBuilder::MeasureResiduals(const AudioBuffer& buffer, ModelResiduals& residuals) {
+    if (!ReadSpectrum(buffer)) return false;
     double energy = 0.0;
     for (double value : spectrum_) energy += value * value;
     if (!(energy > 0.0)) return false;
@@ -150,9 +155,7 @@ bool ProfileBuilder::MeasureResiduals(const AudioBuffer& buffer, ModelResiduals&
 }
 
 std::unique_ptr<PitchClassProfile> ProfileBuilder::Build(const AudioBuffer& buffer) {
-    if (buffer.GetSampleRate() <= 0 || static_cast<int>(buffer.size()) < kMinimumSamples) return nullptr;
-    SpectrumAnalyzer::LogMagnitudes(buffer.data(), static_cast<int>(buffer.size()), buffer.GetSampleRate(),
-                                    buffer.GetTuningCents(), grid_, spectrum_);
+    if (!ReadSpectrum(buffer)) return nullptr;
     const bool kit = PercussionEstimator::HasKit(buffer.GetPercussiveShare());
     const NoteTranscriber& transcriber =
         !kit ? transcriber_ : TimbreEstimator::IsRich(buffer.GetTimbreRichness()) ? richTranscriber_ : kitTranscriber_;

@@ -49,6 +49,10 @@ public:
 private:
     ProfileBuilder();
 
+    // The buffer's log-frequency spectrum into spectrum_; false for a buffer without sample
+    // rate or too short to resolve notes.
+    bool ReadSpectrum(const AudioBuffer& buffer);
+
     LogFrequencyGrid grid_;
     // Songs with a kit (bright strummed, distorted or synthetic timbres over bass and drums)
     // are read best with partials that decay slowly, so that the upper partials of a triad's

@@ -65,17 +65,17 @@ INSTANTIATE_TEST_SUITE_P(Chords, TriadProfileTest,
 // Rootless voicings: the chord's root sounds only in the bass, softer than the chord. It must
 // be among the three strongest bins, the only ones a chord is named from, or the chord is heard
 // as its relative triad.
-struct RootlessCase {
+struct VoicingOverBass {
     const char* name;
-    int bass;                // MIDI
+    int bass;                // MIDI, the root
     std::vector<int> chord;  // MIDI, without the root
 };
 
-void PrintTo(const RootlessCase& chord, std::ostream* out) {
+void PrintTo(const VoicingOverBass& chord, std::ostream* out) {
     *out << chord.name;
 }
 
-class RootlessProfileTest : public ::testing::TestWithParam<RootlessCase> {};
+class RootlessProfileTest : public ::testing::TestWithParam<VoicingOverBass> {};
 
 TEST_P(RootlessProfileTest, BassRootIsAmongTheThreeStrongestBins) {
     std::vector<testing::Tone> tones = testing::Chord(GetParam().chord, 3000.0);
@@ -90,11 +90,11 @@ TEST_P(RootlessProfileTest, BassRootIsAmongTheThreeStrongestBins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chords, RootlessProfileTest,
-                         ::testing::Values(RootlessCase{"FMinorSeventh", 41, {56, 60, 63}},
-                                           RootlessCase{"GNinth", 43, {59, 62, 65, 69}},
-                                           RootlessCase{"CMajorSeventh", 36, {52, 55, 59}},
-                                           RootlessCase{"BHalfDiminished", 47, {62, 65, 69}}),
-                         [](const ::testing::TestParamInfo<RootlessCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(VoicingOverBass{"FMinorSeventh", 41, {56, 60, 63}},
+                                           VoicingOverBass{"GNinth", 43, {59, 62, 65, 69}},
+                                           VoicingOverBass{"CMajorSeventh", 36, {52, 55, 59}},
+                                           VoicingOverBass{"BHalfDiminished", 47, {62, 65, 69}}),
+                         [](const ::testing::TestParamInfo<VoicingOverBass>& info) { return std::string(info.param.name); });
 
 // Two low notes as loud as each other (a walking bass changing inside the buffer) name no root:
 // neither is raised among the chord's bins.
@@ -110,17 +110,7 @@ TEST(ProfileTest, TwoEqualBassNotesRaiseNeither) {
 // walking bass often is) smears into the notes a semitone either side of it, which a third of a
 // second cannot resolve. The smear must not pose as chord notes: the four strongest bins are
 // the bass note's and the voicing's.
-struct SmearCase {
-    const char* name;
-    int bass;                // MIDI, the root
-    std::vector<int> chord;  // MIDI, without the root
-};
-
-void PrintTo(const SmearCase& chord, std::ostream* out) {
-    *out << chord.name;
-}
-
-class BassSmearProfileTest : public ::testing::TestWithParam<SmearCase> {};
+class BassSmearProfileTest : public ::testing::TestWithParam<VoicingOverBass> {};
 
 TEST_P(BassSmearProfileTest, LoudBassNoteNamesOnlyItself) {
     std::vector<testing::Tone> tones = testing::Chord(GetParam().chord, 1000.0);
@@ -135,10 +125,10 @@ TEST_P(BassSmearProfileTest, LoudBassNoteNamesOnlyItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chords, BassSmearProfileTest,
-                         ::testing::Values(SmearCase{"ASharpMinorSeventh", 34, {73, 77, 80}},
-                                           SmearCase{"DSharpMinorSeventh", 39, {78, 82, 85}},
-                                           SmearCase{"CMinorSeventh", 36, {75, 79, 82}}),
-                         [](const ::testing::TestParamInfo<SmearCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(VoicingOverBass{"ASharpMinorSeventh", 34, {73, 77, 80}},
+                                           VoicingOverBass{"DSharpMinorSeventh", 39, {78, 82, 85}},
+                                           VoicingOverBass{"CMinorSeventh", 36, {75, 79, 82}}),
+                         [](const ::testing::TestParamInfo<VoicingOverBass>& info) { return std::string(info.param.name); });
 
 // Two bass notes a semitone apart and alike in loudness (a walking bass's chromatic approach
 // inside one buffer) are both notes, not one the other's smear.
@@ -181,8 +171,11 @@ TEST_P(LowBassProfileTest, BassBelowTheLowestNoteKeepsItsPitchClass) {
     ASSERT_TRUE(profile);
     const int bass = GetParam().bass % 12;
     EXPECT_EQ((std::set<int>{bass, 0, 3, 7}), StrongestBins(*profile, 4));
-    for (int other : {8, 9})
-        if (other != bass) EXPECT_EQ(0.0, (*profile)[static_cast<std::size_t>(other)]) << other;
+    for (int other : {8, 9}) {
+        if (other != bass) {
+            EXPECT_EQ(0.0, (*profile)[static_cast<std::size_t>(other)]) << other;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Basses, LowBassProfileTest,
