@@ -13,6 +13,7 @@
 
 #include "RecognitionFixtures.h"
 #include "platform/sonora/AudioFile.h"
+#include "platform/wxhooks/testkit/GuiTestKit.h"
 #include "plugin/AudioAnalyzer.h"
 #include "plugin/AudioFileFactory.h"
 #include "plugin/HarmonicPerformance.h"
@@ -27,11 +28,7 @@ class GuiEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
-        wxApp::SetInstance(new wxApp());
-        static int argc = 1;
-        static char name[] = "plugin-recognition-dialog";
-        static char* argv[] = {name, nullptr};
-        ASSERT_TRUE(wxEntryStart(argc, argv)) << "a display is needed (run under xvfb-run)";
+        guitest::StartToolkit(new wxApp(), "plugin-recognition-dialog");
         ASSERT_TRUE(wxTheApp->CallOnInit());
     }
     void TearDown() override { wxEntryCleanup(); }

@@ -41,5 +41,5 @@ velorin_add_test(plugin-recognition-songs
 
 velorin_add_test(plugin-recognition-dialog
   SOURCES ${RECOGNITION_TEST_DIR}/ProgressDialogTests.cpp
-  LIBS plugin-recognition-fixtures
+  LIBS plugin-recognition-fixtures norvane-gui-testkit
   DISPLAY)

@@ -3,6 +3,7 @@
 
 #include "platform/player/app/PlayerFrame.h"
 #include "platform/player/tests/TestSupport.h"
+#include "platform/wxhooks/testkit/GuiTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,7 @@ public:
     {
         if (!std::getenv("DISPLAY")) return;
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        wxApp::SetInstance(new wxApp());
-        static int argc = 1;
-        static char name[] = "player-window-tests";
-        static char* argv[] = {name, nullptr};
-        ASSERT_TRUE(wxEntryStart(argc, argv));
+        guitest::StartToolkit(new wxApp(), "player-window-tests");
         ASSERT_TRUE(wxTheApp->CallOnInit());
         wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition,
                               const wxString& message) {

@@ -12,8 +12,16 @@
 #include <wx/init.h>
 #include <wx/stopwatch.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace guitest {
 
@@ -33,6 +41,37 @@ void Require(bool condition, const std::string& what)
     std::exit(EXIT_FAILURE);
 }
 
+// The virtual display of the test run now and then refuses one process's connection (about one
+// run of the whole suite in six, a different window test each time, which passes when run
+// again). Such a process starts itself again a moment later, twice at most, with the same
+// arguments; a display that stays out of reach still fails the test.
+void StartAgainOrFail(const std::string& what)
+{
+    const char* const kTriesVariable = "GUITEST_DISPLAY_TRIES";
+    const char* tries = std::getenv(kTriesVariable);
+    const int triesSoFar = tries ? std::atoi(tries) : 0;
+    std::ifstream commandLine("/proc/self/cmdline", std::ios::binary);
+    const std::string words((std::istreambuf_iterator<char>(commandLine)), std::istreambuf_iterator<char>());
+    if (triesSoFar < 2 && !words.empty()) {
+        std::vector<std::string> arguments;
+        for (std::size_t start = 0; start < words.size();) {
+            const std::size_t end = words.find('\0', start);
+            arguments.push_back(words.substr(start, end - start));
+            start = end == std::string::npos ? words.size() : end + 1;
+        }
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "gui test: display \"%s\" not reached; starting again\n", display ? display : "");
+        std::fflush(nullptr);
+        setenv(kTriesVariable, std::to_string(triesSoFar + 1).c_str(), 1);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        execv("/proc/self/exe", argv.data());
+    }
+    Require(false, what);
+}
+
 } // namespace
 
 void StartToolkit(wxApp* app, const char* programName)
@@ -45,7 +84,7 @@ void StartToolkit(wxApp* app, const char* programName)
     name = programName;
     argv[0] = name.data();
     argv[1] = nullptr;
-    Require(wxEntryStart(argc, argv), "a display is needed (run under xvfb-run -a)");
+    if (!wxEntryStart(argc, argv)) StartAgainOrFail("a display is needed (run under xvfb-run -a)");
 }
 
 void GuiEnvironment::SetUp()

@@ -22,8 +22,8 @@ class wxWindow;
 namespace guitest {
 
 // Starts the toolkit with `app` as its application object (the toolkit owns it). A process
-// that cannot start it (no display reached, say) ends at once with a failure: a failed set-up
-// would only mark its tests skipped, and CTest would count them so.
+// that cannot start it (no display reached, say) starts itself again, twice at most, then ends
+// with a failure: a failed set-up would only mark its tests skipped, and CTest would count them so.
 void StartToolkit(wxApp* app, const char* programName);
 
 // Starts the toolkit once for the test process (register it with

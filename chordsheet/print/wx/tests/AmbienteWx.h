@@ -7,16 +7,15 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include "platform/wxhooks/testkit/GuiTestKit.h"
+
 namespace lyrabook_teste {
 
 inline bool iniciarWx()
 {
     static const bool iniciado = [] {
-        static int argc = 1;
-        static char nome[] = "lyrabook-print-wx-tests";
-        static char* argv[] = {nome, nullptr};
-        wxApp::SetInstance(new wxApp());
-        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+        guitest::StartToolkit(new wxApp(), "lyrabook-print-wx-tests");
+        if (!wxTheApp->CallOnInit())
             return false;
         wxSetAssertHandler([](const wxString& arquivo, int linha, const wxString&, const wxString& condicao,
                               const wxString& mensagem) {
