@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <set>
@@ -80,55 +81,69 @@ std::unique_ptr<WaveFile> LoadForAnalysis(const Samples& samples, testing::TempF
     return file;
 }
 
+// A recording made in code, and what the two per-recording measures must tell of it.
 struct RecordingCase {
     const char* name;
     std::function<void(Samples&)> render;
-    bool kit;
+    // Empty where the measure is not judged: a kit alone has no partials to be rich in, and a
+    // clipped chord's sums and differences read as percussive too (the benchmark's overdriven
+    // guitars all come with drums).
+    std::optional<bool> kit;   // drums play
+    std::optional<bool> rich;  // partials reach far up: decaying slowly, or clipped
 };
 
 void PrintTo(const RecordingCase& recording, std::ostream* out) {
     *out << recording.name;
 }
 
-// A case's recording rendered and loaded for analysis.
-class RecordingTest : public ::testing::TestWithParam<RecordingCase> {
-protected:
-    // Null unless the recording loads as one track.
-    const AudioTrack* LoadTrack() {
-        Samples samples = Silence();
-        GetParam().render(samples);
-        file_ = LoadForAnalysis(samples, folder_);
-        return file_->GetTrackCount() == 1 ? file_->GetTrack(0) : nullptr;
+class RecordingTest : public ::testing::TestWithParam<RecordingCase> {};
+
+TEST_P(RecordingTest, KitAndRichTimbreAreFoundOnlyWhereTheyPlay) {
+    testing::TempFolder folder;
+    Samples samples = Silence();
+    GetParam().render(samples);
+    const std::unique_ptr<WaveFile> file = LoadForAnalysis(samples, folder);
+    ASSERT_EQ(1, file->GetTrackCount());
+    const AudioTrack& track = *file->GetTrack(0);
+    if (GetParam().kit) {
+        EXPECT_EQ(*GetParam().kit, PercussionEstimator::HasKit(track.GetPercussiveShare())) << track.GetPercussiveShare();
     }
-
-private:
-    testing::TempFolder folder_;
-    std::unique_ptr<WaveFile> file_;
-};
-
-class PercussiveShareTest : public RecordingTest {};
-
-TEST_P(PercussiveShareTest, KitIsFoundOnlyWhereDrumsPlay) {
-    const AudioTrack* loaded = LoadTrack();
-    ASSERT_TRUE(loaded);
-    const AudioTrack& track = *loaded;
-    EXPECT_EQ(GetParam().kit, PercussionEstimator::HasKit(track.GetPercussiveShare())) << track.GetPercussiveShare();
-    for (int index : {0, track.GetBufferCount() - 1}) EXPECT_EQ(track.GetPercussiveShare(), track.GetBuffer(index).GetPercussiveShare());
+    if (GetParam().rich) {
+        EXPECT_EQ(*GetParam().rich, TimbreEstimator::IsRich(track.GetTimbreRichness())) << track.GetTimbreRichness();
+    }
+    for (int index : {0, track.GetBufferCount() - 1}) {
+        EXPECT_EQ(track.GetPercussiveShare(), track.GetBuffer(index).GetPercussiveShare());
+        EXPECT_EQ(track.GetTimbreRichness(), track.GetBuffer(index).GetTimbreRichness());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Recordings, PercussiveShareTest,
-    ::testing::Values(RecordingCase{"HeldChord", [](Samples& s) { AddChord(s, {48, 60, 64, 67}, 2000.0, 0.6); }, false},
+    Recordings, RecordingTest,
+    ::testing::Values(RecordingCase{"HeldChord", [](Samples& s) { AddChord(s, {48, 60, 64, 67}, 2000.0, 0.6); }, false, false},
                       // Struck every half second like a piano's oom-pah: attacks, but no drum.
-                      RecordingCase{"StruckChord", [](Samples& s) { AddChord(s, {48, 60, 64, 67}, 3000.0, 0.6, 0.5, 0.6); }, false},
+                      RecordingCase{"StruckChord", [](Samples& s) { AddChord(s, {48, 60, 64, 67}, 3000.0, 0.6, 0.5, 0.6); }, false, false},
+                      RecordingCase{"BrightChord", [](Samples& s) { AddChord(s, {48, 60, 64, 67}, 2000.0, 0.85); }, false, true},
                       RecordingCase{"ChordOverKit",
                                     [](Samples& s) {
                                         AddChord(s, {48, 60, 64, 67}, 400.0, 0.6);
                                         AddKit(s, 8000.0);
                                     },
-                                    true},
-                      RecordingCase{"KitAlone", [](Samples& s) { AddKit(s, 6000.0); }, true},
-                      RecordingCase{"Silence", [](Samples&) {}, false}),
+                                    true, false},
+                      RecordingCase{"KitAlone", [](Samples& s) { AddKit(s, 6000.0); }, true, std::nullopt},
+                      RecordingCase{"OverdrivenChord",
+                                    [](Samples& s) {
+                                        AddChord(s, {45, 52, 57, 60, 64}, 3000.0, 0.6);
+                                        Clip(s, 1000.0);
+                                    },
+                                    std::nullopt, true},
+                      RecordingCase{"OverdrivenChordOverKit",
+                                    [](Samples& s) {
+                                        AddChord(s, {45, 52, 57, 60, 64}, 3000.0, 0.6);
+                                        Clip(s, 1000.0);
+                                        AddKit(s, 3000.0);
+                                    },
+                                    true, true},
+                      RecordingCase{"Silence", [](Samples&) {}, false, false}),
     [](const ::testing::TestParamInfo<RecordingCase>& info) { return std::string(info.param.name); });
 
 using testing::StrongestBins;
@@ -154,44 +169,6 @@ TEST(PercussionTest, ChordOverKitIsReadWithSlowlyDecayingPartials) {
     EXPECT_LT((*slow)[2], (*fast)[2]);    // D, the fifth's 3rd partial (a ninth)
     EXPECT_LT((*slow)[11], (*fast)[11]);  // B, the third's 3rd partial (a major seventh)
 }
-
-class TimbreRichnessTest : public RecordingTest {};
-
-// RecordingCase::kit stands for a rich timbre here: partials decaying slowly, or a clipped chord.
-TEST_P(TimbreRichnessTest, RichTimbreIsFoundOnlyWherePartialsReachFarUp) {
-    const AudioTrack* loaded = LoadTrack();
-    ASSERT_TRUE(loaded);
-    const AudioTrack& track = *loaded;
-    EXPECT_EQ(GetParam().kit, TimbreEstimator::IsRich(track.GetTimbreRichness())) << track.GetTimbreRichness();
-    for (int index : {0, track.GetBufferCount() - 1}) EXPECT_EQ(track.GetTimbreRichness(), track.GetBuffer(index).GetTimbreRichness());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Recordings, TimbreRichnessTest,
-    ::testing::Values(RecordingCase{"HeldChord", [](Samples& s) { AddChord(s, {48, 60, 64, 67}, 2000.0, 0.6); }, false},
-                      RecordingCase{"StruckChord", [](Samples& s) { AddChord(s, {48, 60, 64, 67}, 3000.0, 0.6, 0.5, 0.6); }, false},
-                      RecordingCase{"BrightChord", [](Samples& s) { AddChord(s, {48, 60, 64, 67}, 2000.0, 0.85); }, true},
-                      RecordingCase{"ChordOverKit",
-                                    [](Samples& s) {
-                                        AddChord(s, {48, 60, 64, 67}, 400.0, 0.6);
-                                        AddKit(s, 8000.0);
-                                    },
-                                    false},
-                      RecordingCase{"OverdrivenChord",
-                                    [](Samples& s) {
-                                        AddChord(s, {45, 52, 57, 60, 64}, 3000.0, 0.6);
-                                        Clip(s, 1000.0);
-                                    },
-                                    true},
-                      RecordingCase{"OverdrivenChordOverKit",
-                                    [](Samples& s) {
-                                        AddChord(s, {45, 52, 57, 60, 64}, 3000.0, 0.6);
-                                        Clip(s, 1000.0);
-                                        AddKit(s, 3000.0);
-                                    },
-                                    true},
-                      RecordingCase{"Silence", [](Samples&) {}, false}),
-    [](const ::testing::TestParamInfo<RecordingCase>& info) { return std::string(info.param.name); });
 
 // An overdriven C major chord over a kit: read with partials that hardly decay it is C, E, G and
 // nothing else, where the kit's model takes the clipping's partials far up for an added A.
