@@ -269,8 +269,9 @@ CodigoAcorde Especialista::getCodigoAcorde(const char* nome) const
 
 CodigoAcorde Especialista::getCodigoAcorde(const std::string& nome) const
 {
-    return Textos::isPortuguesBrasil() ? getCodigoAcordeBrasileiro(nome)
-                                       : getCodigoAcordeInternacional(nome);
+    const std::string lido = lerSinaisAcidentes(nome);
+    return Textos::isPortuguesBrasil() ? getCodigoAcordeBrasileiro(lido)
+                                       : getCodigoAcordeInternacional(lido);
 }
 
 CodigoAcorde Especialista::getCodigoAcordeBrasileiro(const std::string& nome) const
@@ -358,9 +359,10 @@ std::string Especialista::getNomeAcordeInternacional(CodigoAcorde codigo) const
     return nome;
 }
 
-std::string Especialista::transporAcorde(const std::string& acorde, int semitons,
+std::string Especialista::transporAcorde(const std::string& escrito, int semitons,
                                          DirecaoTransposicao direcao) const
 {
+    const std::string acorde = lerSinaisAcidentes(escrito);
     CodigoAcorde codigo = getCodigoAcorde(acorde);
     int raiz = getRaiz(codigo);
     int baixo = getBaixo(codigo);
@@ -450,6 +452,22 @@ CodigoAcorde Especialista::setIntervalo(CodigoAcorde codigo, int numero, bool li
         return codigo;
     CodigoAcorde bit = 1u << (26 - numero);
     return ligado ? (codigo | bit) : (codigo & ~bit);
+}
+
+std::string lerSinaisAcidentes(const std::string& nome)
+{
+    struct Sinal {
+        const char* utf8;
+        char letra;
+    };
+    static const Sinal Sinais[] = {{"\xE2\x99\xAD", 'b'}, {"\xE2\x99\xAF", '#'}};
+    // A sign before the root letter stays: read as 'b' it would itself be the root B.
+    std::string lido = nome;
+    for (const Sinal& sinal : Sinais) {
+        for (std::size_t i = lido.find(sinal.utf8, 1); i != std::string::npos; i = lido.find(sinal.utf8, i + 1))
+            lido.replace(i, std::strlen(sinal.utf8), 1, sinal.letra);
+    }
+    return lido;
 }
 
 std::string getNomeNota(int n)

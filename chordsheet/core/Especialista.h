@@ -5,7 +5,8 @@
 //
 // The current language chooses the grammar and the naming convention at every call: the
 // Brazilian ones when its name is "Português (Brasil)", the international ones otherwise
-// (see Textos.h). Names are UTF-8; the diminished signs are "º", "°" and "ø".
+// (see Textos.h). Names are UTF-8; the diminished signs are "º", "°" and "ø". The signs "♭"
+// and "♯" read as 'b' and '#' (lerSinaisAcidentes).
 //
 // Root indexes 0-16 name C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B. Going up a semitone lands
 // on a natural or a sharp name, going down on a natural or a flat name.
@@ -26,8 +27,9 @@ public:
     CodigoAcorde getCodigoAcorde(const char* nome) const;
     CodigoAcorde getCodigoAcorde(const std::string& nome) const;
     std::string getNomeAcorde(CodigoAcorde codigo) const;
-    // The token with its root (and bass) moved; the rest stays exactly as typed. Raises what
-    // getCodigoAcorde raises. A direction other than up or down moves nothing.
+    // The token with its root (and bass) moved; the rest stays exactly as typed, but for the
+    // signs "♭" and "♯", written 'b' and '#'. Raises what getCodigoAcorde raises. A direction
+    // other than up or down moves nothing.
     std::string transporAcorde(const std::string& acorde, int semitons,
                                DirecaoTransposicao direcao) const;
 
@@ -59,6 +61,9 @@ private:
     std::string getNomeAcordeInternacional(CodigoAcorde codigo) const;
 };
 
+// The name with every "♭" written 'b' and every "♯" written '#', as the grammars read them;
+// a sign that begins the name stays, since no name begins with one.
+std::string lerSinaisAcidentes(const std::string& nome);
 // Sharp name of the pitch class n mod 12 ("C" ... "B"); n must not be negative.
 std::string getNomeNota(int n);
 // Label of the distance n mod 12 above a root ("T", "b9", "9", "3m", "3M", "4", "b5", "5",

@@ -14,11 +14,6 @@ const std::size_t CaracteresTrabalho = 500;
 // Longest bracket group taken as a chord.
 const std::size_t CaracteresGrupo = 16;
 
-bool isSeparador(char c)
-{
-    return c == ' ' || c == '[' || c == ']' || c == '\n' || c == '\r' || c == '\t';
-}
-
 std::size_t contarCaracteres(const std::string& texto)
 {
     std::size_t quantidade = 0;
@@ -27,29 +22,12 @@ std::size_t contarCaracteres(const std::string& texto)
     return quantidade;
 }
 
-// A byte range of the working text that holds one piece.
-struct Trecho {
-    std::size_t inicio;
-    std::size_t tamanho;
-};
-
 // The pieces of the working text, as the line's kind asks.
 std::vector<Trecho> localizarTrechos(const std::string& trabalho)
 {
+    if (isLinhaAcordes(trabalho))
+        return localizarTokens(trabalho);
     std::vector<Trecho> trechos;
-    if (isLinhaAcordes(trabalho)) {
-        std::size_t i = 0;
-        while (i < trabalho.size()) {
-            while (i < trabalho.size() && isSeparador(trabalho[i]))
-                ++i;
-            std::size_t inicio = i;
-            while (i < trabalho.size() && !isSeparador(trabalho[i]))
-                ++i;
-            if (i > inicio)
-                trechos.push_back({inicio, i - inicio});
-        }
-        return trechos;
-    }
     bool aberto = false;
     std::size_t inicio = 0;
     for (std::size_t i = 0; i < trabalho.size(); ++i) {

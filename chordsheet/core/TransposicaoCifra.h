@@ -4,10 +4,10 @@
 //
 // A sheet is UTF-8 text with CR LF between lines (LF or CR alone are taken as line ends too).
 // Each line is looked at on its first 500 characters only; the rest of a longer line is kept
-// as it stands. A chord line (isLinhaAcordes) has every token (cut at blank, '[', ']', tab, CR,
-// LF) transposed; any other line has the text of each bracket group "[...]" of at most 16
-// characters transposed. Pieces that are no chord stay as they were. Characters are counted,
-// never bytes.
+// as it stands. A chord line (isLinhaAcordes) has every token (localizarTokens) transposed;
+// any other line has the text of each bracket group "[...]" of at most 16 characters
+// transposed. Pieces that are no chord (labels, markers, words) stay as they were, and so do
+// the blanks between pieces. Characters are counted, never bytes.
 
 #include <string>
 #include <vector>

@@ -75,8 +75,10 @@ bool GerenciadorImpressao::existeAcorde(CodigoAcorde codigo) const
     return std::find(codigosAcordes.begin(), codigosAcordes.end(), codigo) != codigosAcordes.end();
 }
 
-void GerenciadorImpressao::adicionarAcorde(const std::string& nome)
+void GerenciadorImpressao::adicionarAcorde(const std::string& nomeEscrito)
 {
+    // The keyboard's chord reader and the diagrams' note spelling know 'b' and '#' only.
+    const std::string nome = lerSinaisAcidentes(nomeEscrito);
     CodigoAcorde codigo = 0;
     try {
         codigo = Especialista::getInstancia()->getCodigoAcorde(nome);

@@ -251,6 +251,43 @@ TEST(EspecialistaTest, TransposesWalkingTheNoteTable)
     }
 }
 
+// Sheets pasted from web pages write flat and sharp with their own signs.
+TEST(EspecialistaTest, FlatAndSharpSignsReadAsLetters)
+{
+    const std::string bemol = "\xE2\x99\xAD", sustenido = "\xE2\x99\xAF";
+    const struct {
+        std::string comSinais;
+        const char* comLetras;
+    } nomes[] = {
+        {"B" + bemol, "Bb"},
+        {"E" + bemol + "m7(" + bemol + "5)", "Ebm7(b5)"},
+        {"F" + sustenido + "7(" + sustenido + "9)", "F#7(#9)"},
+        {"C/G" + sustenido, "C/G#"},
+        {"d" + bemol + "7M/a" + bemol, "db7M/ab"},
+    };
+    const struct {
+        std::string acorde;
+        DirecaoTransposicao direcao;
+        const char* esperado;
+    } transposicoes[] = {
+        {"B" + bemol + "7", TransporAcima, "B7"},
+        {"E" + bemol + "m7(" + bemol + "5)", TransporAbaixo, "Dm7(b5)"},
+        {"C/G" + sustenido, TransporAcima, "C#/A"},
+        {"F" + sustenido + "m/C" + sustenido, TransporAbaixo, "Fm/C"},
+    };
+    for (TabelaTextos textos : {linguaBrasileira(), linguaInglesa()}) {
+        FonteTextosInstalada lingua(textos);
+        for (const auto& nome : nomes)
+            EXPECT_EQ(ler(nome.comSinais), ler(nome.comLetras)) << nome.comLetras;
+        for (const auto& caso : transposicoes)
+            EXPECT_EQ(transpor(caso.acorde, 1, caso.direcao), caso.esperado) << caso.esperado;
+        // No name begins with a sign: read as a letter it would be the root B.
+        EXPECT_THROW(ler(bemol), RaizNaoEncontradaException);
+        EXPECT_THROW(ler(bemol + "m"), RaizNaoEncontradaException);
+        EXPECT_THROW(ler("C" + bemol), RaizNaoEncontradaException);
+    }
+}
+
 TEST(EspecialistaTest, QuestionsAboutACode)
 {
     Especialista* especialista = Especialista::getInstancia();

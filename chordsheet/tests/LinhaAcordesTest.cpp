@@ -50,6 +50,28 @@ const CasoLinha CasosComuns[] = {
     {"C7M(9)(11)(13)(b13)/E  G", true},
     // Chord texts that read the same in both grammars.
     {"Csus  C4  C6  C9", true},
+    // Sheets as musicians copy them: a section label before the chords, "N.C." and repeat
+    // marks among them.
+    {"Final: Am  G  C", true},
+    {"Outro:  F   G   C  (x2)", true},
+    {"Solo: Em7  A7(9)  x2", true},
+    {"Ponte: N.C.  Dm  G7  X12", true},
+    {"Ponte:", true},
+    {"n.c.  Am  (x3)", true},
+    // A word and a colon begin lyrics as often; only a first token is a label.
+    {"Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe", false},
+    {"Final: ningu\xC3\xA9m sabe", false},
+    {"Am  Final:  G", false},
+    {"Am  x", false},
+    {"Am  x2a", false},
+    {"Am  (x2", false},
+    {"Am  N.C", false},
+    // Pasted from web pages: non-breaking spaces, and the signs of flat and sharp.
+    {"Am\xC2\xA0\xC2\xA0G/B\xC2\xA0" "C", true},
+    {"A\xC2\xA0" "casa", false},
+    {"B\xE2\x99\xAD  E\xE2\x99\xAD" "m7(\xE2\x99\xAD" "5)  F\xE2\x99\xAF" "7  C/G\xE2\x99\xAF", true},
+    {"Solo:\xC2\xA0" "B\xE2\x99\xAD\xC2\xA0\xC2\xA0(x2)", true},
+    {"\xE2\x99\xAD" "B", false},
 };
 
 TEST(LinhaAcordesTest, ClassifiesLinesInEachLanguage)

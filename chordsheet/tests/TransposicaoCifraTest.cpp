@@ -77,6 +77,68 @@ TEST_F(TransposicaoCifraTest, WholeSheetKeepsItsLineEnds)
     EXPECT_EQ(textoParaImpressao(cifra), "Am   G/B   C\nEu [Am]canto\n\nC\nD\nE\n");
 }
 
+// Lines as musicians copy them: a section label, "N.C." and repeat marks among the chords,
+// non-breaking spaces for blanks (web pages), the signs of flat and sharp. The chords move;
+// labels, markers and blanks stay where they were, as on any chord line.
+const std::string Nbsp = "\xC2\xA0", Bemol = "\xE2\x99\xAD", Sustenido = "\xE2\x99\xAF";
+
+TEST(TransposicaoCifraCopiadaTest, LabelsMarkersAndSignsInEachLanguage)
+{
+    const CasoLinha casos[] = {
+        {"label", "Final: Am  G  C", TransporAcima, "Final: A#m  G#  C#"},
+        {"label and repeat mark", "Solo:  Em7   A7(9)   x2", TransporAbaixo, "Solo:  Ebm7   Ab7(9)   x2"},
+        {"no chord, repeat in brackets", "Ponte: N.C.  Dm  G7  (x2)", TransporAcima,
+         "Ponte: N.C.  D#m  G#7  (x2)"},
+        {"non-breaking spaces", "Am" + Nbsp + Nbsp + Nbsp + "G/B" + Nbsp + "C", TransporAbaixo,
+         "Abm" + Nbsp + Nbsp + Nbsp + "Gb/Bb" + Nbsp + "B"},
+        // Written as the letters would be: the columns move exactly as for "Bb  Ebm7(b5)  F#7".
+        {"signs", "B" + Bemol + "  E" + Bemol + "m7(" + Bemol + "5)  F" + Sustenido + "7", TransporAcima,
+         "B  Em7(b5)  G7"},
+        {"letters", "Bb  Ebm7(b5)  F#7", TransporAcima, "B  Em7(b5)  G7"},
+        {"all together", "Outro:" + Nbsp + "B" + Bemol + Nbsp + "C/E" + Bemol + "  x4", TransporAbaixo,
+         "Outro:" + Nbsp + "A" + Nbsp + "B/D  x4"},
+        {"lyrics with a colon", "Final da hist\xC3\xB3ria: ningu\xC3\xA9m [B" + Bemol + "]sabe", TransporAcima,
+         "Final da hist\xC3\xB3ria: ningu\xC3\xA9m [B]sabe"},
+        {"a label on lyrics", "Final: A casa [Am]caiu", TransporAcima, "Final: A casa [A#m]caiu"},
+    };
+    for (TabelaTextos textos : {lyrabook_teste::linguaBrasileira(), lyrabook_teste::linguaInglesa()}) {
+        FonteTextosInstalada lingua(textos);
+        for (const CasoLinha& caso : casos)
+            EXPECT_EQ(transporLinha(caso.linha, caso.direcao), caso.esperada)
+                << caso.nome << ", " << textos.getTexto("EspecificacaoIdioma", "nomeIdioma");
+    }
+}
+
+// A whole sheet: the chords of every chord line move; labels, markers, words and the blanks
+// between stay, so a chord whose name keeps its length stands over the same syllable.
+TEST(TransposicaoCifraCopiadaTest, WholeSheetInEachLanguage)
+{
+    const std::string cifra = "Intro: Am7  D7(9)  G7M  (x2)\r\n"
+                              "\r\n"
+                              "Final:" + Nbsp + "E" + Nbsp + Nbsp + Nbsp + Nbsp + "B" + Nbsp + Nbsp + "E  x2\r\n"
+                              "       Eu canto a hist\xC3\xB3ria\r\n"
+                              "Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe\r\n"
+                              "Solo:  E" + Bemol + "  F  B" + Bemol + "  x2\r\n"
+                              "Ponte: N.C.\r\n"
+                              "Final: C  G/B  Am";
+    const std::string acima = "Intro: A#m7  D#7(9)  G#7M  (x2)\r\n"
+                              "\r\n"
+                              "Final:" + Nbsp + "F" + Nbsp + Nbsp + Nbsp + Nbsp + "C" + Nbsp + Nbsp + "F  x2\r\n"
+                              "       Eu canto a hist\xC3\xB3ria\r\n"
+                              "Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe\r\n"
+                              "Solo:  E  F#  B  x2\r\n"
+                              "Ponte: N.C.\r\n"
+                              "Final: C#  G#/C  A#m";
+    for (TabelaTextos textos : {lyrabook_teste::linguaBrasileira(), lyrabook_teste::linguaInglesa()}) {
+        FonteTextosInstalada lingua(textos);
+        EXPECT_EQ(transporCifra(cifra, TransporAcima), acima) << textos.getTexto("EspecificacaoIdioma", "nomeIdioma");
+        EXPECT_EQ(colecionarTrechosAcordes(cifra),
+                  (std::vector<std::string>{"Intro:", "Am7", "D7(9)", "G7M", "(x2)", "Final:", "E", "B", "E", "x2",
+                                            "Solo:", "E" + Bemol, "F", "B" + Bemol, "x2", "Ponte:", "N.C.",
+                                            "Final:", "C", "G/B", "Am"}));
+    }
+}
+
 TEST_F(TransposicaoCifraTest, ChordCollectionTakesTheSamePieces)
 {
     const std::string cifra = "Intro: Am  G\r\nEu [Am]canto [G7]assim [muito longo demais]\r\nC";

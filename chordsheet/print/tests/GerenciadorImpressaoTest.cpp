@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chordsheet/core/TransposicaoCifra.h"
 #include "chordsheet/print/tests/ImpressaoTeste.h"
 
 namespace {
@@ -210,6 +211,53 @@ TEST_F(GerenciadorImpressaoTest, EveryChordOfASheetGetsItsDiagramOnBothInstrumen
                     << nome << (teclado ? " keyboard" : " fretted") << ", mode " << modo;
         }
     }
+}
+
+// A sheet as musicians copy it: section labels, "N.C." and repeat marks among the chords,
+// non-breaking spaces, the signs of flat and sharp. Every chord of its chord lines gets a
+// diagram, named with letters for the signs; labels, markers and words get none, and the
+// chord-lines mode prints the labelled lines.
+void confereFolhaCopiada()
+{
+    const std::string nbsp = "\xC2\xA0", bemol = "\xE2\x99\xAD", sustenido = "\xE2\x99\xAF";
+    const std::vector<std::string> linhasAcordes = {
+        "Intro: Am7  D7(9)  (x2)",
+        "Solo:  E" + bemol + "  F" + sustenido + "m  B" + bemol + "7  x2",
+        "Ponte:" + nbsp + "N.C." + nbsp + nbsp + "C/G" + sustenido,
+        "Final: C  Am  (x2)",
+    };
+    const std::string folha = linhasAcordes[0] + "\n" + linhasAcordes[1] + "\n" + linhasAcordes[2] +
+                              "\nFinal da hist\xC3\xB3ria: ningu\xC3\xA9m sabe\nEu [G7M]canto\n" +
+                              linhasAcordes[3] + "\n";
+    const std::vector<std::string> nomes = {"Am7", "D7(9)", "Eb", "F#m", "Bb7", "C/G#", "G7M", "C", "Am"};
+    const std::vector<std::string> semDiagrama = {"Intro:", "(x2)", "Solo:", "x2", "Ponte:", "N.C.", "Final:"};
+    for (bool teclado : {false, true}) {
+        const std::string instrumento = teclado ? "keyboard" : "fretted";
+        ColecaoPtr<Acorde> lista = acordes(colecionarTrechosAcordes(folha), teclado);
+        EXPECT_EQ(nomesDa(lista), nomes) << instrumento;
+
+        impressao().visualizar(6, 0, 1, 100, lista, folha, violao(), teclado);
+        const std::vector<std::string> corpo = textosDoCorpo();
+        ASSERT_GT(corpo.size(), linhasAcordes.size()) << instrumento;
+        EXPECT_EQ(std::vector<std::string>(corpo.begin(), corpo.begin() + linhasAcordes.size()), linhasAcordes)
+            << instrumento;
+        const std::vector<std::string> diagramas(corpo.begin() + linhasAcordes.size(), corpo.end());
+        for (const std::string& nome : nomes)
+            EXPECT_EQ(std::count(diagramas.begin(), diagramas.end(), nome), 1) << nome << ", " << instrumento;
+        for (const std::string& texto : semDiagrama)
+            EXPECT_EQ(std::count(diagramas.begin(), diagramas.end(), texto), 0) << texto << ", " << instrumento;
+    }
+}
+
+TEST_F(GerenciadorImpressaoTest, ACopiedSheetGetsTheDiagramsOfItsChordsInInternationalNames)
+{
+    confereFolhaCopiada();
+}
+
+TEST_F(GerenciadorImpressaoTest, ACopiedSheetGetsTheDiagramsOfItsChordsInBrazilianNames)
+{
+    textos.definir("EspecificacaoIdioma", "nomeIdioma", "Portugu\xC3\xAAs (Brasil)");
+    confereFolhaCopiada();
 }
 
 }
