@@ -1,11 +1,13 @@
 // Chord sheets as the chord-sheet program opens them (text in UTF-8 or Windows-1252), with the
 // chord-line test, the chord-name expert, transposition and the keyboard chords that printing
-// asks for run over every chord line.
+// asks for run over every chord line, and the whole sheet transposed and its chords collected
+// as the main form does.
 
 #include "chordsheet/core/DException.h"
 #include "chordsheet/core/Especialista.h"
 #include "chordsheet/core/GerenciadorAcordesTeclado.h"
 #include "chordsheet/core/GerenciadorPersistencia.h"
+#include "chordsheet/core/TransposicaoCifra.h"
 #include "chordsheet/core/Utilitarios.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -20,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const DException&) {
         return 0;
     }
+    transporCifra(text, TransporAcima);
+    colecionarTrechosAcordes(text);
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         if (!isLinhaAcordes(line))
