@@ -96,9 +96,21 @@ private:
     void CreateRules();
     static void CreateInternationalRules(std::vector<ChordRule>& rules);
     static void CreateBrazilianRules(std::vector<ChordRule>& rules);
-    // Applies the first rule whose token stands at the position; false when none does.
+    // What the suffixes read so far tell about the next one: a few read differently by what
+    // stands before them ("9" after "6", a bare "13" right after the root).
+    struct SuffixContext
+    {
+        bool atSuffixStart = true; // nothing read since the root and the quality
+        std::string previousToken; // the last suffix read; separators and blanks keep it
+    };
+    // The first rule with a token at the position, and that token; null when none has one.
+    static const ChordRule* FindRule(const std::vector<ChordRule>& rules, const std::string& name,
+                                     unsigned position, const std::string*& token);
+    static bool IsMinorSeventhAt(const std::vector<ChordRule>& rules, const std::string& name,
+                                 unsigned position);
+    // Reads the suffix at the position; false when no rule's token stands there.
     static bool ApplyFirstMatchingRule(const std::vector<ChordRule>& rules, const std::string& name,
-                                       unsigned& position, unsigned& id);
+                                       unsigned& position, unsigned& id, SuffixContext& context);
 
     void ChangeChordHardToIntermediate(unsigned& id);
     void ChangeChordIntermediateToEasy(unsigned& id);

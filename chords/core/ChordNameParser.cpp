@@ -10,12 +10,47 @@ namespace {
 // Tried after a blank, in this order, when no suffix rule matches.
 const char* const kSeparators[] = {"(", ")", ".", ",", "|", "/", "\\"};
 
-// "(9)" after a seventh is the ninth of that seventh chord ("C7(9)" reads as "C7 9"),
-// not a suspended second.
-bool IsNinthOfSeventhChord(const std::string& token, unsigned id)
+bool HasSeventh(unsigned id)
 {
-    return token == "(9)" && (ChordExpert::HasInterval(id, INTERVAL_MINOR_SEVENTH) ||
-                              ChordExpert::HasInterval(id, INTERVAL_MAJOR_SEVENTH));
+    const bool diminishedSeventh = ChordExpert::HasInterval(id, INTERVAL_MINOR_THIRD) &&
+                                   ChordExpert::HasInterval(id, INTERVAL_DIMINISHED_FIFTH) &&
+                                   ChordExpert::HasInterval(id, INTERVAL_SIXTH);
+    return diminishedSeventh || ChordExpert::HasInterval(id, INTERVAL_MINOR_SEVENTH) ||
+           ChordExpert::HasInterval(id, INTERVAL_MAJOR_SEVENTH);
+}
+
+// A ninth written after a seventh ("C7(9)", "C7M/9") or after the sixth ("C6/9", "C6(9)")
+// is that chord's ninth: neither a suspended second nor a dominant ninth.
+bool IsPlainNinth(const std::string& token, unsigned id, const std::string& previousToken)
+{
+    return (token == "(9)" || token == "9") && (HasSeventh(id) || previousToken == "6");
+}
+
+// A bare 13 or 11 right after the root or the quality is a thirteenth or eleventh chord, which
+// holds the minor seventh (G13, Cm11); elsewhere ("C(13)", "C7(11)") they add only themselves.
+bool IsBareEleventhOrThirteenth(const std::string& token, bool atSuffixStart)
+{
+    return atSuffixStart && (token == "11" || token == "13");
+}
+
+// "7#" followed by a sharpened fifth, ninth, eleventh or thirteenth is the minor seventh
+// before that sharp ("E7#9" is E7(#9)); "7#" alone stays a major seventh.
+bool IsSeventhBeforeSharp(const std::string& name, unsigned position)
+{
+    if (name.compare(position, 2, "7#") != 0)
+        return false;
+    for (const char* degree : {"5", "9", "11", "13"})
+        if (name.compare(position + 2, std::char_traits<char>::length(degree), degree) == 0)
+            return true;
+    return false;
+}
+
+bool IsDiminishedRule(const ChordRule& rule)
+{
+    for (const ChordRuleAction& action : rule.actions)
+        if (action.interval == INTERVAL_SIXTH && action.present)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -30,26 +65,67 @@ bool ChordExpert::ReadToken(const std::string& text, unsigned& position, const s
     return true;
 }
 
-bool ChordExpert::ApplyFirstMatchingRule(const std::vector<ChordRule>& rules, const std::string& name,
-                                         unsigned& position, unsigned& id)
+const ChordRule* ChordExpert::FindRule(const std::vector<ChordRule>& rules, const std::string& name,
+                                       unsigned position, const std::string*& token)
 {
     for (const ChordRule& rule : rules)
     {
-        for (const std::string& token : rule.tokens)
+        for (const std::string& candidate : rule.tokens)
         {
-            if (!ReadToken(name, position, token, true))
-                continue;
-            if (IsNinthOfSeventhChord(token, id))
+            if (ReadToken(name, position, candidate, false))
             {
-                SetInterval(id, INTERVAL_NINTH, true);
-                return true;
+                token = &candidate;
+                return &rule;
             }
-            for (const ChordRuleAction& action : rule.actions)
-                SetInterval(id, action.interval, action.present);
-            return true;
         }
     }
-    return false;
+    return nullptr;
+}
+
+// A plain "7" stands at the position: not the start of a major seventh's token.
+bool ChordExpert::IsMinorSeventhAt(const std::vector<ChordRule>& rules, const std::string& name,
+                                   unsigned position)
+{
+    const std::string* token = nullptr;
+    return IsSeventhBeforeSharp(name, position) ||
+           (FindRule(rules, name, position, token) != nullptr && *token == "7");
+}
+
+bool ChordExpert::ApplyFirstMatchingRule(const std::vector<ChordRule>& rules, const std::string& name,
+                                         unsigned& position, unsigned& id, SuffixContext& context)
+{
+    std::string token;
+    if (IsSeventhBeforeSharp(name, position))
+    {
+        token = "7";
+        SetInterval(id, INTERVAL_MINOR_SEVENTH, true);
+    }
+    else
+    {
+        const std::string* matched = nullptr;
+        const ChordRule* rule = FindRule(rules, name, position, matched);
+        if (rule == nullptr)
+            return false;
+        token = *matched;
+        if (IsPlainNinth(token, id, context.previousToken))
+        {
+            SetInterval(id, INTERVAL_NINTH, true);
+        }
+        else
+        {
+            for (const ChordRuleAction& action : rule->actions)
+                SetInterval(id, action.interval, action.present);
+        }
+        if (IsBareEleventhOrThirteenth(token, context.atSuffixStart))
+            SetInterval(id, INTERVAL_MINOR_SEVENTH, true);
+        // The 7 of "º7", "°7" and "o7" is the diminished seventh the sign already holds.
+        if (IsDiminishedRule(*rule) && IsMinorSeventhAt(rules, name, position + token.size()))
+            token += "7";
+    }
+    position += static_cast<unsigned>(token.size());
+    context.previousToken = token;
+    context.atSuffixStart = false;
+    return true;
 }
 
 unsigned ChordExpert::GetChordId(std::string name)
@@ -84,10 +160,12 @@ unsigned ChordExpert::GetChordId(std::string name)
     }
 
     const std::vector<ChordRule>& rules = IsBrazilianLanguage() ? m_brazilianRules : m_internationalRules;
+    SuffixContext context;
     while (position < name.size())
     {
-        if (ApplyFirstMatchingRule(rules, name, position, id))
+        if (ApplyFirstMatchingRule(rules, name, position, id, context))
             continue;
+        context.atSuffixStart = false;
         if (ReadToken(name, position, " ", true))
             continue;
 

@@ -52,11 +52,16 @@ private:
             m_name += IsDiminishedSeventh() ? "\xC2\xBA" : "m";
     }
 
+    // "4" reads as the suspended fourth, which replaces the third: a fourth beside the major
+    // third is written "add4" in both conventions.
     void AppendBrazilianSuspension()
     {
         if (Has(INTERVAL_FOURTH))
         {
-            m_name += (Has(INTERVAL_MINOR_SEVENTH) || Has(INTERVAL_MAJOR_THIRD)) ? "4" : "(4)";
+            if (Has(INTERVAL_MAJOR_THIRD))
+                m_name += "add4";
+            else
+                m_name += Has(INTERVAL_MINOR_SEVENTH) ? "4" : "(4)";
             m_slashBeforeSeventh = true;
         }
         else if (Has(INTERVAL_NINTH))
@@ -72,10 +77,10 @@ private:
     {
         if (Has(INTERVAL_FOURTH))
         {
-            if (Has(INTERVAL_MINOR_SEVENTH))
-                m_name += "4";
+            if (Has(INTERVAL_MAJOR_THIRD))
+                m_name += "add4";
             else
-                m_name += Has(INTERVAL_MAJOR_THIRD) ? "add4" : "sus4";
+                m_name += Has(INTERVAL_MINOR_SEVENTH) ? "4" : "sus4";
             m_slashBeforeSeventh = true;
         }
         else if (Has(INTERVAL_NINTH))
@@ -98,7 +103,8 @@ private:
             seventh = m_convention == NamingConvention::Brazilian ? "7M" : "Maj7";
         if (seventh == nullptr)
             return;
-        if (m_slashBeforeSeventh)
+        // Right after the diminished sign a 7 would read as the sign's own seventh: "Cº/7".
+        if (m_slashBeforeSeventh || (IsDiminishedSeventh() && Has(INTERVAL_MINOR_SEVENTH)))
             m_name += "/";
         m_name += seventh;
     }

@@ -43,6 +43,8 @@ void AddUpperRules(std::vector<ChordRule>& rules)
     AddRule(rules, {"add9"}, {{INTERVAL_NINTH, ADD}});
     AddRule(rules, {"11#", "#11", "11+", "+11"}, {{INTERVAL_AUGMENTED_ELEVENTH, ADD}});
     AddRule(rules, {"11"}, {{INTERVAL_ELEVENTH, ADD}});
+    // A sharp thirteenth sounds the minor seventh ("C7#13" is read as "C7(#13)").
+    AddRule(rules, {"#13"}, {{INTERVAL_MINOR_SEVENTH_OCTAVE, ADD}});
     AddRule(rules, {"13b", "b13", "13-", "-13"}, {{INTERVAL_FIFTH, REMOVE}, {INTERVAL_MINOR_THIRTEENTH, ADD}});
     AddRule(rules, {"13"}, {{INTERVAL_THIRTEENTH, ADD}});
     AddRule(rules, {"dim7", "dim", "o", "\xC2\xBA", "\xC2\xB0"},
@@ -65,6 +67,12 @@ std::vector<ChordRuleAction> SuspendedSecond()
     return {{INTERVAL_NINTH, ADD}, {INTERVAL_MAJOR_THIRD, REMOVE}};
 }
 
+// "4" is the suspended fourth as musicians write it (A4, E7/4): the fourth replaces the third.
+std::vector<std::string> SuspendedFourthTokens()
+{
+    return {"(4)", "sus4", "sus", "4"};
+}
+
 std::vector<ChordRuleAction> SuspendedFourth()
 {
     return {{INTERVAL_FOURTH, ADD}, {INTERVAL_MAJOR_THIRD, REMOVE}};
@@ -83,25 +91,23 @@ void ChordExpert::CreateRules()
     CreateBrazilianRules(m_brazilianRules);
 }
 
-// International names: "4" and "9" bring the minor seventh with them (C9 is a dominant ninth).
+// International names: "9" brings the minor seventh with it (C9 is a dominant ninth).
 void ChordExpert::CreateInternationalRules(std::vector<ChordRule>& rules)
 {
     AddRule(rules, {"(9)", "sus9", "sus2"}, SuspendedSecond());
-    AddRule(rules, {"(4)", "sus4", "sus"}, SuspendedFourth());
-    AddRule(rules, {"4"}, {{INTERVAL_FOURTH, ADD}, {INTERVAL_MINOR_SEVENTH, ADD}});
+    AddRule(rules, SuspendedFourthTokens(), SuspendedFourth());
     AddFourthAndFifthRules(rules);
     AddSeventhRules(rules, MajorSeventhTokens());
     AddRule(rules, {"9"}, {{INTERVAL_NINTH, ADD}, {INTERVAL_MINOR_SEVENTH, ADD}});
     AddUpperRules(rules);
 }
 
-// Brazilian names: "4" and "9" add only themselves (C9 is a major triad with a ninth), and
-// "7Maj"/"Maj7" are major sevenths too.
+// Brazilian names: "9" adds only itself (C9 is a major triad with a ninth), and "7Maj"/"Maj7"
+// are major sevenths too.
 void ChordExpert::CreateBrazilianRules(std::vector<ChordRule>& rules)
 {
     AddRule(rules, {"sus9", "(9)", "sus2"}, SuspendedSecond());
-    AddRule(rules, {"(4)", "sus4", "sus"}, SuspendedFourth());
-    AddRule(rules, {"4"}, {{INTERVAL_FOURTH, ADD}});
+    AddRule(rules, SuspendedFourthTokens(), SuspendedFourth());
     AddFourthAndFifthRules(rules);
     std::vector<std::string> majorSeventhTokens = MajorSeventhTokens();
     majorSeventhTokens.push_back("7Maj");

@@ -51,8 +51,6 @@ const ParseCase kParseCases[] = {
     // The suffixes that differ between the conventions.
     {Rules::International, "C9", MakeChord(TONE_C, {4, 7, 10, 14})},
     {Rules::Brazilian, "C9", MakeChord(TONE_C, {4, 7, 14})},
-    {Rules::International, "C4", MakeChord(TONE_C, {4, 5, 7, 10})},
-    {Rules::Brazilian, "C4", MakeChord(TONE_C, {4, 5, 7})},
     {Rules::International, "CMaj7", NO_CHORD},
     {Rules::Brazilian, "CMaj7", MakeChord(TONE_C, {4, 7, 11})},
     {Rules::Both, "C7Maj", NO_CHORD}, // "7M" is tried first and leaves "aj" unread
@@ -148,9 +146,64 @@ const ParseCase kParseCases[] = {
     {Rules::Both, "C7(+11)", MakeChord(TONE_C, {4, 7, 10, 18})},
     {Rules::Both, "C7(13-)", MakeChord(TONE_C, {4, 10, 20})},
     {Rules::Both, "C7(-13)", MakeChord(TONE_C, {4, 10, 20})},
-    // "7#" is a major seventh, so "7#9" is no sharp ninth.
-    {Rules::International, "C7#9", MakeChord(TONE_C, {4, 7, 10, 11, 14})},
-    {Rules::Brazilian, "C7#9", MakeChord(TONE_C, {4, 7, 11, 14})},
+    // A bare 13 or 11 right after the root or the quality holds the minor seventh; elsewhere
+    // they add only themselves.
+    {Rules::Both, "G13", MakeChord(TONE_G, {4, 7, 10, 21})},
+    {Rules::Both, "C11", MakeChord(TONE_C, {4, 7, 10, 17})},
+    {Rules::Both, "Cm11", MakeChord(TONE_C, {3, 7, 10, 17})},
+    {Rules::Both, "Cm13", MakeChord(TONE_C, {3, 7, 10, 21})},
+    {Rules::Both, "Cmin13", MakeChord(TONE_C, {3, 7, 10, 21})},
+    {Rules::Both, "F#13", MakeChord(TONE_F_SHARP, {4, 7, 10, 21})},
+    {Rules::Both, "C13sus4", MakeChord(TONE_C, {5, 7, 10, 21})},
+    {Rules::Both, "C13(b9)", MakeChord(TONE_C, {4, 7, 10, 13, 21})},
+    {Rules::Both, "G13(9)", MakeChord(TONE_G, {4, 7, 10, 14, 21})},
+    {Rules::Both, "C11/E", MakeChord(TONE_C, {4, 7, 10, 17}, TONE_E)},
+    {Rules::Both, "C(11)", MakeChord(TONE_C, {4, 7, 17})},
+    {Rules::Both, "C(13)", MakeChord(TONE_C, {4, 7, 21})},
+    {Rules::Both, "C 13", MakeChord(TONE_C, {4, 7, 21})},
+    {Rules::Both, "C13b", MakeChord(TONE_C, {4, 20})},
+    {Rules::Both, "C11+", MakeChord(TONE_C, {4, 7, 18})},
+    // "7#" before a sharpened fifth, ninth, eleventh or thirteenth is the minor seventh;
+    // alone it stays the major seventh, as "7+" does.
+    {Rules::Both, "E7#9", MakeChord(TONE_E, {4, 7, 10, 15})},
+    {Rules::Both, "C7#9", MakeChord(TONE_C, {4, 7, 10, 15})},
+    {Rules::Both, "C7#5", MakeChord(TONE_C, {4, 8, 10})},
+    {Rules::Both, "C7#11", MakeChord(TONE_C, {4, 7, 10, 18})},
+    {Rules::Both, "C7#13", MakeChord(TONE_C, {4, 7, 10})}, // a sharp thirteenth sounds the minor seventh
+    {Rules::Both, "C7(#13)", MakeChord(TONE_C, {4, 7, 10})},
+    {Rules::Both, "Cm7#5", MakeChord(TONE_C, {3, 8, 10})},
+    {Rules::Both, "C7#9/G#", MakeChord(TONE_C, {4, 7, 10, 15}, TONE_G_SHARP)},
+    // The sixth-ninth chord: root, third, fifth, sixth and ninth, however it is written. A
+    // "(9)" that follows nothing stays the suspended second.
+    {Rules::Both, "C6/9", MakeChord(TONE_C, {4, 7, 14, 21})},
+    {Rules::Both, "C69", MakeChord(TONE_C, {4, 7, 14, 21})},
+    {Rules::Both, "C6(9)", MakeChord(TONE_C, {4, 7, 14, 21})},
+    {Rules::Both, "Cm6/9", MakeChord(TONE_C, {3, 7, 14, 21})},
+    {Rules::Both, "Am69", MakeChord(TONE_A, {3, 7, 14, 21})},
+    {Rules::Both, "F(9)", MakeChord(TONE_F, {7, 14})},
+    // The diminished sign with a 7 is the diminished seventh chord; the minor seventh over it
+    // must be written apart.
+    {Rules::Both, "B\xC2\xBA" "7", MakeChord(TONE_B, {3, 6, 9})},
+    {Rules::Both, "B\xC2\xB0" "7", MakeChord(TONE_B, {3, 6, 9})},
+    {Rules::Both, "Bo7", MakeChord(TONE_B, {3, 6, 9})},
+    {Rules::Both, "Bo7/D", MakeChord(TONE_B, {3, 6, 9}, TONE_D)},
+    {Rules::Both, "C\xC2\xBA" "7(b9)", MakeChord(TONE_C, {3, 6, 9, 13})},
+    {Rules::Both, "C\xC2\xBA/7", MakeChord(TONE_C, {3, 6, 9, 10})},
+    {Rules::Both, "C\xC2\xBA" "7M", MakeChord(TONE_C, {3, 6, 9, 11})},
+    // "4" is the suspended fourth, which replaces the third; "add4" keeps it.
+    {Rules::Both, "A4", MakeChord(TONE_A, {5, 7})},
+    {Rules::Both, "G4", MakeChord(TONE_G, {5, 7})},
+    {Rules::Both, "E7/4", MakeChord(TONE_E, {5, 7, 10})},
+    {Rules::Both, "C4/7", MakeChord(TONE_C, {5, 7, 10})},
+    {Rules::Both, "C4(7)", MakeChord(TONE_C, {5, 7, 10})},
+    {Rules::Both, "C7(4)", MakeChord(TONE_C, {5, 7, 10})},
+    {Rules::Both, "Cm4", MakeChord(TONE_C, {3, 5, 7})},
+    {Rules::Both, "Cadd4/7", MakeChord(TONE_C, {4, 5, 7, 10})},
+    // A ninth after a major seventh is that chord's ninth, however it is written.
+    {Rules::Both, "Cmaj7(9)", MakeChord(TONE_C, {4, 7, 11, 14})},
+    {Rules::Both, "C7M/9", MakeChord(TONE_C, {4, 7, 11, 14})},
+    {Rules::Both, "CM79", MakeChord(TONE_C, {4, 7, 11, 14})},
+    {Rules::Both, "C\xC2\xBA" "9", MakeChord(TONE_C, {3, 6, 9, 14})},
 };
 
 void ExpectParsesAsTabled(Language language)
@@ -187,9 +240,9 @@ TEST(ChordNameParser, WithoutLanguageFileTheInternationalRulesApply)
 TEST(ChordNameParser, TheLanguageIsReadAtEveryCall)
 {
     SwitchLanguage(Language::Brazilian);
-    EXPECT_EQ(Expert().GetChordId("C4"), MakeChord(TONE_C, {4, 5, 7}));
+    EXPECT_EQ(Expert().GetChordId("C9"), MakeChord(TONE_C, {4, 7, 14}));
     SwitchLanguage(Language::International);
-    EXPECT_EQ(Expert().GetChordId("C4"), MakeChord(TONE_C, {4, 5, 7, 10}));
+    EXPECT_EQ(Expert().GetChordId("C9"), MakeChord(TONE_C, {4, 7, 10, 14}));
 }
 
 } // namespace

@@ -28,8 +28,11 @@ const NamingCase kNamingCases[] = {
     {MakeChord(TONE_C, {3, 7, 10}), "Cm7", "Cm7"},
     {MakeChord(TONE_C, {4, 7, 11}), "C7M", "CMaj7"},
     {MakeChord(TONE_C, {5, 7}), "C(4)", "Csus4"},
-    {MakeChord(TONE_C, {4, 5, 7}), "C4", "Cadd4"},
+    // "4" suspends the fourth, so a fourth beside the third is written "add4".
+    {MakeChord(TONE_C, {4, 5, 7}), "Cadd4", "Cadd4"},
     {MakeChord(TONE_C, {5, 7, 10}), "C4/7", "C4/7"},
+    {MakeChord(TONE_C, {4, 5, 7, 10}), "Cadd4/7", "Cadd4/7"},
+    {MakeChord(TONE_C, {3, 5, 7, 10}), "Cm4/7", "Cm4/7"},
     {MakeChord(TONE_C, {7, 14}), "C(9)", "Csus2"},
     {MakeChord(TONE_C, {4, 7, 14}), "C9", "Cadd9"},
     {MakeChord(TONE_C, {4, 7, 10, 14}), "C7(9)", "C7(9)"},
@@ -41,6 +44,8 @@ const NamingCase kNamingCases[] = {
     {MakeChord(TONE_C, {3, 6, 10}), "Cm7(b5)", "Cm7(b5)"},
     {MakeChord(TONE_C, {3, 6, 9}), "C\xC2\xBA", "C\xC2\xBA"},
     {MakeChord(TONE_C, {3, 6, 9}, TONE_E), "C\xC2\xBA/E", "C\xC2\xBA/E"},
+    // A 7 right after the sign would be read as the diminished seventh itself.
+    {MakeChord(TONE_C, {3, 6, 9, 10}), "C\xC2\xBA/7", "C\xC2\xBA/7"},
     {MakeChord(TONE_C, {4, 6, 10}), "C7(b5)", "C7(b5)"},
     {MakeChord(TONE_C, {4, 8}), "C(#5)", "C(#5)"},
     {MakeChord(TONE_C, {4, 8, 10, 14}), "C7(#5/9)", "C7(#5/9)"},
@@ -95,6 +100,18 @@ const FixCase kFixCases[] = {
     {Language::Brazilian, "Cmaj7", "C7M"},
     {Language::Brazilian, "C6", "C(13)"},
     {Language::International, "C6", "C(13)"},
+    {Language::Brazilian, "C4", "C(4)"},
+    {Language::International, "G4", "Gsus4"},
+    {Language::Brazilian, "A4(7)", "A4/7"},
+    {Language::International, "E7/4", "E4/7"},
+    {Language::Brazilian, "G13", "G7(13)"},
+    {Language::International, "Cm11", "Cm7(11)"},
+    {Language::Brazilian, "E7#9", "E7(#9)"},
+    {Language::International, "C7#5", "C7(#5)"},
+    {Language::Brazilian, "C6/9", "C9(13)"},
+    {Language::International, "C69", "Cadd9(13)"},
+    {Language::Brazilian, "B\xC2\xBA" "7", "B\xC2\xBA"},
+    {Language::International, "Bo7", "B\xC2\xBA"},
     {Language::International, "Am7(9)", "Am7(9)"},
     {Language::International, "Amadd9", "Amadd9"},
     {Language::Brazilian, "Cdim", "C\xC2\xBA"},
@@ -133,6 +150,10 @@ TEST(ChordNaming, WrittenNamesReadBackInTheirLanguage)
         {{4, 7, 21}, true, true},    {{3, 7, 21}, true, true},     {{4, 7, 10, 13}, true, true},
         {{4, 7, 10, 15}, true, true}, {{4, 7, 10, 18}, true, true}, {{4, 10, 20}, true, true},
         {{3, 7, 11}, true, false},   {{7}, false, false}, // "C" reads as the major triad
+        {{5, 7, 10}, true, true},    {{4, 5, 7, 10}, true, true},  {{3, 5, 7}, true, true},
+        {{3, 5, 7, 10}, true, true}, {{3, 6, 9, 10}, true, true},  {{4, 7, 14, 21}, true, true},
+        {{4, 7, 10, 21}, true, true}, {{4, 7, 10, 17}, true, true}, {{5, 7, 10, 21}, true, true},
+        {{4, 8, 10}, true, true},
     };
     for (Language language : {Language::Brazilian, Language::International})
     {
