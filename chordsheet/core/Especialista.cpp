@@ -47,6 +47,8 @@ struct Regra {
     std::vector<const char*> tokens;
     std::vector<Efeito> efeitos;
     bool separador = false;
+    // The diminished sign: a plain 7 right after it is its own diminished seventh ("Bº7").
+    bool diminuto = false;
 };
 
 const char* const Diminuto1 = "\xC2\xBA";
@@ -59,7 +61,9 @@ Regra diminuto()
 {
     return {{"dim7", "dim", "o", Diminuto1, Diminuto2},
             {{Sexta, true}, {TercaMaior, false}, {TercaMenor, true}, {Quinta, false},
-             {QuintaDiminuta, true}}};
+             {QuintaDiminuta, true}},
+            false,
+            true};
 }
 
 Regra meioDiminuto()
@@ -69,11 +73,18 @@ Regra meioDiminuto()
              {SetimaMenor, true}}};
 }
 
+// "4" is the suspended fourth as musicians write it (A4, E7/4): the fourth replaces the third.
+Regra quartaSuspensa() { return {{"4", "sus4", "sus"}, {{Quarta, true}, {TercaMaior, false}}}; }
+
+// A sharp thirteenth sounds the minor seventh ("C7#13" is read as "C7(#13)").
+Regra decimaTerceiraAumentada() { return {{"#13"}, {{Decima4QuartaMenor, true}}}; }
+
 const std::vector<Regra>& gramaticaBrasileira()
 {
     static const std::vector<Regra> regras = {
         {{"sus9", "sus2"}, {{Nona, true}, {TercaMaior, false}}},
-        {{"4", "sus4", "add4", "sus"}, {{Quarta, true}}},
+        quartaSuspensa(),
+        {{"add4"}, {{Quarta, true}}},
         {{"b5", "5b", "-5", "5-"}, {{Quinta, false}, {QuintaDiminuta, true}}},
         {{"omitt5"}, {{Quinta, false}}},
         {{"+5", "5+", "5#", "#5", "aug5", "5aug", "aug"}, {{Quinta, false}, {QuintaAumentada, true}}},
@@ -86,6 +97,7 @@ const std::vector<Regra>& gramaticaBrasileira()
         {{"9", "add9", "2"}, {{Nona, true}}},
         {{"11#", "#11", "11+", "+11"}, {{Decima1PrimeiraAumentada, true}}},
         {{"11"}, {{Decima1Primeira, true}}},
+        decimaTerceiraAumentada(),
         {{"13b", "b13", "13-", "-13"}, {{Decima3TerceiraMenor, true}}},
         {{"13"}, {{Decima3Terceira, true}}},
         diminuto(),
@@ -98,10 +110,9 @@ const std::vector<Regra>& gramaticaBrasileira()
 const std::vector<Regra>& gramaticaInternacional()
 {
     static const std::vector<Regra> regras = {
-        {{"4"}, {{Quarta, true}, {SetimaMenor, true}}},
         {{"add4"}, {{Quarta, true}}},
         {{"sus9", "sus2"}, {{Nona, true}, {TercaMaior, false}}},
-        {{"sus4", "sus"}, {{Quarta, true}, {TercaMaior, false}}},
+        quartaSuspensa(),
         {{"b5", "5b", "-5", "5-"}, {{Quinta, false}, {QuintaDiminuta, true}}},
         {{"omitt5"}, {{Quinta, false}}},
         {{"+5", "5+", "5#", "#5", "aug5", "5aug", "aug"}, {{Quinta, false}, {QuintaAumentada, true}}},
@@ -115,6 +126,7 @@ const std::vector<Regra>& gramaticaInternacional()
         {{"add9", "2"}, {{Nona, true}}},
         {{"11#", "#11", "11+", "+11"}, {{Decima1PrimeiraAumentada, true}}},
         {{"11"}, {{Decima1Primeira, true}}},
+        decimaTerceiraAumentada(),
         {{"13b", "b13", "13-", "-13"}, {{Quinta, false}, {Decima3TerceiraMenor, true}}},
         {{"13"}, {{Decima3Terceira, true}}},
         diminuto(),
@@ -170,6 +182,62 @@ bool iguaisSemCaixa(const std::string& a, const char* b)
     return true;
 }
 
+// The first row whose token stands at the position, and that token; null when none does.
+const Regra* procurarRegra(const std::vector<Regra>& regras, const std::string& nome,
+                           std::size_t posicao, std::string& token)
+{
+    for (const Regra& regra : regras) {
+        for (const char* candidato : regra.tokens) {
+            if (comecaCom(nome, posicao, candidato)) {
+                token = candidato;
+                return &regra;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// "7#" followed by a sharpened fifth, ninth, eleventh or thirteenth is the minor seventh
+// before that sharp ("E7#9" is E7(#9)); "7#" alone stays a major seventh.
+bool setimaAntesDeSustenido(const std::string& nome, std::size_t posicao)
+{
+    if (!comecaCom(nome, posicao, "7#"))
+        return false;
+    for (const char* grau : {"5", "9", "11", "13"}) {
+        if (comecaCom(nome, posicao + 2, grau))
+            return true;
+    }
+    return false;
+}
+
+// A plain 7 stands at the position: not the start of a major seventh's token.
+bool setimaMenorEm(const std::vector<Regra>& regras, const std::string& nome, std::size_t posicao)
+{
+    std::string token;
+    return setimaAntesDeSustenido(nome, posicao) ||
+           (procurarRegra(regras, nome, posicao, token) != nullptr && token == "7");
+}
+
+// Minor third, diminished fifth and diminished seventh: written with the sign "º".
+bool isDiminuto(const Especialista& e, CodigoAcorde codigo)
+{
+    return e.temIntervalo(codigo, TercaMenor) && e.temIntervalo(codigo, QuintaDiminuta) &&
+           e.temIntervalo(codigo, Sexta);
+}
+
+bool temSetima(const Especialista& e, CodigoAcorde codigo)
+{
+    return isDiminuto(e, codigo) || e.temIntervalo(codigo, SetimaMenor) || e.temIntervalo(codigo, SetimaMaior);
+}
+
+// A 9 written after a seventh ("C7M(9)") or after the sixth ("C6/9") is that chord's ninth,
+// not a dominant ninth.
+bool nonaSimples(const Especialista& e, const std::string& token, CodigoAcorde codigo,
+                 const std::string& anterior)
+{
+    return token == "9" && (temSetima(e, codigo) || anterior == "6");
+}
+
 CodigoAcorde lerCodigo(const Especialista& especialista, const std::string& nome,
                        const std::vector<Regra>& regras)
 {
@@ -184,28 +252,42 @@ CodigoAcorde lerCodigo(const Especialista& especialista, const std::string& nome
     std::size_t posicao = raiz.size();
     codigo = consumirMenor(especialista, nome, posicao, codigo);
 
+    // What the suffixes read so far tell about the next one: a few read differently by what
+    // stands before them.
+    bool inicioSufixo = true;  // nothing read since the root and the quality
+    std::string anterior;      // the last suffix read; separators keep it
     while (posicao < nome.size()) {
+        std::string token;
         const Regra* encontrada = nullptr;
-        for (const Regra& regra : regras) {
-            for (const char* token : regra.tokens) {
-                if (comecaCom(nome, posicao, token)) {
-                    posicao += std::strlen(token);
-                    encontrada = &regra;
-                    break;
-                }
+        if (setimaAntesDeSustenido(nome, posicao)) {
+            token = "7";
+            codigo = especialista.setIntervalo(codigo, SetimaMenor, true);
+        } else {
+            encontrada = procurarRegra(regras, nome, posicao, token);
+            if (encontrada == nullptr)
+                throw DataFormatException(nome);
+            if (nonaSimples(especialista, token, codigo, anterior)) {
+                codigo = especialista.setIntervalo(codigo, Nona, true);
+            } else {
+                for (const Efeito& efeito : encontrada->efeitos)
+                    codigo = especialista.setIntervalo(codigo, efeito.numero, efeito.ligado);
             }
-            if (encontrada != nullptr)
-                break;
+            // A bare 13 or 11 right after the root or the quality is a thirteenth or eleventh
+            // chord, which holds the minor seventh (G13, Cm11).
+            if (inicioSufixo && (token == "11" || token == "13"))
+                codigo = especialista.setIntervalo(codigo, SetimaMenor, true);
+            if (encontrada->diminuto && setimaMenorEm(regras, nome, posicao + token.size()))
+                token += "7";
         }
-        if (encontrada == nullptr)
-            throw DataFormatException(nome);
-        for (const Efeito& efeito : encontrada->efeitos)
-            codigo = especialista.setIntervalo(codigo, efeito.numero, efeito.ligado);
-        if (encontrada->separador) {
+        posicao += token.size();
+        inicioSufixo = false;
+        if (encontrada != nullptr && encontrada->separador) {
             int indiceBaixo = especialista.getIndiceRaiz(nome.substr(posicao));
             if (indiceBaixo >= 0)
                 return especialista.setBaixo(codigo, indiceBaixo);
+            continue;
         }
+        anterior = token;
     }
     return codigo;
 }
@@ -245,7 +327,7 @@ void acrescentarNoGrupo(std::string& nome, bool& grupoAberto, const char* texto)
 void acrescentarTerca(const Especialista& e, CodigoAcorde codigo, std::string& nome)
 {
     if (e.temIntervalo(codigo, TercaMenor))
-        nome += e.temIntervalo(codigo, QuintaDiminuta) && e.temIntervalo(codigo, Sexta) ? Diminuto1 : "m";
+        nome += isDiminuto(e, codigo) ? Diminuto1 : "m";
 }
 
 void acrescentarBaixo(const Especialista& e, CodigoAcorde codigo, std::string& nome)
@@ -296,9 +378,9 @@ std::string Especialista::getNomeAcordeBrasileiro(CodigoAcorde codigo) const
     acrescentarTerca(*this, codigo, nome);
     bool suspensao = temIntervalo(codigo, Quarta);
     if (suspensao)
-        nome += "4";
+        nome += temIntervalo(codigo, TercaMaior) ? "add4" : "4";
     if (temIntervalo(codigo, SetimaMenor))
-        nome += suspensao ? "/7" : "7";
+        nome += suspensao || isDiminuto(*this, codigo) ? "/7" : "7";
     else if (temIntervalo(codigo, SetimaMaior))
         nome += suspensao ? "/7M" : "7M";
     bool grupoAberto = false;
@@ -322,12 +404,16 @@ std::string Especialista::getNomeAcordeInternacional(CodigoAcorde codigo) const
     acrescentarTerca(*this, codigo, nome);
     bool setimaMenor = temIntervalo(codigo, SetimaMenor);
     bool tercaMaior = temIntervalo(codigo, TercaMaior);
+    // A minor third is the third of a ninth chord too: Cm7(9), Cmadd9.
+    bool terca = tercaMaior || temIntervalo(codigo, TercaMenor);
+    // The sign says the diminished fifth and seventh; a "6" would read as a thirteenth here.
+    bool diminuto = isDiminuto(*this, codigo);
     bool suspensao = false;
     if (temIntervalo(codigo, Quarta)) {
-        nome += setimaMenor ? "4" : !tercaMaior ? "sus4" : "add4";
+        nome += tercaMaior ? "add4" : setimaMenor ? "4" : "sus4";
         suspensao = true;
     } else if (temIntervalo(codigo, Nona)) {
-        if (!tercaMaior) {
+        if (!terca) {
             nome += "sus2";
             suspensao = true;
         } else if (!setimaMenor) {
@@ -336,11 +422,11 @@ std::string Especialista::getNomeAcordeInternacional(CodigoAcorde codigo) const
         }
     }
     if (setimaMenor)
-        nome += suspensao ? "/7" : "7";
+        nome += suspensao || diminuto ? "/7" : "7";
     if (temIntervalo(codigo, SetimaMaior))
         nome += suspensao ? "/7M" : "7M";
     bool grupoAberto = false;
-    if (temIntervalo(codigo, QuintaDiminuta))
+    if (temIntervalo(codigo, QuintaDiminuta) && !diminuto)
         acrescentarNoGrupo(nome, grupoAberto, "b5");
     if (temIntervalo(codigo, QuintaAumentada))
         acrescentarNoGrupo(nome, grupoAberto, "#5");
@@ -348,6 +434,8 @@ std::string Especialista::getNomeAcordeInternacional(CodigoAcorde codigo) const
         if (!temIntervalo(codigo, extensao.numero))
             continue;
         if (extensao.numero == Nona && !setimaMenor)
+            continue;
+        if (extensao.numero == Sexta && diminuto)
             continue;
         if (extensao.numero == Decima3TerceiraMenor && temIntervalo(codigo, Quinta))
             continue;

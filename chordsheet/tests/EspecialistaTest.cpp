@@ -37,13 +37,33 @@ std::string transpor(const std::string& acorde, int semitons, DirecaoTransposica
     return Especialista::getInstancia()->transporAcorde(acorde, semitons, direcao);
 }
 
+struct Caso {
+    Gramatica gramatica;
+    const char* nome;
+    CodigoAcorde esperado;
+};
+
+template <std::size_t N>
+void lerComoTabelado(const Caso (&casos)[N])
+{
+    for (Gramatica gramatica : {Brasileira, Internacional}) {
+        TabelaTextos textos = gramatica == Brasileira ? linguaBrasileira() : linguaInglesa();
+        FonteTextosInstalada lingua(textos);
+        for (const Caso& caso : casos) {
+            if (caso.gramatica == Ambas || caso.gramatica == gramatica) {
+                try {
+                    EXPECT_EQ(ler(caso.nome), caso.esperado) << caso.nome << " in grammar " << gramatica;
+                } catch (const DException&) {
+                    ADD_FAILURE() << caso.nome << " not read in grammar " << gramatica;
+                }
+            }
+        }
+    }
+}
+
 TEST(EspecialistaTest, ParsesNamesInEachGrammar)
 {
-    struct Caso {
-        Gramatica gramatica;
-        const char* nome;
-        CodigoAcorde esperado;
-    } casos[] = {
+    const Caso casos[] = {
         {Ambas, "C", codigo(0, {23, 20})},
         {Ambas, "Am7", codigo(13, {24, 20, 17})},
         {Ambas, "C/E", codigo(0, {23, 20}, 6)},
@@ -64,9 +84,9 @@ TEST(EspecialistaTest, ParsesNamesInEachGrammar)
         {Ambas, "Cmaj7", codigo(0, {23, 20, 16})},
         {Ambas, "Cm(maj7)", codigo(0, {24, 20, 16})},
         {Ambas, "C7(9)", codigo(0, {23, 20, 17, 14})},
-        {Brasileira, "C7M(9)/G", codigo(0, {23, 20, 16, 14}, 10)},
-        // The international "9" is the dominant ninth: it brings the minor seventh along.
-        {Internacional, "C7M(9)/G", codigo(0, {23, 20, 17, 16, 14}, 10)},
+        // The international "9" is the dominant ninth: it brings the minor seventh along, but
+        // not to a chord that has a seventh already.
+        {Ambas, "C7M(9)/G", codigo(0, {23, 20, 16, 14}, 10)},
         {Ambas, "C#7(9)/G#", codigo(1, {23, 20, 17, 14}, 11)},
         {Ambas, "Db/b", codigo(2, {23, 20}, 16)},
         {Ambas, "Bb/Ab", codigo(15, {23, 20}, 12)},
@@ -83,26 +103,75 @@ TEST(EspecialistaTest, ParsesNamesInEachGrammar)
         {Ambas, "C2", codigo(0, {23, 20, 14})},
         {Brasileira, "C9", codigo(0, {23, 20, 14})},
         {Internacional, "C9", codigo(0, {23, 20, 17, 14})},
-        {Brasileira, "Csus", codigo(0, {23, 22, 20})},
-        {Internacional, "Csus", codigo(0, {22, 20})},
-        {Brasileira, "Bbsus4", codigo(15, {23, 22, 20})},
-        {Internacional, "Bbsus4", codigo(15, {22, 20})},
-        {Brasileira, "C4", codigo(0, {23, 22, 20})},
-        {Internacional, "C4", codigo(0, {23, 22, 20, 17})},
+        {Ambas, "Csus", codigo(0, {22, 20})},
+        {Ambas, "Bbsus4", codigo(15, {22, 20})},
         {Brasileira, "C6", codigo(0, {23, 20, 18})},
         {Internacional, "C6", codigo(0, {23, 20, 7})},
         {Brasileira, "C7(13b)", codigo(0, {23, 20, 17, 8})},
         {Internacional, "C7(13b)", codigo(0, {23, 17, 8})},
     };
-    for (Gramatica gramatica : {Brasileira, Internacional}) {
-        TabelaTextos textos = gramatica == Brasileira ? linguaBrasileira() : linguaInglesa();
-        FonteTextosInstalada lingua(textos);
-        for (const Caso& caso : casos) {
-            if (caso.gramatica == Ambas || caso.gramatica == gramatica) {
-                EXPECT_EQ(ler(caso.nome), caso.esperado) << caso.nome << " in grammar " << gramatica;
-            }
-        }
-    }
+    lerComoTabelado(casos);
+}
+
+// Readings as musicians write the names, in both grammars.
+TEST(EspecialistaTest, ReadsNamesAsMusiciansWriteThem)
+{
+    const Caso casos[] = {
+        // A bare 13 or 11 right after the root or the quality holds the minor seventh;
+        // elsewhere they add only themselves.
+        {Ambas, "G13", codigo(10, {23, 20, 17, 7})},
+        {Ambas, "C11", codigo(0, {23, 20, 17, 11})},
+        {Ambas, "Cm11", codigo(0, {24, 20, 17, 11})},
+        {Ambas, "Cm13", codigo(0, {24, 20, 17, 7})},
+        {Ambas, "F#13", codigo(8, {23, 20, 17, 7})},
+        {Ambas, "C13sus4", codigo(0, {22, 20, 17, 7})},
+        {Ambas, "C13(b9)", codigo(0, {23, 20, 17, 15, 7})},
+        {Ambas, "C11/E", codigo(0, {23, 20, 17, 11}, 6)},
+        {Ambas, "C(11)", codigo(0, {23, 20, 11})},
+        {Ambas, "C(13)", codigo(0, {23, 20, 7})},
+        {Ambas, "C7(13)", codigo(0, {23, 20, 17, 7})},
+        {Brasileira, "C13b", codigo(0, {23, 20, 8})},
+        {Internacional, "C13b", codigo(0, {23, 8})},
+        {Ambas, "C11+", codigo(0, {23, 20, 10})},
+        // "7#" before a sharpened fifth, ninth, eleventh or thirteenth is the minor seventh;
+        // alone it stays the major seventh, as "7+" does.
+        {Ambas, "E7#9", codigo(6, {23, 20, 17, 13})},
+        {Ambas, "C7#5", codigo(0, {23, 19, 17})},
+        {Ambas, "C7#11", codigo(0, {23, 20, 17, 10})},
+        {Ambas, "C7#13", codigo(0, {23, 20, 17})},
+        {Ambas, "C7(#13)", codigo(0, {23, 20, 17})},
+        {Ambas, "C7#", codigo(0, {23, 20, 16})},
+        {Ambas, "C7+", codigo(0, {23, 20, 16})},
+        // The sixth-ninth chord has no seventh; each grammar keeps its own sixth.
+        {Brasileira, "C6/9", codigo(0, {23, 20, 18, 14})},
+        {Brasileira, "C69", codigo(0, {23, 20, 18, 14})},
+        {Brasileira, "C6(9)", codigo(0, {23, 20, 18, 14})},
+        {Internacional, "C6/9", codigo(0, {23, 20, 14, 7})},
+        {Internacional, "C69", codigo(0, {23, 20, 14, 7})},
+        {Internacional, "C6(9)", codigo(0, {23, 20, 14, 7})},
+        {Internacional, "Am6/9", codigo(13, {24, 20, 14, 7})},
+        // The diminished sign with a 7 is the diminished seventh chord.
+        {Ambas, "B\xC2\xBA" "7", codigo(16, {24, 21, 18})},
+        {Ambas, "B\xC2\xB0" "7", codigo(16, {24, 21, 18})},
+        {Ambas, "Bo7", codigo(16, {24, 21, 18})},
+        {Ambas, "Cdim7", codigo(0, {24, 21, 18})},
+        {Ambas, "C\xC2\xBA/7", codigo(0, {24, 21, 18, 17})},
+        {Ambas, "C\xC2\xBA" "7M", codigo(0, {24, 21, 18, 16})},
+        {Brasileira, "C\xC2\xBA" "7(b5/6)", codigo(0, {24, 21, 18})},
+        // "4", "sus" and "sus4" suspend the fourth in place of the third; "add4" keeps it.
+        {Ambas, "A4", codigo(13, {22, 20})},
+        {Ambas, "E7/4", codigo(6, {22, 20, 17})},
+        {Ambas, "C4/7", codigo(0, {22, 20, 17})},
+        {Ambas, "C4(7)", codigo(0, {22, 20, 17})},
+        {Ambas, "C7sus4", codigo(0, {22, 20, 17})},
+        {Ambas, "Cm4", codigo(0, {24, 22, 20})},
+        {Ambas, "Cadd4/7", codigo(0, {23, 22, 20, 17})},
+        // A ninth after a major seventh is that chord's ninth.
+        {Ambas, "Cmaj7(9)", codigo(0, {23, 20, 16, 14})},
+        {Ambas, "C7M9", codigo(0, {23, 20, 16, 14})},
+        {Ambas, "Cm7(9)", codigo(0, {24, 20, 17, 14})},
+    };
+    lerComoTabelado(casos);
 }
 
 TEST(EspecialistaTest, WithoutLanguageTheInternationalGrammarServes)
@@ -161,13 +230,22 @@ TEST(EspecialistaTest, WritesNamesInEachConvention)
         {codigo(0, {23, 20}), "C", "C"},
         {codigo(10, {23, 20, 17, 14}), "G7(9)", "G7(9)"},
         {codigo(0, {22, 20}), "C4", "Csus4"},
-        {codigo(0, {23, 22, 20}), "C4", "Cadd4"},
-        {codigo(0, {23, 22, 20, 17}), "C4/7", "C4/7"},
+        {codigo(0, {22, 20, 17}), "C4/7", "C4/7"},
+        // "4" suspends the fourth, so a fourth beside the third is written "add4".
+        {codigo(0, {23, 22, 20}), "Cadd4", "Cadd4"},
+        {codigo(0, {23, 22, 20, 17}), "Cadd4/7", "Cadd4/7"},
+        {codigo(0, {24, 22, 20}), "Cm4", "Cmsus4"},
         {codigo(0, {23, 20, 14}), "C(9)", "Cadd9"},
         {codigo(0, {20, 14}), "C(9)", "Csus2"},
+        // A minor third is the third of a ninth chord too.
+        {codigo(0, {24, 20, 17, 14}), "Cm7(9)", "Cm7(9)"},
+        {codigo(0, {24, 20, 14}), "Cm(9)", "Cmadd9"},
         {codigo(0, {24, 21, 17}), "Cm7(b5)", "Cm7(b5)"},
-        {codigo(0, {24, 21, 18}), std::string("C") + Diminuto + "(b5/6)",
-         std::string("C") + Diminuto + "(b5/6)"},
+        // The international sign says the fifth and the sixth, whose "6" would read as a
+        // thirteenth there; a 7 right after the sign would read as the diminished seventh.
+        {codigo(0, {24, 21, 18}), std::string("C") + Diminuto + "(b5/6)", std::string("C") + Diminuto},
+        {codigo(0, {24, 21, 18, 17}), std::string("C") + Diminuto + "/7(b5/6)",
+         std::string("C") + Diminuto + "/7"},
         {codigo(0, {23, 20, 16, 14}), "C7M(9)", "Cadd9/7M"},
         {codigo(0, {23, 20, 17, 16}), "C7", "C77M"},
         {codigo(0, {23, 21, 19}), "C(b5)", "C(b5/#5)"},
@@ -189,6 +267,34 @@ TEST(EspecialistaTest, WritesNamesInEachConvention)
         FonteTextosInstalada lingua(textos);
         EXPECT_EQ(nomear(caso.valor), caso.internacional);
     }
+}
+
+// Every code the grammars can give for these chords is written with a name that reads back
+// to it, in both conventions.
+TEST(EspecialistaTest, WrittenCodesReadBack)
+{
+    const CodigoAcorde codigos[] = {
+        codigo(0, {22, 20}),         codigo(0, {22, 20, 17}),     codigo(0, {23, 22, 20}),
+        codigo(0, {23, 22, 20, 17}), codigo(0, {24, 22, 20}),     codigo(0, {24, 22, 20, 17}),
+        codigo(0, {24, 21, 18}),     codigo(0, {24, 21, 18, 17}), codigo(0, {24, 20, 17, 14}),
+        codigo(0, {24, 20, 14}),     codigo(0, {23, 20, 17, 7}),  codigo(0, {23, 20, 17, 11}),
+        codigo(0, {22, 20, 17, 7}),  codigo(0, {23, 19, 17}),     codigo(0, {23, 20, 16, 14}),
+        codigo(0, {23, 20, 17, 13}), codigo(0, {23, 20, 14, 7}),  codigo(6, {23, 20, 17}, 11),
+    };
+    for (TabelaTextos textos : {linguaBrasileira(), linguaInglesa()}) {
+        FonteTextosInstalada lingua(textos);
+        for (CodigoAcorde valor : codigos) {
+            const std::string nome = nomear(valor);
+            try {
+                EXPECT_EQ(ler(nome), valor) << nome;
+            } catch (const DException&) {
+                ADD_FAILURE() << nome << " not read";
+            }
+        }
+    }
+    TabelaTextos textos = linguaBrasileira();
+    FonteTextosInstalada lingua(textos);
+    EXPECT_EQ(ler(nomear(codigo(0, {23, 20, 18, 14}))), codigo(0, {23, 20, 18, 14}));
 }
 
 TEST(EspecialistaTest, WrittenNamesReadBackToTheSameCode)
