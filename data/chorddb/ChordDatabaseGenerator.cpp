@@ -37,7 +37,7 @@ struct ChordType
 };
 
 // The suffixes read back as the intended chord in their language: the international "maj7"
-// (the engine's "Maj7" is Brazilian only), the Brazilian "7(4)" (its "4/7" keeps the third).
+// (the engine's "Maj7" is Brazilian only).
 const std::vector<ChordType> kChordTypes = {
     {"", "", {4, 7}},
     {"m", "m", {3, 7}},

@@ -36,8 +36,6 @@ struct Tipo {
     std::array<int, 6> formaQuinta;  // root on string 1
 };
 
-// The Brazilian grammar has no suspended fourth without the third: its "4" adds the fourth,
-// and the shapes (which leave the third out) sound a part of that chord.
 const Tipo Tipos[] = {
     {"", "", {0, 2, 2, 1, 0, 0}, {X, 0, 2, 2, 2, 0}},
     {"m", "m", {0, 2, 2, 0, 0, 0}, {X, 0, 2, 2, 1, 0}},

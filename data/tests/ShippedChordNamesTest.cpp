@@ -104,7 +104,15 @@ struct IntendedChange
     const char* reading;
 };
 
+// The suspended fourth replaces the third: the Brazilian guitar base's "X4" (whose shapes leave
+// the third out) and the database's "X(4)" and "X7(4)" as the chord-sheet expert reads them.
+// And the chord-sheet expert reads the database's "Xmaj7(9)" as harmokit does, one seventh.
 const IntendedChange kIntendedChanges[] = {
+    {Language::Brazilian, "4", Reader::Harmokit, "5 7"},
+    {Language::Brazilian, "4", Reader::Especialista, "5 7"},
+    {Language::Brazilian, "(4)", Reader::Especialista, "5 7"},
+    {Language::Brazilian, "7(4)", Reader::Especialista, "5 7 10"},
+    {Language::International, "maj7(9)", Reader::Especialista, "4 7 11 14"},
 };
 
 const char* const kRecognisedSuffixes[] = {"", "m", "7", "m7", "half-dim", "dim", "7M", "sus9", "7(9)"};
