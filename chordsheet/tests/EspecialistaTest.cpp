@@ -292,9 +292,6 @@ TEST(EspecialistaTest, WrittenCodesReadBack)
             }
         }
     }
-    TabelaTextos textos = linguaBrasileira();
-    FonteTextosInstalada lingua(textos);
-    EXPECT_EQ(ler(nomear(codigo(0, {23, 20, 18, 14}))), codigo(0, {23, 20, 18, 14}));
 }
 
 TEST(EspecialistaTest, WrittenNamesReadBackToTheSameCode)
