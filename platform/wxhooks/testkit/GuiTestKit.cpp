@@ -150,6 +150,19 @@ void Click(wxWindow* button)
     button->GetEventHandler()->ProcessEvent(click);
 }
 
+void SendMouse(wxWindow* window, wxEventType type, const wxPoint& where)
+{
+    ASSERT_NE(window, nullptr);
+    wxMouseEvent mouse(type);
+    mouse.SetId(window->GetId());
+    mouse.SetPosition(where);
+    mouse.m_leftDown = type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK;
+    mouse.m_middleDown = type == wxEVT_MIDDLE_DOWN || type == wxEVT_MIDDLE_DCLICK;
+    mouse.m_rightDown = type == wxEVT_RIGHT_DOWN || type == wxEVT_RIGHT_DCLICK;
+    mouse.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(mouse);
+}
+
 bool IsCommandEnabled(wxFrame& frame, int id)
 {
     wxUpdateUIEvent update(id);

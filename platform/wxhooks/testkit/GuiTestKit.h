@@ -70,6 +70,10 @@ private:
 void SendMenu(wxFrame& frame, int id);
 // Sends a button click to the button.
 void Click(wxWindow* button);
+// Sends a mouse event (wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN...) at
+// a point of the window's client area, its button reported down during a press as the toolkit
+// reports it.
+void SendMouse(wxWindow* window, wxEventType type, const wxPoint& where);
 // Whether the frame's menu item or tool of that identifier is enabled now (after the frame's
 // update-UI handlers ran).
 bool IsCommandEnabled(wxFrame& frame, int id);
