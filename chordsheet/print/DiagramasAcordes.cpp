@@ -87,6 +87,7 @@ void GerenciadorImpressao::desenharDiagramas(const ColecaoPtr<Acorde>& acordes, 
 {
     int proximo = 0;
     for (int tamanho : distribuirDiagramas(acordes.size())) {
+        informarProgresso();
         if ((H - margemBase) - 1.8 * alturaLinhaDiagramas < y)
             novaPagina();
         std::vector<const Acorde*> linha;
@@ -132,7 +133,7 @@ void GerenciadorImpressao::desenharDiagramaViolao(const PosicaoHarmonicaInstrume
     const double U = unidadeDiagrama;
     const double f = 0.2 * R;
     const double s = 0.2 * U;
-    const int m = imprimindo ? 10 : arredondar(zoom * 0.01 * 10);
+    const int m = 10;  // the label gap of a printed page: the preview shows the printed layout
 
     paginas->setFonte(FonteNome, cortar(3 * alturaRotulo * 0.5));
     const std::string nome = posicao.getName();

@@ -38,6 +38,34 @@ std::size_t bytesDosCaracteres(const std::string& texto, std::size_t caracteres)
     return posicao;
 }
 
+// What a chord's diagram is drawn from: its name and its shape.
+std::string assinatura(const Acorde& acorde)
+{
+    std::string texto = acorde.getName();
+    std::vector<int> numeros;
+    if (auto violao = dynamic_cast<const PosicaoHarmonicaInstrumentoCordas*>(&acorde)) {
+        numeros = violao->getCasas();
+        std::vector<int> dedos = violao->getDedos();
+        numeros.insert(numeros.end(), dedos.begin(), dedos.end());
+    } else if (auto teclado = dynamic_cast<const PosicaoHarmonicaTeclado*>(&acorde)) {
+        numeros = teclado->getTeclas();
+    }
+    for (int numero : numeros)
+        texto += ' ' + std::to_string(numero);
+    return texto;
+}
+
+// The preview's page size for a layout page: about 733 pixels wide at 100 %.
+int tamanhoVisualizacao(int larguraPagina, int medida, int zoom)
+{
+    float s = 73344.390625f / static_cast<float>(larguraPagina);
+    s = static_cast<float>(zoom * 0.01 * (s * 0.01));
+    return arredondar(medida * static_cast<double>(s));
+}
+
+// Thrown through the layout when its observer stops it.
+struct DiagramacaoInterrompida {};
+
 std::string filtrarLinhas(const std::string& texto, bool manterAcordes)
 {
     std::string resultado;
@@ -131,22 +159,73 @@ void GerenciadorImpressao::setPaginaImpressora(int largura, int altura)
 
 void GerenciadorImpressao::setDestinoVisualizacao(DestinoVisualizacao* novo) { destino = novo; }
 
+void GerenciadorImpressao::setAcompanhamento(AcompanhamentoDiagramacao* novo) { acompanhamento = novo; }
+
+bool GerenciadorImpressao::ChaveDiagramacao::operator==(const ChaveDiagramacao& outra) const
+{
+    return modo == outra.modo && rotulo == outra.rotulo && teclado == outra.teclado && largura == outra.largura &&
+           altura == outra.altura && instrumento == outra.instrumento && acordes == outra.acordes &&
+           texto == outra.texto;
+}
+
+GerenciadorImpressao::ChaveDiagramacao GerenciadorImpressao::chave(int modo, int rotulo, bool teclado, int largura,
+                                                                   int altura, const ColecaoPtr<Acorde>& acordes,
+                                                                   const std::string& texto,
+                                                                   const InstrumentoCordas& instrumento) const
+{
+    ChaveDiagramacao nova{modo, rotulo, teclado, largura, altura, &instrumento, {}, texto};
+    for (int i = 0; i < acordes.size(); ++i)
+        nova.acordes.push_back(assinatura(*acordes.getElement(i)));
+    return nova;
+}
+
+bool GerenciadorImpressao::diagramar(ChaveDiagramacao nova, const ColecaoPtr<Acorde>& acordes,
+                                     const InstrumentoCordas& instrumento, AcompanhamentoDiagramacao* observador)
+{
+    if (diagramada && nova == feita)
+        return true;
+    diagramada = false;
+    ++quantidadeDiagramacoes;
+    modoImpressao = nova.modo;
+    tipoRotulo = nova.rotulo;
+    tecladoDiagrama = nova.teclado;
+    calcularMetricas(nova.teclado, nova.largura, nova.altura);
+    larguraCaneta = 2;
+    acompanhando = observador;
+    linhasDesdeInforme = 0;
+    fracaoTexto = 0;
+    try {
+        desenharPaginas(acordes, nova.texto, instrumento);
+    } catch (const DiagramacaoInterrompida&) {
+        acompanhando = nullptr;
+        paginas = std::make_unique<SuperficieGravada>();
+        return false;
+    } catch (...) {
+        acompanhando = nullptr;
+        paginas = std::make_unique<SuperficieGravada>();
+        throw;
+    }
+    acompanhando = nullptr;
+    feita = std::move(nova);
+    diagramada = true;
+    return true;
+}
+
+void GerenciadorImpressao::informarProgresso()
+{
+    // Often enough for a progress window to follow, seldom enough to cost nothing.
+    constexpr int LinhasEntreInformes = 200;
+    if (acompanhando == nullptr || ++linhasDesdeInforme < LinhasEntreInformes)
+        return;
+    linhasDesdeInforme = 0;
+    if (!acompanhando->continuar(paginas->getQuantidadePaginas(), fracaoTexto))
+        throw DiagramacaoInterrompida();
+}
+
 void GerenciadorImpressao::calcularMetricas(bool teclado, int larguraPagina, int alturaPagina)
 {
-    if (imprimindo) {
-        W = larguraPagina;
-        H = alturaPagina;
-    } else if (larguraPagina > 0) {
-        float s = 73344.390625f / static_cast<float>(larguraPagina);
-        s = static_cast<float>(zoom * 0.01 * (s * 0.01));
-        W = arredondar(larguraPagina * static_cast<double>(s));
-        H = arredondar(alturaPagina * static_cast<double>(s));
-    } else {
-        float s = 30.560163f * 0.01f;
-        s = static_cast<float>(zoom * 0.01 * s);
-        W = arredondar(LarguraSemImpressora * static_cast<double>(s));
-        H = arredondar(AlturaSemImpressora * static_cast<double>(s));
-    }
+    W = larguraPagina;
+    H = alturaPagina;
     margemEsquerda = margemDireita = margemTopo = margemBase = W * 200 / 3000;
     alturaLinhaDiagramas = teclado ? W * 300 / 3000 : W * 420 / 3000;
     unidadeDiagrama = teclado ? arredondar(W * 66 / 3000.0 * 15) : W * 330 / 3000;
@@ -162,6 +241,31 @@ void GerenciadorImpressao::calcularMetricas(bool teclado, int larguraPagina, int
     y = margemTopo;
 }
 
+// The layout a printer asks for once it knows its page.
+class GerenciadorImpressao::DiagramacaoImpressao : public Diagramacao {
+public:
+    DiagramacaoImpressao(GerenciadorImpressao& motor, ChaveDiagramacao chave, const ColecaoPtr<Acorde>& acordes,
+                         const InstrumentoCordas& instrumento)
+        : motor(motor), base(std::move(chave)), acordes(acordes), instrumento(instrumento)
+    {
+    }
+
+    const SuperficieGravada& diagramar(int largura, int altura) override
+    {
+        ChaveDiagramacao nova = base;
+        nova.largura = largura;
+        nova.altura = altura;
+        motor.diagramar(std::move(nova), acordes, instrumento, nullptr);
+        return *motor.paginas;
+    }
+
+private:
+    GerenciadorImpressao& motor;
+    const ChaveDiagramacao base;
+    const ColecaoPtr<Acorde>& acordes;
+    const InstrumentoCordas& instrumento;
+};
+
 void GerenciadorImpressao::verificarImpressora(DialogoImpressao& dialogo, int modo, int rotulo,
                                                const ColecaoPtr<Acorde>& acordes, const std::string& texto,
                                                const InstrumentoCordas& instrumento, bool teclado)
@@ -171,45 +275,41 @@ void GerenciadorImpressao::verificarImpressora(DialogoImpressao& dialogo, int mo
         Impressora* impressora = dialogo.executar();
         if (impressora == nullptr)
             return;
-        imprimindo = true;
-        modoImpressao = modo;
-        tipoRotulo = rotulo;
-        calcularMetricas(teclado, impressora->getLarguraPagina(), impressora->getAlturaPagina());
-        larguraCaneta = 2;
-        desenharPaginas(acordes, texto, instrumento);
-        imprimindo = false;
-        // The whole sheet is laid out before the printer is touched: a layout error opens no
-        // document, and the printer closes or drops its own.
-        impressora->imprimir(titulo, *paginas);
+        // The printer asks for the layout once it knows the page it prints on, before its
+        // document begins: a layout error opens no document.
+        DiagramacaoImpressao diagramacao(*this, chave(modo, rotulo, teclado, 0, 0, acordes, texto, instrumento),
+                                         acordes, instrumento);
+        impressora->imprimir(titulo, diagramacao);
     } catch (...) {
-        imprimindo = false;
         Avisos::mostrarMensagem(Textos::getTexto("fmImpressao", "erroImpressora"), "");
     }
 }
 
-void GerenciadorImpressao::visualizar(int modo, int rotulo, int pagina, int novoZoom,
+bool GerenciadorImpressao::visualizar(int modo, int rotulo, int pagina, int novoZoom,
                                       const ColecaoPtr<Acorde>& acordes, const std::string& texto,
                                       const InstrumentoCordas& instrumento, bool teclado)
 {
     tecladoDiagrama = teclado;
-    zoom = novoZoom;
-    modoImpressao = modo;
-    tipoRotulo = rotulo;
-    imprimindo = false;
-    calcularMetricas(teclado, larguraImpressora, alturaImpressora);
-    larguraCaneta = arredondar(zoom * 2 * 0.01);
-    desenharPaginas(acordes, texto, instrumento);
+    const int largura = larguraImpressora > 0 ? larguraImpressora : LarguraSemImpressora;
+    const int altura = larguraImpressora > 0 ? alturaImpressora : AlturaSemImpressora;
+    if (!diagramar(chave(modo, rotulo, teclado, largura, altura, acordes, texto, instrumento), acordes, instrumento,
+                   acompanhamento))
+        return false;
+    larguraVisualizacao = tamanhoVisualizacao(W, W, novoZoom);
+    alturaVisualizacao = tamanhoVisualizacao(W, H, novoZoom);
     if (destino == nullptr)
-        return;
+        return true;
     int quantidade = getQuantidadePaginas();
     int mostrada = std::clamp(pagina, 1, quantidade);
-    destino->desenharPaginaVisualizacao(desenharPagina(mostrada - 1), quantidade, W, H, zoom * 0.01);
+    destino->desenharPaginaVisualizacao(desenharPagina(mostrada - 1), quantidade, larguraVisualizacao,
+                                        alturaVisualizacao, novoZoom * 0.01);
+    return true;
 }
 
-void GerenciadorImpressao::atualizarVisualizacao(int pagina, int novoZoom, bool teclado)
+bool GerenciadorImpressao::atualizarVisualizacao(int pagina, int novoZoom, bool teclado)
 {
     tecladoDiagrama = teclado;
-    visualizar(modoImpressao, tipoRotulo, pagina, novoZoom, getAcordes(), textoImpressao,
+    return visualizar(modoImpressao, tipoRotulo, pagina, novoZoom, getAcordes(), textoImpressao,
                *GerenciadorInstrumentos::getInstancia()->getInstrumentoAtual(), teclado);
 }
 
@@ -256,15 +356,22 @@ void GerenciadorImpressao::imprimirTitulo(const std::string& texto, int alturaFo
 
 void GerenciadorImpressao::imprimirTexto(const std::string& original)
 {
-    std::string texto = original;
-    // A blank between adjacent line feeds keeps empty lines through the cut below.
-    for (std::size_t posicao = texto.find("\n\n"); posicao != std::string::npos; posicao = texto.find("\n\n"))
-        texto.insert(posicao + 1, " ");
-    for (std::size_t posicao = texto.find('\t'); posicao != std::string::npos; posicao = texto.find('\t'))
-        texto.replace(posicao, 1, "  ");
+    // A blank between adjacent line feeds keeps empty lines through the cut below; a tab
+    // prints as two blanks. One pass: a long sheet has many of both.
+    std::string texto;
+    texto.reserve(original.size() + original.size() / 8);
+    for (char c : original) {
+        if (c == '\n' && !texto.empty() && texto.back() == '\n')
+            texto += ' ';
+        if (c == '\t')
+            texto += "  ";
+        else
+            texto += c;
+    }
 
     std::size_t inicio = 0;
     while (inicio <= texto.size()) {
+        fracaoTexto = texto.empty() ? 1.0 : static_cast<double>(inicio) / static_cast<double>(texto.size());
         std::size_t fim = std::min(texto.find('\n', inicio), texto.size());
         std::string linha = texto.substr(inicio, fim - inicio);
         if (!linha.empty() && linha.back() == '\r')
@@ -283,6 +390,7 @@ void GerenciadorImpressao::imprimirTexto(const std::string& original)
 
 void GerenciadorImpressao::imprimirLinha(const std::string& texto, int alturaFonte)
 {
+    informarProgresso();
     paginas->setFonte(FonteTexto, alturaFonte);
     if (H - margemBase - alturaDeA() < y)
         novaPagina();
@@ -308,22 +416,29 @@ int GerenciadorImpressao::getUnidadeDiagrama() const { return cortar(unidadeDiag
 
 int GerenciadorImpressao::getAlturaLinhaDiagramas() const { return cortar(alturaLinhaDiagramas); }
 
+int GerenciadorImpressao::getLarguraVisualizacao() const { return larguraVisualizacao; }
+
+int GerenciadorImpressao::getAlturaVisualizacao() const { return alturaVisualizacao; }
+
+int GerenciadorImpressao::getQuantidadeDiagramacoes() const { return quantidadeDiagramacoes; }
+
 ImagemPagina GerenciadorImpressao::desenharPagina(int pagina) const
 {
     ImagemPagina imagem;
+    const int largura = larguraVisualizacao, altura = alturaVisualizacao;
     gdi::UniqueDC dc(gdi::CreateCompatibleDC(nullptr));
-    gdi::UniqueBitmap bitmap(gdi::CreateBitmap(W, H));
+    gdi::UniqueBitmap bitmap(gdi::CreateBitmap(largura, altura));
     if (!dc || !bitmap)
         return imagem;
     {
         gdi::ScopedSelect<gdi::HBITMAP> selecao(dc.get(), bitmap.get());
-        gdi::FillRect(dc.get(), gdi::RECT{0, 0, W, H}, gdi::Rgb(255, 255, 255));
-        gdi::Canvas canvas(dc.get());
-        SuperficieGdi superficie(canvas);
+        gdi::FillRect(dc.get(), gdi::RECT{0, 0, largura, altura}, gdi::Rgb(255, 255, 255));
+        std::unique_ptr<gdi::Canvas> canvas = gdi::Canvas::Scaled(dc.get(), W, H);
+        SuperficieGdi superficie(*canvas);
         paginas->reproduzir(pagina, superficie);
     }
-    imagem.largura = W;
-    imagem.altura = H;
+    imagem.largura = largura;
+    imagem.altura = altura;
     imagem.rgb = gdi::ReadPixelsRgb(bitmap.get());
     return imagem;
 }

@@ -5,12 +5,15 @@
 // characters) and a diagram of every chord of the sheet, fretted or keyboard.
 //
 // Every measure derives from the page width W in pixels, most as whole three-thousandths of
-// it, so that a printed page and a preview page of any zoom look the same. A preview page is
-// about 733 pixels wide at 100 % whatever the printer; without a usable printer the preview
-// takes a page of 2400 x 3141 pixels as the printer's.
+// it. Measures cut to whole pixels do not scale, so a sheet laid out on a small page breaks
+// elsewhere than on the printer's: the preview lays the sheet out on the page of the printer,
+// as printing does, and shows its pages scaled to about 733 pixels wide at 100 % whatever the
+// printer. Without a usable printer it takes a page of 2400 x 3141 pixels as the printer's.
 //
 // The engine draws straight through onto a recording surface; the printer replays the pages
-// (a toolkit printer asks for them one by one), the preview rasterises the one it shows.
+// (a toolkit printer asks for them one by one), the preview rasterises the one it shows. A
+// layout is kept until the print options, the printer's page, the text, the chords or the
+// instrument change: turning pages or zooming lays nothing out again.
 //
 // Print modes (the print options' check boxes): 0 lyrics, chords and diagrams; 1 lyric lines;
 // 2 chord lines; 3 diagrams; 4 lyric lines and diagrams; 5 lyrics and chords; 6 chord lines
@@ -62,18 +65,24 @@ public:
     // The preview form; null for none (the pages are then only laid out).
     void setDestinoVisualizacao(DestinoVisualizacao* destino);
 
-    // Shows the print dialog and, when confirmed, prints. Any failure shows the printer error
-    // message once; the printer's document is never left open.
+    // Told how the preview's layouts go, and able to stop them; null for none.
+    void setAcompanhamento(AcompanhamentoDiagramacao* acompanhamento);
+
+    // Shows the print dialog and, when confirmed, prints, laid out on the page the printer
+    // prints on. Any failure shows the printer error message once; the printer's document is
+    // never left open.
     void verificarImpressora(DialogoImpressao& dialogo, int modo, int rotulo, const ColecaoPtr<Acorde>& acordes,
                              const std::string& texto, const InstrumentoCordas& instrumento, bool teclado);
-    // Lays every page out at the zoom and hands page pagina (clamped to the pages there are)
-    // to the preview form. Raises what the layout raises.
-    void visualizar(int modo, int rotulo, int pagina, int zoom, const ColecaoPtr<Acorde>& acordes,
+    // Lays the pages out (unless the last layout was made of the same) and hands page pagina
+    // (clamped to the pages there are), scaled to the zoom, to the preview form. False when the
+    // layout was stopped: then nothing is shown and no layout is kept. Raises what the layout
+    // raises.
+    bool visualizar(int modo, int rotulo, int pagina, int zoom, const ColecaoPtr<Acorde>& acordes,
                     const std::string& texto, const InstrumentoCordas& instrumento, bool teclado);
     // visualizar again with the stored mode, label style, print text and chords.
-    void atualizarVisualizacao(int pagina, int zoom, bool teclado);
+    bool atualizarVisualizacao(int pagina, int zoom, bool teclado);
 
-    // The last layout, and its measures.
+    // The last layout, and its measures (of the page laid out on).
     const SuperficieGravada& getPaginas() const;
     int getQuantidadePaginas() const;
     int getLarguraPagina() const;
@@ -81,7 +90,12 @@ public:
     int getMargem() const;
     int getUnidadeDiagrama() const;
     int getAlturaLinhaDiagramas() const;
-    // Page i (0-based) of the last layout as a picture, white under the drawing.
+    // The size of a preview page at the last zoom: about 733 pixels wide at 100 %.
+    int getLarguraVisualizacao() const;
+    int getAlturaVisualizacao() const;
+    // How many layouts were made since the program started.
+    int getQuantidadeDiagramacoes() const;
+    // Page i (0-based) of the last layout as a preview picture, white under the drawing.
     ImagemPagina desenharPagina(int pagina) const;
     // How many diagrams each row takes, in order, for n chords on the current page.
     std::vector<int> distribuirDiagramas(int quantidade) const;
@@ -94,12 +108,34 @@ public:
                               const InstrumentoCordas& instrumento);
 
 private:
+    // What a layout is made of: the same again gives the same pages.
+    struct ChaveDiagramacao {
+        int modo = -1;
+        int rotulo = 0;
+        bool teclado = false;
+        int largura = 0;
+        int altura = 0;
+        const InstrumentoCordas* instrumento = nullptr;
+        std::vector<std::string> acordes;  // each chord's name and shape
+        std::string texto;
+        bool operator==(const ChaveDiagramacao& outra) const;
+    };
+    class DiagramacaoImpressao;
+
     GerenciadorImpressao();
 
     bool existeAcorde(CodigoAcorde codigo) const;
-    void calcularMetricas(bool teclado, int larguraImpressora, int alturaImpressora);
+    ChaveDiagramacao chave(int modo, int rotulo, bool teclado, int largura, int altura,
+                           const ColecaoPtr<Acorde>& acordes, const std::string& texto,
+                           const InstrumentoCordas& instrumento) const;
+    // Lays the pages out unless the last layout was made of the same; false when stopped.
+    bool diagramar(ChaveDiagramacao nova, const ColecaoPtr<Acorde>& acordes, const InstrumentoCordas& instrumento,
+                   AcompanhamentoDiagramacao* acompanhando);
+    void calcularMetricas(bool teclado, int larguraPagina, int alturaPagina);
     void desenharPaginas(const ColecaoPtr<Acorde>& acordes, const std::string& texto,
                          const InstrumentoCordas& instrumento);
+    // Tells the observer how the layout goes, now and then; raises to stop when it says so.
+    void informarProgresso();
     void novaPagina();
     void lacuna();
     void imprimirTitulo(const std::string& texto, int alturaFonte);
@@ -128,12 +164,19 @@ private:
     int larguraImpressora = 0;
     int alturaImpressora = 0;
     DestinoVisualizacao* destino = nullptr;
+    AcompanhamentoDiagramacao* acompanhamento = nullptr;
 
     std::unique_ptr<SuperficieGravada> paginas;
-    bool imprimindo = false;
+    ChaveDiagramacao feita;  // what the pages were made of
+    bool diagramada = false;
+    int quantidadeDiagramacoes = 0;
+    AcompanhamentoDiagramacao* acompanhando = nullptr;  // of the layout under way
+    int linhasDesdeInforme = 0;
+    double fracaoTexto = 0;
     int modoImpressao = -1;
     int tipoRotulo = 0;
-    int zoom = 100;
+    int larguraVisualizacao = 0;
+    int alturaVisualizacao = 0;
     int W = 0;
     int H = 0;
     int margemEsquerda = 0, margemDireita = 0, margemTopo = 0, margemBase = 0;

@@ -17,10 +17,11 @@ int ImpressoraPdf::getLarguraPagina() const { return largura; }
 
 int ImpressoraPdf::getAlturaPagina() const { return altura; }
 
-void ImpressoraPdf::imprimir(const std::string&, const SuperficieGravada& paginas)
+void ImpressoraPdf::imprimir(const std::string& titulo, Diagramacao& diagramacao)
 {
+    const SuperficieGravada& paginas = diagramacao.diagramar(largura, altura);
     // The document drops its temporary file unless it is closed whole.
-    gdi::PdfDocument documento(caminho, largura, altura, pontosPorPolegada);
+    gdi::PdfDocument documento(caminho, largura, altura, pontosPorPolegada, titulo);
     if (!documento.IsValid())
         throw std::runtime_error("cannot write " + caminho);
     for (int pagina = 0; pagina < paginas.getQuantidadePaginas(); ++pagina) {

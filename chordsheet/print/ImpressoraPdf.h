@@ -21,8 +21,8 @@ public:
 
     int getLarguraPagina() const override;
     int getAlturaPagina() const override;
-    // Raises std::runtime_error when the file cannot be written.
-    void imprimir(const std::string& titulo, const SuperficieGravada& paginas) override;
+    // A document of that title. Raises std::runtime_error when the file cannot be written.
+    void imprimir(const std::string& titulo, Diagramacao& paginas) override;
 
 private:
     std::string caminho;

@@ -23,6 +23,8 @@ void SuperficieGravada::setPincel(Cor cor, bool solido)
 
 void SuperficieGravada::setFonte(const std::string& nome, int altura)
 {
+    if (nome == nomeFonte && altura == alturaFonte)
+        return;  // the font in force: every line of a sheet sets it again
     nomeFonte = nome;
     alturaFonte = altura;
     gravar({Tipo::Fonte, altura, 0, 0, 0, nome});
@@ -30,8 +32,13 @@ void SuperficieGravada::setFonte(const std::string& nome, int altura)
 
 TamanhoTexto SuperficieGravada::medirTexto(const std::string& texto)
 {
-    gdi::SIZE tamanho = gdi::MeasureText(nomeFonte, alturaFonte, texto);
-    return {tamanho.cx, tamanho.cy};
+    auto chave = std::make_tuple(nomeFonte, alturaFonte, texto);
+    auto medida = medidas.find(chave);
+    if (medida == medidas.end()) {
+        gdi::SIZE tamanho = gdi::MeasureText(nomeFonte, alturaFonte, texto);
+        medida = medidas.emplace(std::move(chave), TamanhoTexto{tamanho.cx, tamanho.cy}).first;
+    }
+    return medida->second;
 }
 
 void SuperficieGravada::escreverTexto(int x, int y, const std::string& texto)

@@ -3,9 +3,12 @@
 // a PDF file or a printer: the print engine lays a sheet out once, straight through, and each
 // device takes the pages as it wants them (a printer of the toolkit asks page by page).
 // Texts are measured as the picture and PDF devices draw them (platform/gdi), so a layout
-// replays onto them exactly.
+// replays onto them exactly; each text of a font is measured once (a long sheet measures its
+// line height on every line).
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -51,6 +54,7 @@ private:
     void gravar(Comando comando);
 
     std::vector<std::vector<Comando>> paginas;
+    std::map<std::tuple<std::string, int, std::string>, TamanhoTexto> medidas;
     int larguraCaneta = 1;
     Cor corPincel = CorBranca;
     bool pincelSolido = true;

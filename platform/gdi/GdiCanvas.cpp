@@ -44,7 +44,7 @@ struct Canvas::Impl
         if (penWidth > 0)
         {
             SetSource(cr, penColor);
-            cairo_set_line_width(cr, penWidth);
+            cairo_set_line_width(cr, std::max<double>(penWidth, thinnestPen));
             cairo_stroke(cr);
         }
         cairo_new_path(cr);
@@ -52,6 +52,7 @@ struct Canvas::Impl
 
     cairo_t* cr;
     bool borrowed;  // someone else's context: its state is saved and restored
+    double thinnestPen = 0;  // in page pixels
     std::unique_ptr<Font> font = std::make_unique<Font>(0, FW_NORMAL, false, "");
     int penWidth = 1;
     COLORREF penColor = Rgb(0, 0, 0);
@@ -81,6 +82,32 @@ std::unique_ptr<Canvas> Canvas::OnContext(void* cairoContext, int pageWidth, int
     cairo_translate(cr, left + ((right - left) - pageWidth * scale) / 2, top + ((bottom - top) - pageHeight * scale) / 2);
     cairo_scale(cr, scale, scale);
     return std::unique_ptr<Canvas>(new Canvas(std::make_unique<Impl>(cr, true)));
+}
+
+std::unique_ptr<Canvas> Canvas::Scaled(HDC dc, int pageWidth, int pageHeight)
+{
+    if (dc == nullptr || dc->bitmap == nullptr || !dc->bitmap->IsValid())
+        return std::unique_ptr<Canvas>(new Canvas(std::make_unique<Impl>(nullptr)));
+    cairo_t* cr = cairo_create(dc->bitmap->surface);
+    std::unique_ptr<Canvas> canvas = OnContext(cr, pageWidth, pageHeight);
+    cairo_destroy(cr);  // the canvas holds its own reference
+    if (canvas->IsValid())
+    {
+        double pixel = 1, unused = 0;
+        cairo_device_to_user_distance(canvas->impl_->cr, &pixel, &unused);
+        canvas->impl_->thinnestPen = pixel;
+    }
+    return canvas;
+}
+
+void SetPdfTitle(void* cairoContext, const std::string& title)
+{
+    auto* cr = static_cast<cairo_t*>(cairoContext);
+    if (cr == nullptr || title.empty())
+        return;
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_PDF)
+        cairo_pdf_surface_set_metadata(target, CAIRO_PDF_METADATA_TITLE, title.c_str());
 }
 
 Canvas::~Canvas() = default;
@@ -167,7 +194,7 @@ void Canvas::Line(int x1, int y1, int x2, int y2)
     cairo_move_to(impl_->cr, x1 + 0.5, y1 + 0.5);
     cairo_line_to(impl_->cr, x2 + 0.5, y2 + 0.5);
     SetSource(impl_->cr, impl_->penColor);
-    cairo_set_line_width(impl_->cr, impl_->penWidth);
+    cairo_set_line_width(impl_->cr, std::max<double>(impl_->penWidth, impl_->thinnestPen));
     cairo_stroke(impl_->cr);
 }
 
@@ -199,7 +226,8 @@ struct PdfDocument::Impl
     }
 };
 
-PdfDocument::PdfDocument(const std::string& path, int pageWidth, int pageHeight, double dotsPerInch)
+PdfDocument::PdfDocument(const std::string& path, int pageWidth, int pageHeight, double dotsPerInch,
+                         const std::string& title)
     : impl_(std::make_unique<Impl>())
 {
     impl_->path = path;
@@ -214,6 +242,8 @@ PdfDocument::PdfDocument(const std::string& path, int pageWidth, int pageHeight,
         std::remove(impl_->temporary.c_str());
         return;
     }
+    if (!title.empty())
+        cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_t* cr = cairo_create(impl_->surface);
     cairo_scale(cr, impl_->scale, impl_->scale);
     impl_->page.reset(new Canvas(std::make_unique<Canvas::Impl>(cr)));

@@ -29,6 +29,10 @@ public:
     // page of pageWidth x pageHeight pixels scaled to fit the context's clip (the printable
     // page) and centred in it. The context's state is restored when the canvas goes.
     static std::unique_ptr<Canvas> OnContext(void* cairoContext, int pageWidth, int pageHeight);
+    // Draws a page of pageWidth x pageHeight pixels scaled to fit the bitmap selected into the
+    // context and centred in it: a page shown smaller than it was laid out. Its pens are never
+    // thinner than one pixel of the bitmap, so that thin lines stay lines.
+    static std::unique_ptr<Canvas> Scaled(HDC dc, int pageWidth, int pageHeight);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -56,6 +60,10 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// Gives the PDF document that a cairo context (cairo_t*) of another library draws on, such as a
+// printer printing to a file, that title; nothing for a context of any other kind.
+void SetPdfTitle(void* cairoContext, const std::string& title);
+
 // The installed face that draws a named one ("Lucida Console" gives "Liberation Mono").
 std::string InstalledFace(const std::string& faceName);
 
@@ -67,7 +75,9 @@ SIZE MeasureText(const std::string& faceName, int height, const std::string& tex
 class PdfDocument
 {
 public:
-    PdfDocument(const std::string& path, int pageWidth, int pageHeight, double dotsPerInch);
+    // title: the document's title in its metadata (none when empty).
+    PdfDocument(const std::string& path, int pageWidth, int pageHeight, double dotsPerInch,
+                const std::string& title = std::string());
     ~PdfDocument();  // abandons the document unless it was closed
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;

@@ -3,6 +3,8 @@
 // every test runs in a process of its own.
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -43,33 +45,42 @@ protected:
     RegistroAvisos avisos;
 };
 
-TEST_F(GerenciadorImpressaoTest, PreviewPagesMeasureFromTheirWidthWhateverThePrinter)
+// The preview lays out on the printer's page, as printing does, and shows it about 733 pixels
+// wide at 100 % whatever the printer; without a printer the page is 2400 x 3141.
+TEST_F(GerenciadorImpressaoTest, PreviewPagesAreThePrintersShownAtTheirZoom)
 {
     struct Caso {
         int larguraImpressora, alturaImpressora, zoom;
-        int largura;
+        int larguraPagina, largura, altura;
     } casos[] = {
-        {0, 0, 100, 733}, {2480, 3508, 100, 733}, {4960, 7016, 100, 733}, {0, 0, 200, 1467}, {2480, 3508, 150, 1100},
+        {0, 0, 100, 2400, 733, 960},        {2480, 3508, 100, 2480, 733, 1037}, {4960, 7016, 100, 4960, 733, 1037},
+        {5100, 6600, 100, 5100, 733, 949},  {0, 0, 200, 2400, 1467, 1920},      {2480, 3508, 150, 2480, 1100, 1556},
     };
+    VisualizacaoGravada visualizacao;
+    impressao().setDestinoVisualizacao(&visualizacao);
     for (const Caso& caso : casos) {
         impressao().setPaginaImpressora(caso.larguraImpressora, caso.alturaImpressora);
         impressao().visualizar(-1, 0, 1, caso.zoom, ColecaoPtr<Acorde>(), "", violao(), false);
-        EXPECT_EQ(impressao().getLarguraPagina(), caso.largura) << caso.larguraImpressora << " " << caso.zoom;
+        EXPECT_EQ(impressao().getLarguraPagina(), caso.larguraPagina) << caso.larguraImpressora << " " << caso.zoom;
+        EXPECT_EQ(visualizacao.larguraPagina, caso.largura) << caso.larguraImpressora << " " << caso.zoom;
+        EXPECT_EQ(visualizacao.alturaPagina, caso.altura) << caso.larguraImpressora << " " << caso.zoom;
+        EXPECT_EQ(visualizacao.imagem.largura, caso.largura);
     }
+    impressao().setDestinoVisualizacao(nullptr);
     impressao().setPaginaImpressora(0, 0);
     impressao().visualizar(-1, 0, 1, 100, ColecaoPtr<Acorde>(), "", violao(), false);
-    EXPECT_EQ(impressao().getAlturaPagina(), 960);
-    EXPECT_EQ(impressao().getMargem(), 48);
-    EXPECT_EQ(impressao().getUnidadeDiagrama(), 80);
-    EXPECT_EQ(impressao().getAlturaLinhaDiagramas(), 102);
+    EXPECT_EQ(impressao().getAlturaPagina(), 3141);
+    EXPECT_EQ(impressao().getMargem(), 160);
+    EXPECT_EQ(impressao().getUnidadeDiagrama(), 264);
+    EXPECT_EQ(impressao().getAlturaLinhaDiagramas(), 336);
     EXPECT_EQ(impressao().distribuirDiagramas(4), std::vector<int>{4});
     EXPECT_EQ(impressao().distribuirDiagramas(5), (std::vector<int>{3, 2}));
     EXPECT_EQ(impressao().distribuirDiagramas(9), (std::vector<int>{3, 3, 3}));
     EXPECT_TRUE(impressao().distribuirDiagramas(0).empty());
 
     impressao().visualizar(-1, 0, 1, 100, ColecaoPtr<Acorde>(), "", violao(), true);
-    EXPECT_EQ(impressao().getUnidadeDiagrama(), 242);
-    EXPECT_EQ(impressao().getAlturaLinhaDiagramas(), 73);
+    EXPECT_EQ(impressao().getUnidadeDiagrama(), 792);
+    EXPECT_EQ(impressao().getAlturaLinhaDiagramas(), 240);
     // Fifteen white keys make a diagram as wide as its unit: two a row.
     EXPECT_EQ(impressao().distribuirDiagramas(2), std::vector<int>{2});
     EXPECT_EQ(impressao().distribuirDiagramas(5), (std::vector<int>{2, 2, 1}));
@@ -174,6 +185,138 @@ TEST_F(GerenciadorImpressaoTest, ALongSheetRunsOverPagesAndThePreviewClampsThePa
     EXPECT_EQ(visualizacao.imagem.rgb, impressao().desenharPagina(0).rgb);
     EXPECT_EQ(visualizacao.larguraPagina, 1100);
     EXPECT_NE(visualizacao.imagem.rgb, impressao().desenharPagina(paginas - 1).rgb);
+    impressao().setDestinoVisualizacao(nullptr);
+}
+
+// A printer that records the pages it was given, laid out on its page.
+struct ImpressoraGravada : Impressora {
+    ImpressoraGravada(int largura, int altura) : largura(largura), altura(altura) {}
+    int getLarguraPagina() const override { return largura; }
+    int getAlturaPagina() const override { return altura; }
+    void imprimir(const std::string&, Diagramacao& diagramacao) override
+    {
+        const SuperficieGravada& paginas = diagramacao.diagramar(largura, altura);
+        textos.clear();
+        for (int pagina = 0; pagina < paginas.getQuantidadePaginas(); ++pagina)
+            textos.push_back(paginas.getTextos(pagina));
+    }
+    int largura, altura;
+    std::vector<std::vector<std::string>> textos;  // of each page
+};
+
+// Measures cut to whole pixels do not scale: a sheet laid out on a 733-pixel page broke
+// elsewhere than on the printer's. The preview shows the printer's pages.
+TEST_F(GerenciadorImpressaoTest, ThePreviewBreaksPagesWherePrintingDoes)
+{
+    std::string folha;
+    for (int i = 0; i < 400; ++i)
+        folha += "C        G       Am\nLine " + std::to_string(i) + " of the song\n";
+    const struct {
+        int largura, altura;
+    } paginas[] = {{2480, 3508}, {4960, 7015}, {5100, 6600}, {3508, 2480}};
+    for (const auto& pagina : paginas) {
+        impressao().setPaginaImpressora(pagina.largura, pagina.altura);
+        impressao().visualizar(0, 0, 1, 100, acordes({"C", "G", "Am"}, false), folha, violao(), false);
+        std::vector<std::vector<std::string>> visualizadas;
+        for (int i = 0; i < impressao().getQuantidadePaginas(); ++i)
+            visualizadas.push_back(impressao().getPaginas().getTextos(i));
+        ImpressoraGravada impressora(pagina.largura, pagina.altura);
+        DialogoGravado dialogo(&impressora);
+        impressao().verificarImpressora(dialogo, 0, 0, acordes({"C", "G", "Am"}, false), folha, violao(), false);
+        EXPECT_GT(impressora.textos.size(), 3u);
+        EXPECT_EQ(impressora.textos, visualizadas) << pagina.largura << " x " << pagina.altura;
+    }
+}
+
+// A page turn or a zoom shows another page of the layout made: nothing is laid out again until
+// the options, the printer's page, the text or the chords change. Printing on the page the
+// preview laid out on takes its layout.
+TEST_F(GerenciadorImpressaoTest, APageTurnLaysNothingOutAgain)
+{
+    std::string folha;
+    for (int i = 0; i < 300; ++i)
+        folha += "line " + std::to_string(i) + "\n";
+    VisualizacaoGravada visualizacao;
+    impressao().setDestinoVisualizacao(&visualizacao);
+    impressao().setPaginaImpressora(2480, 3508);
+    impressao().setTexto(folha);
+    ColecaoPtr<Acorde> lista = acordes({"C", "Am"}, false);
+    impressao().visualizar(0, 0, 1, 100, lista, folha, violao(), false);
+    const int feitas = impressao().getQuantidadeDiagramacoes();
+    const std::vector<unsigned char> primeira = visualizacao.imagem.rgb;
+    for (int pagina : {2, 3, 1, 5})
+        impressao().atualizarVisualizacao(pagina, 100, false);
+    impressao().atualizarVisualizacao(2, 150, false);
+    EXPECT_EQ(impressao().getQuantidadeDiagramacoes(), feitas) << "pages and zoom only";
+    EXPECT_EQ(visualizacao.vezes, 6);
+    EXPECT_EQ(visualizacao.larguraPagina, 1100);
+    EXPECT_NE(visualizacao.imagem.rgb, primeira);
+    ImpressoraGravada mesmaPagina(2480, 3508);
+    DialogoGravado dialogo(&mesmaPagina);
+    impressao().verificarImpressora(dialogo, 0, 0, impressao().getAcordes(), folha, violao(), false);
+    EXPECT_EQ(impressao().getQuantidadeDiagramacoes(), feitas) << "printing on the page laid out on";
+
+    // Each change lays out once, and the same again nothing.
+    const std::function<void()> mudancas[] = {
+        [&] { impressao().visualizar(5, 0, 1, 100, lista, folha, violao(), false); },
+        [&] { impressao().visualizar(5, 1, 1, 100, lista, folha, violao(), false); },
+        [&] { impressao().visualizar(5, 1, 1, 100, lista, folha + "one more\n", violao(), false); },
+        [&] { impressao().visualizar(5, 1, 1, 100, acordes({"C"}, false), folha + "one more\n", violao(), false); },
+        [&] { impressao().visualizar(5, 1, 1, 100, acordes({"C"}, true), folha + "one more\n", violao(), true); },
+        [&] {
+            impressao().setPaginaImpressora(3508, 2480);
+            impressao().visualizar(5, 1, 1, 100, acordes({"C"}, true), folha + "one more\n", violao(), true);
+        },
+    };
+    int esperadas = feitas;
+    for (const auto& mudar : mudancas) {
+        mudar();
+        EXPECT_EQ(impressao().getQuantidadeDiagramacoes(), ++esperadas);
+        mudar();
+        EXPECT_EQ(impressao().getQuantidadeDiagramacoes(), esperadas);
+    }
+    impressao().setDestinoVisualizacao(nullptr);
+}
+
+// A long layout tells how it goes; when told to stop it shows nothing and keeps nothing.
+TEST_F(GerenciadorImpressaoTest, ALongLayoutReportsItsProgressAndCanBeStopped)
+{
+    struct Acompanhamento : AcompanhamentoDiagramacao {
+        bool continuar(int paginas, double fracao) override
+        {
+            informes.push_back({paginas, fracao});
+            return static_cast<int>(informes.size()) != pararNo;
+        }
+        std::vector<std::pair<int, double>> informes;
+        int pararNo = 0;
+    } acompanhamento;
+    std::string folha;
+    for (int i = 0; i < 4000; ++i)
+        folha += "line " + std::to_string(i) + "\n";
+    VisualizacaoGravada visualizacao;
+    impressao().setDestinoVisualizacao(&visualizacao);
+    impressao().setAcompanhamento(&acompanhamento);
+    impressao().setPaginaImpressora(2480, 3508);
+
+    acompanhamento.pararNo = 3;
+    EXPECT_FALSE(impressao().visualizar(5, 0, 1, 100, ColecaoPtr<Acorde>(), folha, violao(), false));
+    EXPECT_EQ(acompanhamento.informes.size(), 3u);
+    EXPECT_EQ(visualizacao.vezes, 0) << "nothing shown";
+
+    acompanhamento.pararNo = 0;
+    acompanhamento.informes.clear();
+    const int feitas = impressao().getQuantidadeDiagramacoes();
+    EXPECT_TRUE(impressao().visualizar(5, 0, 1, 100, ColecaoPtr<Acorde>(), folha, violao(), false));
+    EXPECT_EQ(impressao().getQuantidadeDiagramacoes(), feitas + 1) << "the stopped layout was not kept";
+    EXPECT_EQ(visualizacao.vezes, 1);
+    ASSERT_GE(acompanhamento.informes.size(), 10u);
+    for (std::size_t i = 1; i < acompanhamento.informes.size(); ++i) {
+        EXPECT_GE(acompanhamento.informes[i].first, acompanhamento.informes[i - 1].first);
+        EXPECT_GT(acompanhamento.informes[i].second, acompanhamento.informes[i - 1].second);
+    }
+    EXPECT_LE(acompanhamento.informes.back().first, impressao().getQuantidadePaginas());
+    EXPECT_LT(acompanhamento.informes.back().second, 1.0);
+    impressao().setAcompanhamento(nullptr);
     impressao().setDestinoVisualizacao(nullptr);
 }
 

@@ -44,6 +44,7 @@ TEST_F(ImpressaoPdfTest, AThreePageSheetPrintsToAPdfWithItsChordsAndEmbeddedFont
     EXPECT_EQ(impressao().getLarguraPagina(), ImpressoraPdf::LarguraA4) << "printing lays out on the printer's page";
 
     const std::string informacao = saidaDe({"pdfinfo", caminho}, pasta.caminho("info.txt"));
+    EXPECT_NE(informacao.find("Title:           Lyrabook"), std::string::npos) << informacao;
     const std::size_t paginas = informacao.find("Pages:");
     ASSERT_NE(paginas, std::string::npos) << informacao;
     EXPECT_EQ(std::stoi(informacao.substr(paginas + 6)), 3) << informacao;
@@ -72,10 +73,42 @@ TEST_F(ImpressaoPdfTest, ACancelledDialogPrintsNothing)
     EXPECT_TRUE(avisos.getMensagens().empty());
 }
 
+// A printer like the toolkit's: its dialog shows as printing begins, so the paper chosen there
+// (landscape here) is known only then.
+struct ImpressoraComDialogo : Impressora {
+    int getLarguraPagina() const override { return largura; }
+    int getAlturaPagina() const override { return altura; }
+    void imprimir(const std::string&, Diagramacao& diagramacao) override
+    {
+        std::swap(largura, altura);
+        paginas = diagramacao.diagramar(largura, altura).getQuantidadePaginas();
+    }
+    int largura = ImpressoraPdf::LarguraA4, altura = ImpressoraPdf::AlturaA4;
+    int paginas = 0;
+};
+
+// The paper or orientation chosen in the dialog applies to the job it was chosen for.
+TEST_F(ImpressaoPdfTest, TheJobIsLaidOutOnThePaperChosenInThePrintersDialog)
+{
+    std::string folha;
+    for (int i = 0; i < 100; ++i)
+        folha += "verse " + std::to_string(i) + " of the song\n";
+    impressao().setPaginaImpressora(ImpressoraPdf::AlturaA4, ImpressoraPdf::LarguraA4);
+    impressao().visualizar(5, 0, 1, 100, ColecaoPtr<Acorde>(), folha, violao(), false);
+    const int paisagem = impressao().getQuantidadePaginas();
+
+    ImpressoraComDialogo impressora;
+    DialogoGravado dialogo(&impressora);
+    impressao().verificarImpressora(dialogo, 5, 0, ColecaoPtr<Acorde>(), folha, violao(), false);
+    EXPECT_EQ(impressao().getLarguraPagina(), ImpressoraPdf::AlturaA4) << "laid out across the page";
+    EXPECT_EQ(impressora.paginas, paisagem);
+    EXPECT_TRUE(avisos.getMensagens().empty());
+}
+
 struct ImpressoraComDefeito : Impressora {
     int getLarguraPagina() const override { return 2480; }
     int getAlturaPagina() const override { return 3508; }
-    void imprimir(const std::string&, const SuperficieGravada&) override { throw std::runtime_error("jammed"); }
+    void imprimir(const std::string&, Diagramacao&) override { throw std::runtime_error("jammed"); }
 };
 
 // A printer error shows its message once, and no document is left behind half-written.

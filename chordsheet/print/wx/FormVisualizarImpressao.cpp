@@ -6,11 +6,12 @@
 #include <wx/image.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
-#include <wx/spinbutt.h>
+#include <wx/spinbutt.h>  // the spin events
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
 #include "chordsheet/core/Textos.h"
+#include "platform/vcl/forms/SetasVerticais.h"
 
 namespace lyrabook {
 
@@ -21,7 +22,7 @@ wxString texto(const char* chave) { return wxString::FromUTF8(Textos::getTexto("
 }
 
 FormVisualizarImpressao::FormVisualizarImpressao(wxWindow* pai, MudancaPagina aoMudarPagina, Impressao aoImprimir)
-    : wxDialog(pai, wxID_ANY, texto("titulo"), wxDefaultPosition, wxSize(630, 623),
+    : wxDialog(pai, wxID_ANY, texto("titulo"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       aoMudarPagina(std::move(aoMudarPagina)),
       aoImprimir(std::move(aoImprimir)),
@@ -32,7 +33,7 @@ FormVisualizarImpressao::FormVisualizarImpressao(wxWindow* pai, MudancaPagina ao
     botaoImprimir = new wxButton(this, wxID_ANY, texto("btnImprimir"));
     wxStaticText* rotuloPagina = new wxStaticText(this, wxID_ANY, texto("lblPagina"));
     numeroPagina = new wxStaticText(this, wxID_ANY, "1");
-    spin = new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    spin = new SetasVerticais(this, wxID_ANY);
     rotuloDe = new wxStaticText(this, wxID_ANY, palavraDe);
     for (wxStaticText* rotulo : {rotuloPagina, numeroPagina, rotuloDe})
         rotulo->SetForegroundColour(*wxWHITE);
@@ -55,10 +56,10 @@ FormVisualizarImpressao::FormVisualizarImpressao(wxWindow* pai, MudancaPagina ao
     coluna->Add(barra, 0, wxEXPAND);
     coluna->Add(area, 1, wxEXPAND);
     SetSizer(coluna);
+    SetClientSize(630, 623);
     CentreOnScreen();
 
-    // The spin's arrows drive the page: the control's own value is not used.
-    spin->SetRange(-1000000, 1000000);
+    // The spin's arrows drive the page.
     spin->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent& evento) {
         evento.Veto();
         subirPagina();
@@ -134,6 +135,8 @@ void FormVisualizarImpressao::setZoom(int indice)
     if (aoMudarPagina)
         aoMudarPagina(pagina.getPagina(), getZoom());
 }
+
+void FormVisualizarImpressao::iniciarZoom() { listaZoom->SetSelection(0); }
 
 void FormVisualizarImpressao::fechar()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The print preview: the page picture in a scrolled area, a page spin whose "up" button goes
-// one page back (disabled for a one-page preview), "of N" beside it, a hidden zoom list and a
-// Print button. It receives its pages from the print engine as the engine's preview
+// one page back (disabled for a one-page preview), drawn as an up arrow above a down arrow,
+// "of N" beside it, a hidden zoom list and a Print button. It receives its pages from the print engine as the engine's preview
 // destination; page and zoom changes and the Print button go to its handlers. Another page
 // shows from its top. Esc closes it; closing brings the page back to 1.
 
@@ -15,11 +15,12 @@
 class wxButton;
 class wxChoice;
 class wxScrolledWindow;
-class wxSpinButton;
 class wxStaticBitmap;
 class wxStaticText;
 
 namespace lyrabook {
+
+class SetasVerticais;
 
 class FormVisualizarImpressao : public wxDialog, public DestinoVisualizacao {
 public:
@@ -37,9 +38,11 @@ public:
     void subirPagina();
     void descerPagina();
     void setZoom(int indice);
+    // Back to 100 %, as every new preview starts, without laying anything out.
+    void iniciarZoom();
     void fechar();
 
-    wxSpinButton* getSpin() const { return spin; }
+    SetasVerticais* getSpin() const { return spin; }
     wxStaticText* getRotuloDe() const { return rotuloDe; }
     wxStaticText* getRotuloPagina() const { return numeroPagina; }
     wxStaticBitmap* getImagem() const { return imagem; }
@@ -55,7 +58,7 @@ private:
     wxString palavraDe;
     wxButton* botaoImprimir;
     wxStaticText* numeroPagina;
-    wxSpinButton* spin;
+    SetasVerticais* spin;
     wxStaticText* rotuloDe;
     wxChoice* listaZoom;
     wxScrolledWindow* area;

@@ -1,5 +1,7 @@
 #include "chordsheet/print/wx/ImpressoraWx.h"
 
+#include <algorithm>
+#include <exception>
 #include <stdexcept>
 
 #include <wx/cmndata.h>
@@ -48,44 +50,94 @@ wxSize papel(const wxPrintData& dados)
     return wxSize(padrao.larguraMilimetros * 10, padrao.alturaMilimetros * 10);
 }
 
+// The toolkit keeps the paper and orientation chosen in its dialog in the page it prints on,
+// not in its settings: read back from that page (pixels at the printer's resolution).
+void lerPagina(wxPrintData& dados, wxSize pixels, int pontosPorPolegada)
+{
+    if (pixels.x <= 0 || pixels.y <= 0 || pontosPorPolegada <= 0)
+        return;
+    dados.SetOrientation(pixels.x > pixels.y ? wxLANDSCAPE : wxPORTRAIT);
+    dados.SetQuality(pontosPorPolegada);
+    const wxSize decimosMilimetro(wxRound(std::min(pixels.x, pixels.y) * 254.0 / pontosPorPolegada),
+                                 wxRound(std::max(pixels.x, pixels.y) * 254.0 / pontosPorPolegada));
+    const wxPaperSize id =
+        wxThePrintPaperDatabase != nullptr ? wxThePrintPaperDatabase->GetSize(decimosMilimetro) : wxPAPER_NONE;
+    dados.SetPaperId(id);
+    if (id == wxPAPER_NONE)
+        dados.SetPaperSize(wxSize(wxRound(decimosMilimetro.x / 10.0), wxRound(decimosMilimetro.y / 10.0)));
+}
+
+// The pages, laid out when the printer has begun and knows its paper: after its dialog.
 class Folhas : public wxPrintout {
 public:
-    Folhas(const std::string& titulo, const SuperficieGravada& paginas, wxSize tamanho)
-        : wxPrintout(wxString::FromUTF8(titulo)), paginas(paginas), tamanho(tamanho)
+    Folhas(const std::string& titulo, Diagramacao& diagramacao, const wxPrintData& dados)
+        : wxPrintout(wxString::FromUTF8(titulo)), titulo(titulo), diagramacao(diagramacao), dados(dados)
     {
+    }
+
+    void OnPreparePrinting() override
+    {
+        GetPageSizePixels(&pagina.x, &pagina.y);
+        int vertical = 0;
+        GetPPIPrinter(&pontosPorPolegada, &vertical);
+        lerPagina(dados, pagina, pontosPorPolegada);
+        tamanho = tamanhoPaginaImpressao(dados);
+        // A layout error must not cross the toolkit's callbacks: kept, and raised after.
+        try {
+            paginas = &diagramacao.diagramar(tamanho.x, tamanho.y);
+        } catch (...) {
+            erro = std::current_exception();
+        }
     }
 
     bool OnPrintPage(int pagina) override
     {
         wxDC* dc = GetDC();
-        if (dc == nullptr)
+        if (dc == nullptr || paginas == nullptr)
             return false;
         // The page was laid out at the settings' size: fitted to the page the printer has.
         if (void* cairo = dc->GetHandle()) {  // the cairo context of the toolkit's printer
+            gdi::SetPdfTitle(cairo, titulo);  // printing to a file
             // Drawn as the PDF files are: the toolkit's printer context loses its text
             // placement after the first page.
             std::unique_ptr<gdi::Canvas> tela = gdi::Canvas::OnContext(cairo, tamanho.x, tamanho.y);
             SuperficieGdi superficie(*tela);
-            paginas.reproduzir(pagina - 1, superficie);
+            paginas->reproduzir(pagina - 1, superficie);
             return true;
         }
         FitThisSizeToPage(tamanho);
         SuperficieWx superficie(*dc);
-        paginas.reproduzir(pagina - 1, superficie);
+        paginas->reproduzir(pagina - 1, superficie);
         return true;
     }
 
-    bool HasPage(int pagina) override { return pagina >= 1 && pagina <= paginas.getQuantidadePaginas(); }
+    bool HasPage(int pagina) override { return pagina >= 1 && pagina <= quantidade(); }
 
     void GetPageInfo(int* minimo, int* maximo, int* de, int* ate) override
     {
         *minimo = *de = 1;
-        *maximo = *ate = paginas.getQuantidadePaginas();
+        *maximo = *ate = quantidade();
     }
 
+    // The settings chosen, with the paper and orientation of the page printed on.
+    wxPrintData comPagina(wxPrintData escolhidos) const
+    {
+        lerPagina(escolhidos, pagina, pontosPorPolegada);
+        return escolhidos;
+    }
+    std::exception_ptr getErro() const { return erro; }
+
 private:
-    const SuperficieGravada& paginas;
+    int quantidade() const { return paginas != nullptr ? paginas->getQuantidadePaginas() : 0; }
+
+    std::string titulo;
+    Diagramacao& diagramacao;
+    wxPrintData dados;
+    wxSize pagina;
+    int pontosPorPolegada = 0;
     wxSize tamanho;
+    const SuperficieGravada* paginas = nullptr;
+    std::exception_ptr erro;
 };
 
 }
@@ -101,7 +153,13 @@ wxSize tamanhoPaginaImpressao(const wxPrintData& dados)
     return pagina;
 }
 
-ImpressoraWx::ImpressoraWx() : dados(std::make_unique<wxPrintData>()) {}
+ImpressoraWx::ImpressoraWx() : dados(std::make_unique<wxPrintData>())
+{
+    // The settings as the toolkit's printer reads them back after its dialog (its resolution,
+    // the locale's paper where they name none): the preview lays out as the printer prints.
+    dados->ConvertToNative();
+    dados->ConvertFromNative();
+}
 
 ImpressoraWx::~ImpressoraWx() = default;
 
@@ -111,21 +169,24 @@ int ImpressoraWx::getAlturaPagina() const { return tamanhoPaginaImpressao(*dados
 
 wxPrintData& ImpressoraWx::getDadosImpressao() { return *dados; }
 
-void ImpressoraWx::imprimir(const std::string& titulo, const SuperficieGravada& paginas)
+void ImpressoraWx::imprimir(const std::string& titulo, Diagramacao& diagramacao)
 {
     // The engine shows the one printer error message: the toolkit logs none of its own.
     wxLogNull semRegistro;
     wxPrintDialogData dadosDialogo(*dados);
     dadosDialogo.SetAllPages(true);
     wxPrinter impressora(&dadosDialogo);
-    Folhas folhas(titulo, paginas, wxSize(getLarguraPagina(), getAlturaPagina()));
-    if (!impressora.Print(perguntar ? pai : nullptr, &folhas, perguntar)) {
+    Folhas folhas(titulo, diagramacao, *dados);
+    const bool impresso = impressora.Print(perguntar ? pai : nullptr, &folhas, perguntar);
+    if (folhas.getErro())
+        std::rethrow_exception(folhas.getErro());
+    if (!impresso) {
         if (wxPrinter::GetLastError() == wxPRINTER_CANCELLED)
             return;
         throw std::runtime_error("printer error");
     }
-    if (perguntar)
-        *dados = impressora.GetPrintDialogData().GetPrintData();  // the settings chosen stay
+    // The settings chosen stay, for the next print and the preview.
+    *dados = folhas.comPagina(impressora.GetPrintDialogData().GetPrintData());
 }
 
 void ImpressoraWx::setPerguntar(wxWindow* janela, bool sim)

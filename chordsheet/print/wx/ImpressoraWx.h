@@ -1,7 +1,9 @@
 #pragma once
 // The toolkit's printer: the page size comes from the print settings (paper and resolution, so
-// it is known without a printer), and printing replays the recorded pages one by one, each
-// fitted to the printer's page, in a document the toolkit always closes.
+// it is known without a printer: the locale's paper when they name none, as the toolkit's
+// print-to-file printer takes it). Printing lays the sheet out once the printer knows its
+// paper (after its dialog) and replays the pages one by one, each fitted to the printer's
+// page, in a document the toolkit always closes; a PDF it prints to file gets the title.
 // `DialogoImpressaoWx` is the toolkit's print dialog behind the print dialog seam; both share
 // one set of print settings, as the print options and the preview forms do.
 
@@ -25,11 +27,11 @@ public:
 
     int getLarguraPagina() const override;
     int getAlturaPagina() const override;
-    // Raises std::runtime_error with the toolkit's failure; a cancel from the printer's own
-    // dialog or progress is no error.
-    void imprimir(const std::string& titulo, const SuperficieGravada& paginas) override;
+    // Raises std::runtime_error with the toolkit's failure (and the layout's error as it was
+    // raised); a cancel from the printer's own dialog or progress is no error.
+    void imprimir(const std::string& titulo, Diagramacao& paginas) override;
     // Whether printing shows the toolkit's print dialog first (over pai), keeping what the
-    // user chose there for the next print.
+    // user chose there for the next print and preview.
     void setPerguntar(wxWindow* pai, bool perguntar);
 
     wxPrintData& getDadosImpressao();

@@ -7,7 +7,7 @@
 #include "chordsheet/print/wx/FormImpressao.h"
 #include "chordsheet/print/wx/FormVisualizarImpressao.h"
 #include "chordsheet/print/wx/ImpressoraWx.h"
-#include "platform/vcl/forms/ImpressorasSistema.h"
+#include "chordsheet/print/wx/ProgressoDiagramacao.h"
 
 namespace lyrabook {
 
@@ -17,31 +17,38 @@ GerenciadorImpressao& motor() { return *GerenciadorImpressao::getInstancia(); }
 
 const InstrumentoCordas& instrumentoAtual() { return *GerenciadorInstrumentos::getInstancia()->getInstrumentoAtual(); }
 
+// The engine reports to the progress window while this lives.
+class AcompanhamentoInstalado {
+public:
+    explicit AcompanhamentoInstalado(AcompanhamentoDiagramacao& acompanhamento)
+    {
+        motor().setAcompanhamento(&acompanhamento);
+    }
+    ~AcompanhamentoInstalado() { motor().setAcompanhamento(nullptr); }
+    AcompanhamentoInstalado(const AcompanhamentoInstalado&) = delete;
+    AcompanhamentoInstalado& operator=(const AcompanhamentoInstalado&) = delete;
+};
+
 }
 
 ServicoImpressaoWx::ServicoImpressaoWx(wxWindow* pai)
-    : mostrar([](wxDialog& dialogo) { return dialogo.ShowModal(); }),
+    : pai(pai),
+      mostrar([](wxDialog& dialogo) { return dialogo.ShowModal(); }),
+      relogio(&ProgressoDiagramacao::segundosDoSistema),
       impressora(std::make_unique<ImpressoraWx>()),
       dialogoWx(std::make_unique<DialogoImpressaoWx>(
           pai, *impressora, [this](wxDialog& dialogo) { return mostrar(dialogo); },
           [this] { return dialogoNativo && dialogoNativo(); }))
 {
     dialogoNativo = [] { return true; };
-    paginaImpressora = [this]() -> std::optional<Pagina> {
-        if (!existeImpressoraSistema())
-            return std::nullopt;
-        return Pagina{impressora->getLarguraPagina(), impressora->getAlturaPagina()};
-    };
     formImpressao = new FormImpressao(pai, [this](const EscolhaImpressao& escolha) { confirmar(escolha); });
     formVisualizar = new FormVisualizarImpressao(
-        pai,
-        [this](int pagina, int zoom) {
-            wxBusyCursor ocupado;
-            motor().atualizarVisualizacao(pagina, zoom, formImpressao->isDiagramaTeclado());
-        },
+        pai, [this](int pagina, int zoom) { visualizar(pagina, zoom, formImpressao->getEscolha()); },
         [this] {
-            imprimir(formImpressao->getModoImpressao(), formImpressao->getTipoRotulo(),
-                     formImpressao->isDiagramaTeclado());
+            const EscolhaImpressao escolha = formImpressao->getEscolha();
+            imprimir(escolha.modo, escolha.rotulo, escolha.teclado);
+            // The paper chosen in the print dialog is the preview's too.
+            visualizar(formVisualizar->getPagina(), formVisualizar->getZoom(), escolha);
         });
     motor().setDestinoVisualizacao(formVisualizar);
 }
@@ -67,14 +74,21 @@ void ServicoImpressaoWx::confirmar(const EscolhaImpressao& escolha)
         imprimir(escolha.modo, escolha.rotulo, escolha.teclado);
         return;
     }
-    {
-        wxBusyCursor ocupado;
-        const std::optional<Pagina> pagina = paginaImpressora();
-        motor().setPaginaImpressora(pagina ? pagina->largura : 0, pagina ? pagina->altura : 0);
-        motor().visualizar(escolha.modo, escolha.rotulo, 1, 100, motor().getAcordes(), motor().getTexto(),
-                           instrumentoAtual(), escolha.teclado);
-    }
+    formVisualizar->iniciarZoom();
+    if (!visualizar(1, 100, escolha))
+        return;
+    formVisualizar->CentreOnScreen();  // where the last preview was left is no matter
     mostrar(*formVisualizar);
+}
+
+bool ServicoImpressaoWx::visualizar(int pagina, int zoom, const EscolhaImpressao& escolha)
+{
+    wxBusyCursor ocupado;
+    motor().setPaginaImpressora(impressora->getLarguraPagina(), impressora->getAlturaPagina());
+    ProgressoDiagramacao progresso(pai, relogio);
+    AcompanhamentoInstalado instalado(progresso);
+    return motor().visualizar(escolha.modo, escolha.rotulo, pagina, zoom, motor().getAcordes(), motor().getTexto(),
+                              instrumentoAtual(), escolha.teclado);
 }
 
 void ServicoImpressaoWx::imprimir(int modo, int rotulo, bool teclado)
@@ -99,7 +113,9 @@ void ServicoImpressaoWx::setMostrarDialogo(MostrarDialogo novo)
 
 void ServicoImpressaoWx::setDialogoImpressaoNativo(std::function<bool()> nativo) { dialogoNativo = std::move(nativo); }
 
-void ServicoImpressaoWx::setPaginaImpressora(PaginaImpressora pagina) { paginaImpressora = std::move(pagina); }
+wxPrintData& ServicoImpressaoWx::getDadosImpressao() { return impressora->getDadosImpressao(); }
+
+void ServicoImpressaoWx::setRelogio(Relogio novo) { relogio = std::move(novo); }
 
 void ServicoImpressaoWx::setDialogoImpressao(DialogoImpressao* substituto) { dialogoSubstituto = substituto; }
 

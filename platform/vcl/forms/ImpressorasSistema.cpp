@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-#include <cups/cups.h>
-
 namespace lyrabook {
 
 PapelPadrao papelPadraoSistema()
@@ -22,14 +20,6 @@ PapelPadrao papelPadraoSistema()
     if (largura > 0 && altura > 0)
         papel = PapelPadrao{largura, altura};
     return papel;
-}
-
-bool existeImpressoraSistema()
-{
-    cups_dest_t* destinos = nullptr;
-    const int quantidade = cupsGetDests2(CUPS_HTTP_DEFAULT, &destinos);
-    cupsFreeDests(quantidade, destinos);
-    return quantidade > 0;
 }
 
 }

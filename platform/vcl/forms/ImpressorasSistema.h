@@ -1,6 +1,6 @@
 #pragma once
-// What the print system says of printing on this machine: whether it knows a printer at all,
-// and the paper of the system's locale (the default paper of documents and printers).
+// The paper of the system's locale: the default paper of documents and printers, the one the
+// toolkit's print-to-file printer takes.
 
 namespace lyrabook {
 
@@ -11,9 +11,5 @@ struct PapelPadrao {
 
 // The locale's paper (LC_PAPER: A4, Letter...); A4 when the locale names none.
 PapelPadrao papelPadraoSistema();
-
-// True when the print system (CUPS) has at least one printer; false without one or without a
-// print server.
-bool existeImpressoraSistema();
 
 }

@@ -2,6 +2,7 @@
 // Preview commands drive them; every dialog answered by the dialog hook. Each form is shown
 // once and captured (print-form-*.png beside the test executable) for a person to look at.
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+#include <wx/cmndata.h>
+#include <wx/display.h>
+#include <wx/progdlg.h>
+#include <wx/printdlg.h>
 
 #include "chordsheet/print/ImpressoraPdf.h"
 #include "chordsheet/print/tests/ImpressaoTeste.h"
@@ -30,6 +35,9 @@
 #include "chordsheet/print/wx/ServicoImpressaoWx.h"
 #include "chordsheet/print/wx/tests/AmbienteWx.h"
 #include "chordsheet/tests/ArquivoTeste.h"
+#include "chordsheet/tests/SaidaPrograma.h"
+#include "platform/vcl/forms/ImpressorasSistema.h"
+#include "platform/vcl/forms/SetasVerticais.h"
 
 namespace {
 
@@ -157,10 +165,10 @@ TEST_F(FormulariosImpressaoTest, ThePreviewPagesThroughTheSheetAndPrintsIt)
         EXPECT_EQ(visualizar.getArea()->GetViewStart().y, 0) << "the next page shows from its top";
         visualizar.descerPagina();
         EXPECT_EQ(visualizar.getPagina(), 3);
-        EXPECT_EQ(impressao().getLarguraPagina(), 733);
+        EXPECT_EQ(impressao().getLarguraVisualizacao(), 733);
         EXPECT_EQ(visualizar.getRotuloPagina()->GetLabel(), "3");
         visualizar.setZoom(1);
-        EXPECT_EQ(impressao().getLarguraPagina(), 1100);
+        EXPECT_EQ(impressao().getLarguraVisualizacao(), 1100);
         EXPECT_EQ(visualizar.getImagem()->GetBitmap().GetWidth(), 1650) << "the page times the zoom factor";
         wxCommandEvent imprimir(wxEVT_BUTTON, visualizar.getBotaoImprimir()->GetId());
         imprimir.SetEventObject(visualizar.getBotaoImprimir());
@@ -205,24 +213,32 @@ TEST_F(FormulariosImpressaoTest, AOnePagePreviewLeavesTheSpinDisabled)
     EXPECT_TRUE(vista);
 }
 
-// The preview lays out on the page of the printer that will print: its width at 100 % is always
-// 733, its height follows the printer's paper; without a printer the fixed page stands in.
+// The preview lays out on the page of the print settings the printer prints with: its width at
+// 100 % is always 733, its height follows their paper; settings naming no paper take the
+// locale's, as the toolkit's print-to-file printer does.
 TEST_F(FormulariosImpressaoTest, ThePreviewTakesThePageOfThePrinterThatWillPrint)
 {
     struct Caso {
         const char* papel;
-        std::optional<ServicoImpressaoWx::Pagina> pagina;
+        wxPaperSize id;
+        int qualidade;
+        wxPrintOrientation orientacao;
         int altura;
     };
+    const int alturaLocal = papelPadraoSistema().larguraMilimetros == 216 ? 949 : 1037;
     const Caso casos[] = {
-        {"A4 at 600 dpi", ServicoImpressaoWx::Pagina{4960, 7015}, 1037},
-        {"Letter at 600 dpi", ServicoImpressaoWx::Pagina{5100, 6600}, 949},
-        {"A4 landscape at 300 dpi", ServicoImpressaoWx::Pagina{3507, 2480}, 519},
-        {"no printer", std::nullopt, 960},
+        {"A4 at 600 dpi", wxPAPER_A4, 600, wxPORTRAIT, 1037},
+        {"Letter at 600 dpi", wxPAPER_LETTER, 600, wxPORTRAIT, 949},
+        {"A4 landscape at 300 dpi", wxPAPER_A4, 300, wxLANDSCAPE, 519},
+        {"the settings' own", wxPAPER_NONE, 0, wxPORTRAIT, alturaLocal},
     };
     for (const Caso& caso : casos) {
         ServicoImpressaoWx servico(principal);
-        servico.setPaginaImpressora([&] { return caso.pagina; });
+        if (caso.id != wxPAPER_NONE) {
+            servico.getDadosImpressao().SetPaperId(caso.id);
+            servico.getDadosImpressao().SetQuality(caso.qualidade);
+            servico.getDadosImpressao().SetOrientation(caso.orientacao);
+        }
         int altura = 0;
         servico.setMostrarDialogo([&](wxDialog& dialogo) {
             if (&dialogo == &servico.getFormImpressao()) {
@@ -236,6 +252,214 @@ TEST_F(FormulariosImpressaoTest, ThePreviewTakesThePageOfThePrinterThatWillPrint
         });
         servico.executar(true, "C        G\nOne short line\n", {"C", "G"});
         EXPECT_EQ(altura, caso.altura) << caso.papel;
+    }
+}
+
+// Without a printer of its own the machine prints to a file: the preview shows the pages of that
+// PDF, each beginning with the same line, and the PDF bears the program's title.
+TEST_F(FormulariosImpressaoTest, ThePreviewBreaksPagesWhereThePdfDoes)
+{
+    ArquivoTeste pasta("", "vazio");
+    const std::string caminho = pasta.caminho("sheet.pdf");
+    ServicoImpressaoWx servico(principal);
+    std::vector<std::string> primeirasDaVisualizacao;
+    int alturaVisualizacao = 0;
+    servico.setMostrarDialogo([&](wxDialog& dialogo) {
+        if (&dialogo == &servico.getFormImpressao()) {
+            servico.getFormImpressao().confirmar();
+            return static_cast<int>(wxID_OK);
+        }
+        if (auto* impressao = dynamic_cast<wxPrintDialogBase*>(&dialogo)) {  // print to file
+            impressao->GetPrintDialogData().GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
+            impressao->GetPrintDialogData().GetPrintData().SetFilename(caminho);
+            return static_cast<int>(wxID_OK);
+        }
+        alturaVisualizacao = servico.getFormVisualizar().getImagem()->GetBitmap().GetHeight();
+        for (int pagina = 0; pagina < lyrabook_teste::impressao().getQuantidadePaginas(); ++pagina) {
+            std::vector<std::string> textos = lyrabook_teste::impressao().getPaginas().getTextos(pagina);
+            primeirasDaVisualizacao.push_back(textos.at(pagina == 0 ? 2 : 0));
+        }
+        wxCommandEvent imprimir(wxEVT_BUTTON, servico.getFormVisualizar().getBotaoImprimir()->GetId());
+        servico.getFormVisualizar().getBotaoImprimir()->GetEventHandler()->ProcessEvent(imprimir);
+        servico.getFormVisualizar().fechar();
+        return static_cast<int>(wxID_CANCEL);
+    });
+    std::string folha;
+    for (int i = 0; i < 150; ++i)
+        folha += "verse " + std::to_string(i) + " of the song\n";
+    servico.executar(true, folha, {});
+
+    EXPECT_EQ(alturaVisualizacao, papelPadraoSistema().larguraMilimetros == 216 ? 949 : 1037)
+        << "the page of the locale's paper, as the PDF's";
+    const std::string informacao = saidaDe({"pdfinfo", caminho}, pasta.caminho("info.txt"));
+    EXPECT_NE(informacao.find("Title:           Lyrabook"), std::string::npos) << informacao;
+    // Pages of the PDF's text, each cut at its form feed; the first line of each after the titles.
+    const std::string texto = saidaDe({"pdftotext", caminho, "-"}, pasta.caminho("text.txt"));
+    std::vector<std::string> primeirasDoPdf;
+    std::size_t inicio = 0;
+    for (std::size_t fim = texto.find('\f'); fim != std::string::npos; fim = texto.find('\f', inicio)) {
+        const std::size_t verso = texto.find("verse", inicio);
+        if (verso < fim)
+            primeirasDoPdf.push_back(texto.substr(verso, texto.find('\n', verso) - verso));
+        inicio = fim + 1;
+    }
+    ASSERT_GE(primeirasDaVisualizacao.size(), 3u);
+    EXPECT_EQ(primeirasDoPdf, primeirasDaVisualizacao);
+    EXPECT_TRUE(avisos.getMensagens().empty());
+}
+
+// The preview's page control is an up arrow above a down arrow: the upper one goes one page
+// back, the lower one forward, as the toolkit's spin did with its "+" and "-" side by side.
+TEST_F(FormulariosImpressaoTest, ThePageArrowsStandOneAboveTheOtherAndUpGoesBack)
+{
+    ServicoImpressaoWx servico(principal);
+    std::vector<int> paginas;
+    servico.setMostrarDialogo([&](wxDialog& dialogo) {
+        if (&dialogo == &servico.getFormImpressao()) {
+            servico.getFormImpressao().confirmar();
+            return static_cast<int>(wxID_OK);
+        }
+        FormVisualizarImpressao& visualizar = servico.getFormVisualizar();
+        SetasVerticais& setas = *visualizar.getSpin();
+        const wxSize tamanho = setas.GetSize();
+        EXPECT_GT(tamanho.y, tamanho.x) << "a vertical pair";
+
+        // Each half holds a dark triangle pointing away from the other half (the form's blue
+        // shows at the corners).
+        wxBitmap quadro(tamanho);
+        {
+            wxMemoryDC dc(quadro);
+            setas.desenhar(dc);
+        }
+        const wxImage imagem = quadro.ConvertToImage();
+        imagem.SaveFile("print-form-page-arrows.png", wxBITMAP_TYPE_PNG);
+        auto larguraDaTinta = [&](int linha) {
+            int escuros = 0;
+            for (int x = 0; x < imagem.GetWidth(); ++x)
+                escuros += std::max({imagem.GetRed(x, linha), imagem.GetGreen(x, linha), imagem.GetBlue(x, linha)}) < 100;
+            return escuros;
+        };
+        for (int metade = 0; metade < 2; ++metade) {
+            std::vector<int> larguras;
+            for (int linha = metade * tamanho.y / 2; linha < (metade + 1) * tamanho.y / 2; ++linha) {
+                if (larguraDaTinta(linha) > 0)
+                    larguras.push_back(larguraDaTinta(linha));
+            }
+            EXPECT_GE(larguras.size(), 3u) << "an arrow in half " << metade;
+            if (larguras.empty())
+                continue;
+            if (metade == 0)
+                EXPECT_LT(larguras.front(), larguras.back()) << "the upper arrow points up";
+            else
+                EXPECT_GT(larguras.front(), larguras.back()) << "the lower arrow points down";
+        }
+
+        auto clicar = [&](int y) {
+            wxMouseEvent clique(wxEVT_LEFT_DOWN);
+            clique.SetPosition(wxPoint(tamanho.x / 2, y));
+            clique.SetEventObject(&setas);
+            setas.GetEventHandler()->ProcessEvent(clique);
+            wxMouseEvent solta(wxEVT_LEFT_UP);
+            solta.SetEventObject(&setas);
+            setas.GetEventHandler()->ProcessEvent(solta);
+            paginas.push_back(visualizar.getPagina());
+        };
+        const int baixo = tamanho.y * 3 / 4, cima = tamanho.y / 4;
+        for (int y : {baixo, baixo, cima, cima, cima})
+            clicar(y);
+        visualizar.fechar();
+        return static_cast<int>(wxID_CANCEL);
+    });
+    std::string folha;
+    for (int i = 0; i < 150; ++i)
+        folha += "verse " + std::to_string(i) + "\n";
+    servico.executar(true, folha, {});
+    EXPECT_EQ(paginas, (std::vector<int>{2, 3, 2, 1, 1}));
+}
+
+// A layout longer than a second shows its progress, and Cancel there stops it: no preview. A
+// quick one shows nothing. The clock is the test's: each reading half a second on.
+TEST_F(FormulariosImpressaoTest, ALongLayoutShowsItsProgressAndItsCancelStopsThePreview)
+{
+    textos.definir("geral", "rotuloBtnCancelar", "Stop");
+    std::string folha;
+    for (int i = 0; i < 3000; ++i)
+        folha += "verse " + std::to_string(i) + "\n";
+    for (bool cancelar : {true, false}) {
+        ServicoImpressaoWx servico(principal);
+        double segundos = 0;
+        wxGenericProgressDialog* janela = nullptr;
+        wxString mensagem, botao;
+        servico.setRelogio([&] {
+            for (wxWindow* aberta : wxTopLevelWindows) {
+                if (auto* progresso = dynamic_cast<wxGenericProgressDialog*>(aberta); progresso && !janela) {
+                    janela = progresso;
+                    mensagem = progresso->GetMessage();
+                    botao = progresso->FindWindow(wxID_CANCEL)->GetLabel();
+                    if (cancelar)
+                        guitest::Click(progresso->FindWindow(wxID_CANCEL));
+                }
+            }
+            return segundos += cancelar ? 0.5 : 0.0;
+        });
+        bool vista = false;
+        servico.setMostrarDialogo([&](wxDialog& dialogo) {
+            if (&dialogo == &servico.getFormImpressao()) {
+                servico.getFormImpressao().confirmar();
+            } else {
+                vista = true;
+                servico.getFormVisualizar().fechar();
+            }
+            return static_cast<int>(wxID_OK);
+        });
+        const int diagramacoes = lyrabook_teste::impressao().getQuantidadeDiagramacoes();
+        servico.executar(true, folha + (cancelar ? "" : "the end\n"), {});
+        if (cancelar) {
+            ASSERT_NE(janela, nullptr) << "past a second the progress shows";
+            EXPECT_TRUE(mensagem.StartsWith("Page ")) << mensagem;
+            EXPECT_EQ(botao, "Stop");
+            EXPECT_FALSE(vista) << "a cancelled layout shows no preview";
+        } else {
+            EXPECT_EQ(janela, nullptr) << "a quick layout shows no progress";
+            EXPECT_TRUE(vista);
+        }
+        EXPECT_EQ(lyrabook_teste::impressao().getQuantidadeDiagramacoes(), diagramacoes + 1);
+    }
+}
+
+// The print options stand centred on the main form and the preview on the screen each time they
+// show, wherever they were left.
+TEST_F(FormulariosImpressaoTest, TheFormsStandCentredEveryTime)
+{
+    ServicoImpressaoWx servico(principal);
+    principal->SetSize(300, 200, 500, 400);
+    std::vector<wxPoint> centros;
+    servico.setMostrarDialogo([&](wxDialog& dialogo) {
+        centros.push_back(dialogo.GetRect().GetPosition() + dialogo.GetSize() / 2);
+        if (&dialogo == &servico.getFormImpressao()) {
+            servico.getFormImpressao().confirmar();
+        } else {
+            EXPECT_EQ(dialogo.GetClientSize(), wxSize(630, 623));
+            servico.getFormVisualizar().fechar();
+        }
+        dialogo.Move(0, 0);  // the user moved it
+        return static_cast<int>(wxID_OK);
+    });
+    servico.executar(true, "C        G\nOne short line\n", {"C", "G"});
+    principal->Move(100, 150);
+    servico.executar(true, "C        G\nOne short line\n", {"C", "G"});
+    const wxRect tela = wxGetClientDisplayRect();
+    const wxPoint meioDaTela = tela.GetPosition() + tela.GetSize() / 2;
+    ASSERT_EQ(centros.size(), 4u);
+    for (int vez = 0; vez < 2; ++vez) {
+        const wxPoint meioDoPrincipal = principal->GetRect().GetPosition() + principal->GetSize() / 2;
+        const wxPoint opcoes = centros[vez * 2], visualizacao = centros[vez * 2 + 1];
+        if (vez == 1) {
+            EXPECT_NEAR(opcoes.x, meioDoPrincipal.x, 2);
+            EXPECT_NEAR(opcoes.y, meioDoPrincipal.y, 2);
+        }
+        EXPECT_NEAR(visualizacao.x, meioDaTela.x, 2) << "time " << vez;
+        EXPECT_NEAR(visualizacao.y, meioDaTela.y, 2) << "time " << vez;
     }
 }
 
