@@ -1,11 +1,12 @@
 // lyrabook_preview: the chord-sheet program's print preview on long sheets. For a sheet of the
 // given sizes (default 2 and 5 MB, made here: verses of a chord line and a lyric line, a blank
 // line between verses) it prints
-// - the time to collect the sheet's chords for the print engine (what Preview does first);
-// - the time of the first layout of every page (lyrics, chords and fretted diagrams, on the
-//   locale's paper at 600 dots per inch, as the preview lays out without a physical printer);
+// - the time to find the sheet's chord pieces and to hand them to the print engine (what
+//   Preview does first);
+// - the time of the first layout of every page (lyrics, chords and fretted diagrams, on A4 at
+//   300 dots per inch, the page of the toolkit's print-to-file printer where A4 is the paper);
 // - the time of a page turn once laid out (the page drawn as the preview shows it), the mean and
-//   the slowest of 20 turns spread over the sheet, and whether any of them laid out again.
+//   the slowest of 20 turns spread over the sheet, and how many layouts they made.
 //
 // Usage: lyrabook_preview [megabytes ...]
 
@@ -62,14 +63,17 @@ void medir(double megabytes)
     const InstrumentoCordas& violao = *GerenciadorInstrumentos::getInstancia()->getInstrumentoAtual();
     Destino destino;
     motor.setDestinoVisualizacao(&destino);
-    motor.setPaginaImpressora(4960, 7015);  // A4 at 600 dots per inch
+    motor.setPaginaImpressora(2480, 3507);  // A4 at 300 dots per inch
 
     Clock::time_point inicio = Clock::now();
+    const std::vector<std::string> trechos = colecionarTrechosAcordes(folha);
+    const std::string texto = textoParaImpressao(folha);
+    const double leitura = milissegundosDesde(inicio);
+    inicio = Clock::now();
     motor.limparAcordes();
-    for (const std::string& trecho : colecionarTrechosAcordes(folha))
+    for (const std::string& trecho : trechos)
         motor.adicionarAcorde(trecho);
     motor.setInstrumentoDiagrama(false);
-    const std::string texto = textoParaImpressao(folha);
     motor.setTexto(texto);
     const double coleta = milissegundosDesde(inicio);
 
@@ -78,6 +82,7 @@ void medir(double megabytes)
     const double primeira = milissegundosDesde(inicio);
     const int paginas = destino.quantidadePaginas;
 
+    const int diagramacoes = motor.getQuantidadeDiagramacoes();
     double soma = 0, maior = 0;
     const int voltas = 20;
     for (int i = 1; i <= voltas; ++i) {
@@ -88,10 +93,12 @@ void medir(double megabytes)
         maior = std::max(maior, virada);
     }
     std::printf("%.1f MB sheet, %zu bytes: %d pages\n", megabytes, folha.size(), paginas);
-    std::printf("  chords collected (%d diagrams)        %9.1f ms\n", motor.getAcordes().size(), coleta);
+    std::printf("  chord pieces found in the sheet (%zu)  %9.1f ms\n", trechos.size(), leitura);
+    std::printf("  chords handed to the engine (%d diagrams) %6.1f ms\n", motor.getAcordes().size(), coleta);
     std::printf("  first layout and page 1                 %9.1f ms\n", primeira);
     std::printf("  page turn, mean of %d                   %9.1f ms\n", voltas, soma / voltas);
     std::printf("  page turn, slowest                      %9.1f ms\n", maior);
+    std::printf("  layouts made by the page turns          %9d\n", motor.getQuantidadeDiagramacoes() - diagramacoes);
     motor.setDestinoVisualizacao(nullptr);
 }
 

@@ -105,6 +105,9 @@ bool GerenciadorImpressao::existeAcorde(CodigoAcorde codigo) const
 
 void GerenciadorImpressao::adicionarAcorde(const std::string& nomeEscrito)
 {
+    // A long sheet names the same chords over and over: each name is read once.
+    if (!nomesRecebidos.insert(nomeEscrito).second)
+        return;
     // The keyboard's chord reader and the diagrams' note spelling know 'b' and '#' only.
     const std::string nome = lerSinaisAcidentes(nomeEscrito);
     CodigoAcorde codigo = 0;
@@ -145,6 +148,7 @@ void GerenciadorImpressao::limparAcordes()
     acordesViolao.removeAll();
     acordesTeclado.removeAll();
     codigosAcordes.clear();
+    nomesRecebidos.clear();
 }
 
 void GerenciadorImpressao::setInstrumentoDiagrama(bool teclado) { tecladoDiagrama = teclado; }

@@ -24,6 +24,7 @@
 // are told apart by chord code, and each position carries the chord's name as the sheet wrote it.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,7 @@ private:
     ColecaoPtr<Acorde> acordesViolao;
     ColecaoPtr<Acorde> acordesTeclado;
     std::vector<CodigoAcorde> codigosAcordes;
+    std::set<std::string> nomesRecebidos;
     bool tecladoDiagrama = true;
     int larguraImpressora = 0;
     int alturaImpressora = 0;

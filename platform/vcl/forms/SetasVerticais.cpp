@@ -18,11 +18,14 @@ SetasVerticais::SetasVerticais(wxWindow* dono, wxWindowID id)
         wxPaintDC dc(this);
         desenhar(dc);
     });
-    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& evento) {
+    // A quick second click comes as a double click: a step all the same.
+    auto clicar = [this](wxMouseEvent& evento) {
         pressionado = botaoEm(evento.GetPosition());
         Refresh();
         enviar(pressionado);
-    });
+    };
+    Bind(wxEVT_LEFT_DOWN, clicar);
+    Bind(wxEVT_LEFT_DCLICK, clicar);
     Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) {
         pressionado = Botao::Nenhum;
         Refresh();

@@ -354,8 +354,9 @@ TEST_F(FormulariosImpressaoTest, ThePageArrowsStandOneAboveTheOtherAndUpGoesBack
                 EXPECT_GT(larguras.front(), larguras.back()) << "the lower arrow points down";
         }
 
-        auto clicar = [&](int y) {
-            wxMouseEvent clique(wxEVT_LEFT_DOWN);
+        // A quick second click reaches the control as a double click.
+        auto clicar = [&](int y, wxEventType tipo) {
+            wxMouseEvent clique(tipo);
             clique.SetPosition(wxPoint(tamanho.x / 2, y));
             clique.SetEventObject(&setas);
             setas.GetEventHandler()->ProcessEvent(clique);
@@ -365,8 +366,11 @@ TEST_F(FormulariosImpressaoTest, ThePageArrowsStandOneAboveTheOtherAndUpGoesBack
             paginas.push_back(visualizar.getPagina());
         };
         const int baixo = tamanho.y * 3 / 4, cima = tamanho.y / 4;
-        for (int y : {baixo, baixo, cima, cima, cima})
-            clicar(y);
+        clicar(baixo, wxEVT_LEFT_DOWN);
+        clicar(baixo, wxEVT_LEFT_DCLICK);
+        clicar(cima, wxEVT_LEFT_DOWN);
+        clicar(cima, wxEVT_LEFT_DCLICK);
+        clicar(cima, wxEVT_LEFT_DOWN);
         visualizar.fechar();
         return static_cast<int>(wxID_CANCEL);
     });
