@@ -314,7 +314,7 @@ bool GerenciadorImpressao::atualizarVisualizacao(int pagina, int novoZoom, bool 
 {
     tecladoDiagrama = teclado;
     return visualizar(modoImpressao, tipoRotulo, pagina, novoZoom, getAcordes(), textoImpressao,
-               *GerenciadorInstrumentos::getInstancia()->getInstrumentoAtual(), teclado);
+                      *GerenciadorInstrumentos::getInstancia()->getInstrumentoAtual(), teclado);
 }
 
 void GerenciadorImpressao::desenharPaginas(const ColecaoPtr<Acorde>& acordes, const std::string& texto,
