@@ -7,15 +7,19 @@
 //   300 dots per inch, the page of the toolkit's print-to-file printer where A4 is the paper);
 // - the time of a page turn once laid out (the page drawn as the preview shows it), the mean and
 //   the slowest of 20 turns spread over the sheet, and how many layouts they made.
+// Wall-clock time, and the CPU time of this process beside it (a busy machine inflates the
+// first, not the second).
 //
 // Usage: lyrabook_preview [megabytes ...]
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench/CpuClock.h"
 #include "chordsheet/core/GerenciadorInstrumentos.h"
 #include "chordsheet/core/Textos.h"
 #include "chordsheet/core/TransposicaoCifra.h"
@@ -83,21 +87,25 @@ void medir(double megabytes)
     const int paginas = destino.quantidadePaginas;
 
     const int diagramacoes = motor.getQuantidadeDiagramacoes();
-    double soma = 0, maior = 0;
+    double soma = 0, maior = 0, somaCpu = 0, maiorCpu = 0;
     const int voltas = 20;
     for (int i = 1; i <= voltas; ++i) {
         inicio = Clock::now();
+        const double cpu = bench::CpuSeconds();
         motor.atualizarVisualizacao(1 + static_cast<int>(static_cast<long long>(paginas - 1) * i / voltas), 100, false);
-        const double virada = milissegundosDesde(inicio);
+        const double virada = milissegundosDesde(inicio), viradaCpu = (bench::CpuSeconds() - cpu) * 1000;
         soma += virada;
         maior = std::max(maior, virada);
+        somaCpu += viradaCpu;
+        maiorCpu = std::max(maiorCpu, viradaCpu);
     }
     std::printf("%.1f MB sheet, %zu bytes: %d pages\n", megabytes, folha.size(), paginas);
     std::printf("  chord pieces found in the sheet (%zu)  %9.1f ms\n", trechos.size(), leitura);
     std::printf("  chords handed to the engine (%d diagrams) %6.1f ms\n", motor.getAcordes().size(), coleta);
     std::printf("  first layout and page 1                 %9.1f ms\n", primeira);
-    std::printf("  page turn, mean of %d                   %9.1f ms\n", voltas, soma / voltas);
-    std::printf("  page turn, slowest                      %9.1f ms\n", maior);
+    std::printf("  page turn, mean of %d                   %9.1f ms (CPU %.1f ms)\n", voltas, soma / voltas,
+                somaCpu / voltas);
+    std::printf("  page turn, slowest                      %9.1f ms (CPU %.1f ms)\n", maior, maiorCpu);
     std::printf("  layouts made by the page turns          %9d\n", motor.getQuantidadeDiagramacoes() - diagramacoes);
     motor.setDestinoVisualizacao(nullptr);
 }
