@@ -197,24 +197,11 @@ const Regra* procurarRegra(const std::vector<Regra>& regras, const std::string& 
     return nullptr;
 }
 
-// "7#" followed by a sharpened fifth, ninth, eleventh or thirteenth is the minor seventh
-// before that sharp ("E7#9" is E7(#9)); "7#" alone stays a major seventh.
-bool setimaAntesDeSustenido(const std::string& nome, std::size_t posicao)
-{
-    if (!comecaCom(nome, posicao, "7#"))
-        return false;
-    for (const char* grau : {"5", "9", "11", "13"}) {
-        if (comecaCom(nome, posicao + 2, grau))
-            return true;
-    }
-    return false;
-}
-
 // A plain 7 stands at the position: not the start of a major seventh's token.
 bool setimaMenorEm(const std::vector<Regra>& regras, const std::string& nome, std::size_t posicao)
 {
     std::string token;
-    return setimaAntesDeSustenido(nome, posicao) ||
+    return isSetimaAntesDeSustenido(nome, posicao) ||
            (procurarRegra(regras, nome, posicao, token) != nullptr && token == "7");
 }
 
@@ -259,7 +246,7 @@ CodigoAcorde lerCodigo(const Especialista& especialista, const std::string& nome
     while (posicao < nome.size()) {
         std::string token;
         const Regra* encontrada = nullptr;
-        if (setimaAntesDeSustenido(nome, posicao)) {
+        if (isSetimaAntesDeSustenido(nome, posicao)) {
             token = "7";
             codigo = especialista.setIntervalo(codigo, SetimaMenor, true);
         } else {
@@ -556,6 +543,17 @@ std::string lerSinaisAcidentes(const std::string& nome)
             lido.replace(i, std::strlen(sinal.utf8), 1, sinal.letra);
     }
     return lido;
+}
+
+bool isSetimaAntesDeSustenido(const std::string& nome, std::size_t posicao)
+{
+    if (!comecaCom(nome, posicao, "7#"))
+        return false;
+    for (const char* grau : {"5", "9", "11", "13"}) {
+        if (comecaCom(nome, posicao + 2, grau))
+            return true;
+    }
+    return false;
 }
 
 std::string getNomeNota(int n)

@@ -64,6 +64,10 @@ private:
 // The name with every "♭" written 'b' and every "♯" written '#', as the grammars read them;
 // a sign that begins the name stays, since no name begins with one.
 std::string lerSinaisAcidentes(const std::string& nome);
+// Whether the "7#" at the position is the minor seventh before a sharpened fifth, ninth,
+// eleventh or thirteenth ("E7#9" is E7(#9)); "7#" alone is the major seventh. Both chord-name
+// readers of the program read it so.
+bool isSetimaAntesDeSustenido(const std::string& nome, std::size_t posicao);
 // Sharp name of the pitch class n mod 12 ("C" ... "B"); n must not be negative.
 std::string getNomeNota(int n);
 // Label of the distance n mod 12 above a root ("T", "b9", "9", "3m", "3M", "4", "b5", "5",

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "chordsheet/core/DException.h"
+#include "chordsheet/core/Especialista.h"
 
 namespace lyrabook {
 
@@ -35,6 +37,8 @@ struct Regra {
     std::vector<const char*> tokens;
     std::vector<std::pair<int, bool>> efeitos;
     bool separador;
+    // The diminished sign: a plain 7 right after it is its own diminished seventh ("Bº7").
+    bool diminuto = false;
 };
 
 const Regra Regras[] = {
@@ -43,22 +47,24 @@ const Regra Regras[] = {
     {{"9", "add9", "2"}, {{Nona, true}}, false},
     {{"sus9", "sus2"}, {{Nona, true}, {TercaMaior, false}}, false},
     {{"11#", "#11", "11+", "+11"}, {{QuintaDiminuta, true}}, false},
-    {{"4", "11", "add4"}, {{Quarta, true}}, false},
-    {{"sus4", "sus"}, {{Quarta, true}, {TercaMaior, false}}, false},
+    {{"11", "add4"}, {{Quarta, true}}, false},
+    // "4" is the suspended fourth as musicians write it (A4, E7/4): the fourth replaces the third.
+    {{"sus4", "sus", "4"}, {{Quarta, true}, {TercaMaior, false}}, false},
     {{"+5", "5+", "5#", "#5", "aug5", "5aug", "aug"}, {{Quinta, false}, {QuintaAumentada, true}}, false},
     {{"b5", "5b", "-5", "5-"}, {{Quinta, false}, {QuintaDiminuta, true}}, false},
     {{"omitt5"}, {{Quinta, false}}, false},
     {{"5"}, {{TercaMaior, false}}, false},
     {{"13b", "b13", "13-", "-13"}, {{Quinta, false}, {QuintaAumentada, true}}, false},
+    // A sharp thirteenth sounds the minor seventh ("C7#13" is read as "C7(#13)").
+    {{"#13"}, {{SetimaMenor, true}}, false},
     {{"13", "6"}, {{Sexta, true}}, false},
     {{"7M", "M7", "7+", "+7", "7#", "#7", "7maj", "maj7"}, {{SetimaMaior, true}}, false},
     {{"7", "dom7"}, {{SetimaMenor, true}}, false},
-    {{"dim7"},
+    // The sign alone is the diminished seventh chord, as the chord-name expert reads it.
+    {{"dim7", "dim", "o", "\xC2\xBA", "\xC2\xB0"},
      {{Sexta, true}, {TercaMaior, false}, {TercaMenor, true}, {Quinta, false}, {QuintaDiminuta, true}},
-     false},
-    {{"dim", "o", "\xC2\xBA", "\xC2\xB0"},
-     {{TercaMaior, false}, {TercaMenor, true}, {Quinta, false}, {QuintaDiminuta, true}},
-     false},
+     false,
+     true},
     {{"half-dim", "\xC3\xB8"},
      {{TercaMaior, false}, {TercaMenor, true}, {Quinta, false}, {QuintaDiminuta, true},
       {SetimaMenor, true}},
@@ -79,6 +85,28 @@ bool consumir(const std::string& nome, std::size_t& posicao, const char* token)
         return false;
     posicao += std::string::traits_type::length(token);
     return true;
+}
+
+// The first row with a token at the position, and that token; null when none has one.
+const Regra* procurarRegra(const std::string& nome, std::size_t posicao, const char*& token)
+{
+    for (const Regra& regra : Regras) {
+        for (const char* candidato : regra.tokens) {
+            if (comecaCom(nome, posicao, candidato)) {
+                token = candidato;
+                return &regra;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// A plain 7 stands at the position: not the start of a major seventh's token.
+bool setimaMenorEm(const std::string& nome, std::size_t posicao)
+{
+    const char* token = nullptr;
+    return isSetimaAntesDeSustenido(nome, posicao) ||
+           (procurarRegra(nome, posicao, token) != nullptr && std::strcmp(token, "7") == 0);
 }
 
 // After the letter of the root: a '#' or 'b' always belongs to it.
@@ -140,22 +168,28 @@ CodigoAcordeTeclado GeradorAcordesTeclado::getTipoAcorde(const std::string& nome
         }
     }
 
+    bool inicioSufixo = true;  // nothing read since the root and the quality
     while (posicao < nome.size()) {
-        const Regra* aplicada = nullptr;
-        for (const Regra& regra : Regras) {
-            for (const char* token : regra.tokens) {
-                if (consumir(nome, posicao, token)) {
-                    aplicada = &regra;
-                    break;
-                }
-            }
-            if (aplicada != nullptr)
-                break;
+        if (isSetimaAntesDeSustenido(nome, posicao)) {
+            tipo = setIntervalo(tipo, SetimaMenor, true);
+            ++posicao;
+            inicioSufixo = false;
+            continue;
         }
+        const char* token = nullptr;
+        const Regra* aplicada = procurarRegra(nome, posicao, token);
         if (aplicada == nullptr)
             throw FormatoInvalidoException(nome);
+        posicao += std::strlen(token);
         for (const auto& efeito : aplicada->efeitos)
             tipo = setIntervalo(tipo, efeito.first, efeito.second);
+        // A bare 11 or 13 right after the root or the quality is an eleventh or thirteenth
+        // chord, which holds the minor seventh (G13, Cm11); "C(13)" and "C7(13)" add only it.
+        if (inicioSufixo && (std::strcmp(token, "11") == 0 || std::strcmp(token, "13") == 0))
+            tipo = setIntervalo(tipo, SetimaMenor, true);
+        inicioSufixo = false;
+        if (aplicada->diminuto && setimaMenorEm(nome, posicao))
+            ++posicao;
         if (aplicada->separador) {
             int baixo = getIndiceNomeNota(nome.substr(posicao));
             if (baixo >= 0)

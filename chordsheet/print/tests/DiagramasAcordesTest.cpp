@@ -11,6 +11,7 @@
 
 #include "chordsheet/core/PosicaoHarmonicaInstrumentoCordas.h"
 #include "chordsheet/core/PosicaoHarmonicaTeclado.h"
+#include "chordsheet/core/TransposicaoCifra.h"
 #include "chordsheet/print/tests/ImpressaoTeste.h"
 #include "platform/gdi/Gdi.h"
 
@@ -91,6 +92,29 @@ TEST_F(DiagramasAcordesTest, KeyboardNoteNamesFollowTheRootsSpelling)
         EXPECT_EQ(textos[0], caso.acorde);
         EXPECT_EQ(std::set<std::string>(textos.begin() + 1, textos.end()), esperados)
             << caso.acorde << " " << caso.rotulo;
+    }
+}
+
+// A sheet's extended, altered, diminished and suspended chords get keyboard diagrams that
+// press exactly their notes, as their fretted diagrams do.
+TEST_F(DiagramasAcordesTest, KeyboardDiagramsOfASheetPressTheNotesOfItsChords)
+{
+    const std::string folha = "G13  E7#9  C6/9\nla la la\nB\xC2\xBA" "7  Asus4\n";
+    const std::vector<std::multiset<std::string>> esperados = {
+        {"G", "B", "D", "E", "F"},
+        {"E", "G#", "B", "D", "G"},
+        {"C", "E", "G", "A", "D"},
+        {"B", "D", "F", "G#"},
+        {"A", "D", "E"},
+    };
+    ColecaoPtr<Acorde> lista = acordes(colecionarTrechosAcordes(folha), true);
+    ASSERT_EQ(lista.size(), static_cast<int>(esperados.size()));
+    for (int i = 0; i < lista.size(); ++i) {
+        ColecaoPtr<Acorde> diagrama;
+        diagrama.addElement(*lista.getElement(i));
+        std::vector<std::string> textos = textosDosDiagramas(diagrama, Notas, true);
+        ASSERT_FALSE(textos.empty()) << i;
+        EXPECT_EQ(std::multiset<std::string>(textos.begin() + 1, textos.end()), esperados[i]) << textos[0];
     }
 }
 

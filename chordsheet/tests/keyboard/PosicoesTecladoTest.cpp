@@ -63,7 +63,7 @@ TEST(PosicoesTecladoTest, VoicesCommonChordsOverEachChordNoteNearestTheCentreFir
         {"C7", {{7, 10, 12, 16}, {10, 12, 16, 19}, {4, 7, 10, 12}, {0, 4, 7, 10}}},
         {"Cm7", {{7, 10, 12, 15}, {10, 12, 15, 19}, {3, 7, 10, 12}, {0, 3, 7, 10}}},
         {"C7M", {{7, 11, 12, 16}, {11, 12, 16, 19}, {4, 7, 11, 12}, {0, 4, 7, 11}}},
-        {"Cdim", {{6, 12, 15}, {3, 6, 12}, {0, 3, 6}}},
+        {"Cdim", {{6, 9, 12, 15}, {3, 6, 9, 12}, {0, 3, 6, 9}}},
         {"Caug", {{8, 12, 16}, {4, 8, 12}, {0, 4, 8}}},
         // A suspended chord still gets an inversion over the major third, which it lacks.
         {"Csus4", {{7, 12, 17}, {4, 5, 7, 12}, {0, 5, 7}}},
@@ -74,9 +74,11 @@ TEST(PosicoesTecladoTest, VoicesCommonChordsOverEachChordNoteNearestTheCentreFir
         {"C/G", {{7, 12, 16}}},
         // A bass outside the chord is added below it.
         {"C/D", {{2, 4, 7, 12}}},
-        // The fourth pushes the third out, here the bass itself.
-        {"C4/E", {{5, 7, 12}}},
-        {"C4", {{7, 12, 17}, {5, 7, 12}, {0, 5, 7}}},
+        // An added fourth pushes the third out, here the bass itself; the suspended one has
+        // none to push.
+        {"Cadd4/E", {{5, 7, 12}}},
+        {"C4/E", {{4, 5, 7, 12}}},
+        {"C4", {{7, 12, 17}, {4, 5, 7, 12}, {0, 5, 7}}},
         // Seven notes: the third and then the fifth give way to leave five, even over the
         // third or the fifth in the bass.
         {"C7(9)(11)(13)", {{9, 10, 12, 14, 17}, {5, 9, 10, 12, 14}, {10, 12, 14, 17, 21},

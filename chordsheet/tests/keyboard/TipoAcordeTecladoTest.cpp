@@ -1,11 +1,14 @@
 // Chord names read into keyboard chord types, the note-name lookup and the label tables.
 
 #include <initializer_list>
+#include <set>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "chordsheet/core/DException.h"
+#include "chordsheet/core/Especialista.h"
 #include "chordsheet/core/GeradorAcordesTeclado.h"
 #include "chordsheet/core/Teclado.h"
 #include "chordsheet/core/Textos.h"
@@ -45,11 +48,16 @@ TEST(TipoAcordeTecladoTest, ReadsNamesIntoTypes)
         {"Cmaj7", 4640},
         {"CM7", 4640},
         {"Cm(maj7)", tipo(0, {TercaMenor, Quinta, SetimaMaior})},
-        {"Cdim", tipo(0, {TercaMenor, QuintaDiminuta})},
-        {"Co", tipo(0, {TercaMenor, QuintaDiminuta})},
-        {"C\xC2\xBA", tipo(0, {TercaMenor, QuintaDiminuta})},
-        {"C\xC2\xB0", tipo(0, {TercaMenor, QuintaDiminuta})},
+        // The diminished sign alone is the diminished seventh chord; a 7 after it is that
+        // seventh, a 7M or a 7 after a separator adds its own.
+        {"Cdim", tipo(0, {TercaMenor, QuintaDiminuta, Sexta})},
+        {"Co", tipo(0, {TercaMenor, QuintaDiminuta, Sexta})},
+        {"C\xC2\xBA", tipo(0, {TercaMenor, QuintaDiminuta, Sexta})},
+        {"C\xC2\xB0", tipo(0, {TercaMenor, QuintaDiminuta, Sexta})},
         {"Cdim7", tipo(0, {TercaMenor, QuintaDiminuta, Sexta})},
+        {"C\xC2\xBA" "7", tipo(0, {TercaMenor, QuintaDiminuta, Sexta})},
+        {"C\xC2\xBA" "7M", tipo(0, {TercaMenor, QuintaDiminuta, Sexta, SetimaMaior})},
+        {"C\xC2\xBA/7", tipo(0, {TercaMenor, QuintaDiminuta, Sexta, SetimaMenor})},
         {"C\xC3\xB8", tipo(0, {TercaMenor, QuintaDiminuta, SetimaMenor})},
         {"Chalf-dim", tipo(0, {TercaMenor, QuintaDiminuta, SetimaMenor})},
         {"Caug", tipo(0, {TercaMaior, QuintaAumentada})},
@@ -57,15 +65,20 @@ TEST(TipoAcordeTecladoTest, ReadsNamesIntoTypes)
         {"Csus4", tipo(0, {Quarta, Quinta})},
         {"Csus", tipo(0, {Quarta, Quinta})},
         {"Csus2", tipo(0, {Nona, Quinta})},
-        // A plain fourth keeps the third; the voicing drops it later.
-        {"C4", tipo(0, {TercaMaior, Quarta, Quinta})},
+        // A plain fourth is suspended: it replaces the third. "add4" and "11" keep the third
+        // (the voicing drops it later).
+        {"C4", tipo(0, {Quarta, Quinta})},
+        {"Cadd4", tipo(0, {TercaMaior, Quarta, Quinta})},
         {"C6", tipo(0, {TercaMaior, Quinta, Sexta})},
         {"C9", tipo(0, {Nona, TercaMaior, Quinta})},
         {"Cadd9", tipo(0, {Nona, TercaMaior, Quinta})},
         {"C7(9)", tipo(0, {Nona, TercaMaior, Quinta, SetimaMenor})},
         {"C7(b9)", tipo(0, {NonaMenor, TercaMaior, Quinta, SetimaMenor})},
-        // "7#" is a major seventh, then "9" a ninth.
-        {"C7#9", 21024},
+        // "7#" before a sharpened 5, 9, 11 or 13 is the minor seventh, then the sharp degree;
+        // alone it is the major seventh.
+        {"C7#9", tipo(0, {TercaMenor, TercaMaior, Quinta, SetimaMenor})},
+        {"C7#5", tipo(0, {TercaMaior, QuintaAumentada, SetimaMenor})},
+        {"C7#", 4640},
         // "#9" stands for the minor third, beside the major one.
         {"C(#9)", 12800},
         {"C11#", tipo(0, {TercaMaior, QuintaDiminuta, Quinta})},
@@ -94,7 +107,87 @@ TEST(TipoAcordeTecladoTest, IgnoresTheLanguage)
     TabelaTextos brasileira = lyrabook_teste::linguaBrasileira();
     FonteTextosInstalada instalada(brasileira);
     EXPECT_EQ(ler("Cmaj7"), 4640u);
-    EXPECT_EQ(ler("C7#9"), 21024u);
+    EXPECT_EQ(ler("C7#9"), tipo(0, {TercaMenor, TercaMaior, Quinta, SetimaMenor}));
+}
+
+// The pitch classes a name stands for, and the bass's (-1: none).
+using Notas = std::pair<std::set<int>, int>;
+
+Notas notasDoTeclado(const std::string& nome)
+{
+    const GeradorAcordesTeclado& gerador = *GeradorAcordesTeclado::getInstancia();
+    CodigoAcordeTeclado valor = gerador.getTipoAcorde(nome);
+    const int raiz = gerador.getNumeroRaiz(valor);
+    Notas notas{{raiz}, gerador.temBaixo(valor) ? gerador.getNumeroBaixo(valor) : -1};
+    for (int flag = NonaMenor; flag <= SetimaMaior; ++flag) {
+        if (gerador.temIntervalo(valor, flag))
+            notas.first.insert((raiz + flag + 1) % 12);
+    }
+    return notas;
+}
+
+Notas notasDoEspecialista(const std::string& nome)
+{
+    const Especialista& especialista = *Especialista::getInstancia();
+    CodigoAcorde codigo = especialista.getCodigoAcorde(nome);
+    const int raiz = especialista.getNumeroRaiz(codigo);
+    const int baixo = especialista.getBaixo(codigo);
+    Notas notas{{raiz}, baixo < 0 ? -1 : especialista.getNumeroNota(baixo)};
+    for (int numero = 0; numero <= 21; ++numero) {
+        if (especialista.temIntervalo(codigo, numero))
+            notas.first.insert((raiz + (numero < 11 ? numero + 1 : numero + 2)) % 12);
+    }
+    return notas;
+}
+
+// The keyboard reads a sheet's chord to the notes the chord-name expert reads, so that its
+// diagram shows the chord the guitar diagram shows: in both of the expert's languages, or in
+// the one named where they differ.
+TEST(TipoAcordeTecladoTest, ReadsTheNotesTheChordNameExpertReads)
+{
+    enum Lingua { Brasileira, Internacional, Ambas };
+    const struct {
+        const char* nome;
+        Lingua lingua;
+    } casos[] = {
+        // A bare 13 or 11 right after the root or the quality holds the minor seventh.
+        {"G13", Ambas}, {"F#13", Ambas}, {"C11", Ambas}, {"Cm11", Ambas}, {"Cm13", Ambas},
+        {"C13sus4", Ambas}, {"C13(b9)", Ambas}, {"C11/E", Ambas},
+        {"C(11)", Ambas}, {"C(13)", Ambas}, {"C7(13)", Ambas}, {"C6", Ambas}, {"C11#", Ambas},
+        // "7#" before a sharpened degree is the minor seventh.
+        {"E7#9", Ambas}, {"C7#5", Ambas}, {"C7#11", Ambas}, {"C7#13", Ambas}, {"C7(#13)", Ambas},
+        {"C7#", Ambas}, {"C7+", Ambas}, {"C(#9)", Ambas},
+        // The sixth-ninth chord.
+        {"C6/9", Ambas}, {"C69", Ambas}, {"C6(9)", Ambas}, {"Am6/9", Ambas},
+        // The diminished seventh chord.
+        {"B\xC2\xBA" "7", Ambas}, {"B\xC2\xB0" "7", Ambas}, {"Bo7", Ambas}, {"Bdim7", Ambas},
+        {"Cdim", Ambas}, {"C\xC2\xBA", Ambas}, {"Co", Ambas}, {"C\xC2\xBA/7", Ambas},
+        {"C\xC2\xBA" "7M", Ambas}, {"C\xC3\xB8", Ambas},
+        // The suspended fourth replaces the third; "add4" keeps it.
+        {"A4", Ambas}, {"G4", Ambas}, {"Asus4", Ambas}, {"Csus", Ambas}, {"Csus4", Ambas},
+        {"C7sus4", Ambas}, {"E7/4", Ambas}, {"C4/7", Ambas}, {"C4(7)", Ambas}, {"G7(4)", Ambas},
+        {"Cm4", Ambas}, {"C4/E", Ambas}, {"Cadd4", Ambas},
+        // A ninth after a seventh is that chord's ninth.
+        {"C7M(9)", Ambas}, {"Cmaj7(9)", Ambas}, {"C7M9", Ambas}, {"Cm7(9)", Ambas}, {"C7(9)", Ambas},
+        // A bare 9 is the added ninth as in Brazilian names; the minor thirteenth takes the
+        // fifth's place as in international ones.
+        {"C9", Brasileira}, {"C(b13)", Internacional}, {"C7(b13)", Internacional},
+    };
+    for (Lingua lingua : {Brasileira, Internacional}) {
+        TabelaTextos textos =
+            lingua == Brasileira ? lyrabook_teste::linguaBrasileira() : lyrabook_teste::linguaInglesa();
+        FonteTextosInstalada instalada(textos);
+        for (const auto& caso : casos) {
+            if (caso.lingua != Ambas && caso.lingua != lingua)
+                continue;
+            const std::string onde = lingua == Brasileira ? " (Brazilian)" : " (international)";
+            try {
+                EXPECT_EQ(notasDoTeclado(caso.nome), notasDoEspecialista(caso.nome)) << caso.nome << onde;
+            } catch (const FormatoInvalidoException&) {
+                ADD_FAILURE() << caso.nome << " not read by the keyboard" << onde;
+            }
+        }
+    }
 }
 
 TEST(TipoAcordeTecladoTest, RejectsUnknownRoots)
