@@ -217,7 +217,11 @@ ColecaoPosicaoHarmonicaGerador GeradorAcordesTeclado::gerarInversoes(CodigoAcord
     if (temBaixo(tipo)) {
         posicoes.adicionar(gerarPosicao(tipo));
     } else {
-        std::vector<int> baixos{getNumeroRaiz(tipo), getNumeroTerca(tipo), getNumeroQuinta(tipo)};
+        std::vector<int> baixos{getNumeroRaiz(tipo)};
+        // A suspended chord (Csus4, A4) gets no voicing over the third it leaves out.
+        if (temIntervalo(tipo, TercaMenor) || temIntervalo(tipo, TercaMaior))
+            baixos.push_back(getNumeroTerca(tipo));
+        baixos.push_back(getNumeroQuinta(tipo));
         if (temIntervalo(tipo, SetimaMenor) || temIntervalo(tipo, SetimaMaior))
             baixos.push_back(getNumeroSetima(tipo));
         for (int baixo : baixos)

@@ -99,13 +99,14 @@ TEST_F(DiagramasAcordesTest, KeyboardNoteNamesFollowTheRootsSpelling)
 // press exactly their notes, as their fretted diagrams do.
 TEST_F(DiagramasAcordesTest, KeyboardDiagramsOfASheetPressTheNotesOfItsChords)
 {
-    const std::string folha = "G13  E7#9  C6/9\nla la la\nB\xC2\xBA" "7  Asus4\n";
+    const std::string folha = "G13  E7#9  C6/9\nla la la\nB\xC2\xBA" "7  Asus4  E13sus4\n";
     const std::vector<std::multiset<std::string>> esperados = {
         {"G", "B", "D", "E", "F"},
         {"E", "G#", "B", "D", "G"},
         {"C", "E", "G", "A", "D"},
         {"B", "D", "F", "G#"},
         {"A", "D", "E"},
+        {"E", "A", "B", "D", "C#"},
     };
     ColecaoPtr<Acorde> lista = acordes(colecionarTrechosAcordes(folha), true);
     ASSERT_EQ(lista.size(), static_cast<int>(esperados.size()));

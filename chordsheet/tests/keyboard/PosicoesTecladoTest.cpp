@@ -65,8 +65,11 @@ TEST(PosicoesTecladoTest, VoicesCommonChordsOverEachChordNoteNearestTheCentreFir
         {"C7M", {{7, 11, 12, 16}, {11, 12, 16, 19}, {4, 7, 11, 12}, {0, 4, 7, 11}}},
         {"Cdim", {{6, 9, 12, 15}, {3, 6, 9, 12}, {0, 3, 6, 9}}},
         {"Caug", {{8, 12, 16}, {4, 8, 12}, {0, 4, 8}}},
-        // A suspended chord still gets an inversion over the major third, which it lacks.
-        {"Csus4", {{7, 12, 17}, {4, 5, 7, 12}, {0, 5, 7}}},
+        // A chord without a third gets no inversion over one.
+        {"Csus4", {{7, 12, 17}, {0, 5, 7}}},
+        {"Csus2", {{7, 12, 14}, {0, 2, 7}}},
+        {"C5", {{7, 12}, {0, 7}}},
+        {"C7sus4", {{7, 10, 12, 17}, {10, 12, 17, 19}, {0, 5, 7, 10}}},
         // No seventh: three inversions only.
         {"C6", {{7, 9, 12, 16}, {4, 7, 9, 12}, {0, 4, 7, 9}}},
         {"C9", {{7, 12, 14, 16}, {4, 7, 12, 14}, {0, 2, 4, 7}}},
@@ -78,7 +81,7 @@ TEST(PosicoesTecladoTest, VoicesCommonChordsOverEachChordNoteNearestTheCentreFir
         // none to push.
         {"Cadd4/E", {{5, 7, 12}}},
         {"C4/E", {{4, 5, 7, 12}}},
-        {"C4", {{7, 12, 17}, {4, 5, 7, 12}, {0, 5, 7}}},
+        {"C4", {{7, 12, 17}, {0, 5, 7}}},
         // Seven notes: the third and then the fifth give way to leave five, even over the
         // third or the fifth in the bass.
         {"C7(9)(11)(13)", {{9, 10, 12, 14, 17}, {5, 9, 10, 12, 14}, {10, 12, 14, 17, 21},
