@@ -49,27 +49,20 @@ wxXmlNode* Qv7Common::NewTextElement(const wxString& tag, const wxString& text)
     return element;
 }
 
-bool Qv7Common::ReadTextElement(const wxXmlNode& element, wxString& text)
+bool Qv7Common::DecodeText(const std::string& content, const char* encoding, wxString& text)
 {
-    wxString content;
-    for (const wxXmlNode* child = element.GetChildren(); child != nullptr; child = child->GetNext()) {
-        if (child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE)
-            content += child->GetContent();
-    }
-    wxString encoding;
-    if (!element.GetAttribute(EncodingAttribute, &encoding)) {
-        text = content;
+    // Texts may be megabytes long: each is converted once and handed over without a copy.
+    if (encoding == nullptr) {
+        wxString::FromUTF8(content.data(), content.size()).swap(text);
         return true;
     }
-    if (encoding != HexEncoding)
-        return false;
     std::string bytes;
-    if (!FromHex(Utf8Bytes(content), bytes))
+    if (std::string(encoding) != HexEncoding || !FromHex(content, bytes))
         return false;
     wxString decoded = wxString::FromUTF8(bytes.data(), bytes.size());
     if (decoded.empty() && !bytes.empty())
         return false;
-    text = decoded;
+    text.swap(decoded);
     return true;
 }
 

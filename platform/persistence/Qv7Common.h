@@ -37,9 +37,10 @@ public:
 
     // A new element node named tag whose content is text (encoded when needed).
     static wxXmlNode* NewTextElement(const wxString& tag, const wxString& text);
-    // The text of an element made by NewTextElement; false when the content is not a valid
+    // The text of an element made by NewTextElement, from its content (UTF-8) and the value of
+    // its encoding attribute (null when it has none); false when the content is not a valid
     // encoding (bad hex digits, not UTF-8).
-    static bool ReadTextElement(const wxXmlNode& element, wxString& text);
+    static bool DecodeText(const std::string& content, const char* encoding, wxString& text);
 
     // True when every character of text can stand in XML content as it is.
     static bool IsPlainXmlText(const wxString& text);

@@ -3,8 +3,12 @@
 // the DocumentQv7Element singleton, setting the document's version text.
 //
 // The file is untrusted: a missing, unreadable, damaged, truncated or foreign file gives false
-// and leaves the document as it was (no element added, version unchanged). Unknown elements
-// are skipped; numbers out of range of their field are refused.
+// and leaves the document as it was (no element added, version unchanged). So does a file
+// above MaxFileBytes, refused before it is read, and one nested deeper than any chord document
+// (XmlEventReader). Unknown elements are skipped; numbers out of range of their field are
+// refused.
+
+#include <cstddef>
 
 #include <wx/string.h>
 
@@ -15,6 +19,9 @@ public:
 
     Qv7Importer(const Qv7Importer&) = delete;
     Qv7Importer& operator=(const Qv7Importer&) = delete;
+
+    // A ten-minute song's document is some 30 KB.
+    static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
 
     bool Import();
 

@@ -13,6 +13,7 @@
 #include "drawing/EventTrigger.h"
 #include "drawing/LyricsLabelPanel.h"
 #include "language/Lexicant.h"
+#include "platform/persistence/Qv7Importer.h"
 #include "platform/util/Util.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/Process.h"
@@ -34,10 +35,22 @@ enum class Document
     Missing,
     Readable,       // version "2.0" with a G chord and one verse: never what the song holds
     Damaged,        // ten bytes that are no document
-    OtherVersion    // a readable document of version "1.0"
+    OtherVersion,   // a readable document of version "1.0"
+    NestedTooDeep,  // a readable document with an element 200,000 levels deep inside it
+    TooLarge        // a readable document followed by blanks past the size limit
 };
 
 const char* const kDamagedBytes = "\x01\x02garbage";
+
+// A readable document with bytes inserted at the end of its root (inside) and after it.
+bool WriteReadableDocumentWith(const std::string& path, const std::string& inside, const std::string& after)
+{
+    if (!WriteDocument(path, "2.0", {{0, ChordIdOf("G"), "G"}}, {}))
+        return false;
+    std::string bytes = ReadFileBytes(path);
+    const std::size_t end = bytes.rfind("</chorddocument>");
+    return end != std::string::npos && WriteFileBytes(path, bytes.insert(end, inside) + after);
+}
 
 class ControllerTest : public ::testing::Test
 {
@@ -64,6 +77,18 @@ protected:
             break;
         case Document::OtherVersion:
             ASSERT_TRUE(WriteDocument(document, "1.0", {{0, ChordIdOf("G"), "G"}}, {}));
+            break;
+        case Document::NestedTooDeep: {
+            std::string nesting;
+            for (int level = 0; level < 200000; ++level)
+                nesting += "<x>";
+            for (int level = 0; level < 200000; ++level)
+                nesting += "</x>";
+            ASSERT_TRUE(WriteReadableDocumentWith(document, nesting, ""));
+            break;
+        }
+        case Document::TooLarge:
+            ASSERT_TRUE(WriteReadableDocumentWith(document, "", std::string(Qv7Importer::MaxFileBytes, ' ')));
             break;
         }
     }
@@ -124,6 +149,8 @@ const OpenSongCase kOpenSongCases[] = {
     {"ReadableYes", Document::Readable, win::IDYES, false, 1, false, false},
     {"DamagedYes", Document::Damaged, win::IDYES, false, 1, true, true},
     {"OtherVersionYes", Document::OtherVersion, win::IDYES, false, 1, true, true},
+    {"NestedTooDeepYes", Document::NestedTooDeep, win::IDYES, false, 1, true, true},
+    {"TooLargeYes", Document::TooLarge, win::IDYES, false, 1, true, true},
     {"MissingNo", Document::Missing, win::IDNO, false, 0, false, false},
     {"ReadableNo", Document::Readable, win::IDNO, false, 0, false, false},
     {"MissingCancelled", Document::Missing, win::IDYES, true, 0, false, false},

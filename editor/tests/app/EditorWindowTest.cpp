@@ -14,6 +14,7 @@
 #include "editor/app/VelorinEditorApp.h"
 #include "editor/core/AudioDocument.h"
 #include "editor/core/AudioPlayer.h"
+#include "platform/persistence/Qv7Importer.h"
 #include "platform/win/Process.h"
 #include "platform/win/Registry.h"
 #include "editor/ui/LyricsGrid.h"
@@ -129,6 +130,37 @@ TEST_F(EditorWindowTest, RefusesADocumentOfAnotherVersionAndKeepsNothingOfIt)
     EXPECT_EQ(m_boxes.Calls()[0].text, Text("VelorinDocument", "errorQv7Version"));
     EXPECT_EQ(TreeText(), "");
 }
+
+// A chord document nested 200,000 levels deep, or one past 16 MB, is damaged: one message, and
+// nothing of it is kept. Both are otherwise readable documents beside a song that loads.
+class HostileDocumentTest : public EditorWindowTest {
+protected:
+    // Opens a readable document with inside added at the end of its root and after added
+    // after it, and expects the damaged-file message alone.
+    void ExpectRefused(const std::string& inside, const std::string& after)
+    {
+        const std::string document = MakeSongAndDocument("hostile", kSpacedChords, kVerses);
+        std::ifstream in(document, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bytes.insert(bytes.rfind("</chorddocument>"), inside);
+        ASSERT_TRUE(editor_testing::WriteBytes(document, bytes + after));
+        Start({document});
+        EXPECT_EQ(CurrentDocument(), nullptr);
+        ASSERT_EQ(m_boxes.Calls().size(), 1u);
+        EXPECT_EQ(m_boxes.Calls()[0].text, Text("VelorinDocument", "errorImport"));
+        EXPECT_EQ(TreeText(), "");
+    }
+};
+
+TEST_F(HostileDocumentTest, NestedTwoHundredThousandLevelsDeep)
+{
+    std::string nesting;
+    for (int level = 0; level < 200000; ++level) nesting += "<x>";
+    for (int level = 0; level < 200000; ++level) nesting += "</x>";
+    ExpectRefused(nesting, "");
+}
+
+TEST_F(HostileDocumentTest, PastSixteenMegabytes) { ExpectRefused("", std::string(Qv7Importer::MaxFileBytes, ' ')); }
 
 TEST_F(EditorWindowTest, ASongThatCannotBeLoadedGivesOneMessage)
 {

@@ -58,6 +58,18 @@ std::string EntityBomb()
            "</chorddocument>\n";
 }
 
+// A chord whose deepest element (unknown, so skipped) lies at depth, the root being depth 1.
+std::string ChordNestedTo(int depth)
+{
+    std::string open;
+    std::string close;
+    for (int level = 3; level <= depth; ++level) {
+        open += "<x>";
+        close += "</x>";
+    }
+    return Document("<chord><id>1</id><timestamp>5</timestamp><name>C</name>" + open + close + "</chord>");
+}
+
 bool ImportFrom(const std::string& path) { return Qv7Importer(wxString::FromUTF8(path)).Import(); }
 
 bool ExportTo(const std::string& path) { return Qv7Exporter(wxString::FromUTF8(path)).Export(); }
@@ -108,6 +120,8 @@ TEST_F(Qv7DamagedFileTest, DamagedContentIsRefused)
         {"hex that is no UTF-8", Document("<lyrics><verse><time>1</time><text encoding=\"hex\">ff</text></verse></lyrics>")},
         {"unknown text encoding", Document("<chord><name encoding=\"rot13\">P</name></chord>")},
         {"undeclared entity", Document(Chord("1", "5", "&bogus;"))},
+        {"document type declaration", std::string(Header) + "<!DOCTYPE chorddocument>" +
+                                          Document(Chord("1", "5")).substr(std::string(Header).size())},
         {"damage after good chords", Document(Chord("1", "5") + Chord("2", "6") + Chord("x", "7"))},
     };
     for (const Case& c : cases) {
@@ -117,17 +131,29 @@ TEST_F(Qv7DamagedFileTest, DamagedContentIsRefused)
     }
 }
 
-// The XML layer passes entity references through without expanding them.
-TEST_F(Qv7DamagedFileTest, EntityBombIsNotExpanded)
+// A chord document is four levels deep; a file nested far deeper is refused while it is read,
+// so that no tree of its depth is ever built (nor freed level by level on the stack).
+TEST_F(Qv7DamagedFileTest, NestingDeeperThanSixtyFourLevelsIsRefused)
+{
+    std::string path = folder.File("nested.qv7");
+    WriteFile(path, ChordNestedTo(64));
+    ASSERT_TRUE(ImportFrom(path));
+    EXPECT_EQ(DescribeDocument(), "version([2.0])document{chord{id(1);timestamp(5);name([C]);};}");
+
+    ResetDocument("untouched");
+    for (int depth : {65, 200000}) {
+        WriteFile(path, ChordNestedTo(depth));
+        ExpectRefusedAndDocumentUnchanged(path, std::to_string(depth) + " levels");
+    }
+}
+
+// Entities are declared in a document type declaration, which no chord document has: refused,
+// so nothing is ever expanded.
+TEST_F(Qv7DamagedFileTest, EntityBombIsRefused)
 {
     std::string path = folder.File("bomb.qv7");
     WriteFile(path, EntityBomb());
-    ImportFrom(path);
-    wxList chords = DocumentQv7Element::GetInstance()->GetChords();
-    for (ChordQv7Element* chord : Qv7ListToVector<ChordQv7Element>(chords)) {
-        ASSERT_NE(chord->GetChordName(), nullptr);
-        EXPECT_LT(chord->GetChordName()->GetName().length(), 100u);
-    }
+    ExpectRefusedAndDocumentUnchanged(path, "entity bomb");
 }
 
 TEST_F(Qv7DamagedFileTest, PathsThatAreNoReadableFileAreRefused)
