@@ -1,8 +1,12 @@
 #include "plugin/PluginController.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
+
+#include <fcntl.h>
 
 #include <wx/string.h>
 
@@ -53,6 +57,31 @@ std::string ProgramInInstallPath(const char* key, const char* windowsName)
     if (folder.empty())
         folder = "/";
     return folder + Util::LinuxModuleName(windowsName);
+}
+
+// Moves a document aside as "<path>.bak", or "<path>.2.bak", "<path>.3.bak"... when earlier
+// backups hold those names: each may hold the editor's work, so none is replaced. False when
+// the document could not be moved.
+bool MoveAsideAsBackup(const std::string& path)
+{
+    for (int number = 1; number < 10000; ++number) {
+        const std::string backup = path + (number == 1 ? "" : "." + std::to_string(number)) + ".bak";
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, backup.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL)
+            return false;
+        // A file system that cannot refuse to replace: look first (a race is left open there).
+        std::error_code error;
+        if (std::filesystem::exists(backup, error))
+            continue;
+        if (error)
+            return false;
+        std::filesystem::rename(path, backup, error);
+        return !error;
+    }
+    return false;
 }
 
 // Marks the controller busy for the time a song is processed, also when it returns early.
@@ -312,10 +341,7 @@ std::unique_ptr<HarmonicPerformance> PluginController::Analyse(const std::string
         // The document there could not be read (damaged, or another version): it may hold
         // the editor's work, so it is kept beside the new one, and never overwritten when it
         // cannot be moved aside.
-        std::error_code error;
-        if (moveCacheAside)
-            std::filesystem::rename(cache, cache + ".bak", error);
-        unwritten = error || performance->Save(cache) != 1;
+        unwritten = (moveCacheAside && !MoveAsideAsBackup(cache)) || performance->Save(cache) != 1;
     }
     return performance;
 }

@@ -210,6 +210,22 @@ TEST_P(OpenSongTable, DecidesBetweenDocumentAndAnalysis)
 INSTANTIATE_TEST_SUITE_P(Controller, OpenSongTable, ::testing::ValuesIn(kOpenSongCases),
                          [](const ::testing::TestParamInfo<OpenSongCase>& info) { return info.param.name; });
 
+TEST_F(ControllerTest, AnUnreadableDocumentGoesAsideWithoutReplacingEarlierBackups)
+{
+    Prepare(Document::Damaged);
+    ASSERT_TRUE(WriteFileBytes(document + ".bak", "first backup"));
+    ASSERT_TRUE(WriteFileBytes(document + ".2.bak", "second backup"));
+    boxes.AnswerNext(win::IDYES);
+
+    EXPECT_EQ(controller->OpenSong(song), 1);
+
+    EXPECT_EQ(ReadFileBytes(document + ".bak"), "first backup");
+    EXPECT_EQ(ReadFileBytes(document + ".2.bak"), "second backup");
+    EXPECT_EQ(ReadFileBytes(document + ".3.bak"), kDamagedBytes);
+    ExpectAnalysedDocument(ReadDocument(document));
+    EXPECT_EQ(boxes.Calls().size(), 1u);  // the question only
+}
+
 TEST_F(ControllerTest, RefusesWhatIsNeitherAFileNorACdTrack)
 {
     EXPECT_EQ(controller->OpenSong(folder.File("missing.wav")), -1);
