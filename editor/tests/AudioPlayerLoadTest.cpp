@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <sstream>
 
 #include "editor/core/AudioPlayer.h"
 #include "editor/tests/SongMaker.h"
+#include "language/Lexicant.h"
 #include "platform/sonora/Sonora.h"
 #include "platform/win/MessageBox.h"
 
@@ -124,6 +128,36 @@ TEST_F(AudioPlayerLoadTest, DamagedSongGivesTheGenericReason) {
     ASSERT_NE(sonora::EC_SUCCESS, result);
     ASSERT_NE(sonora::EC_CANNOT_OPEN, result);
     EXPECT_EQ(LoadErrorMessage(damaged, "GenericError text", result, reference.GetLastError()), OnlyMessage());
+}
+
+// With the shipped texts, the reason line of a damaged song names the error once ("Reason:
+// error Error code 0/8" did twice) and still ends with both codes.
+TEST_F(AudioPlayerLoadTest, TheShippedTextsSayErrorOnceInTheReasonLine) {
+    const std::string damaged = folder.Path("damaged.mp3");
+    ASSERT_TRUE(editor_testing::WriteBytes(damaged, "0123456789"));
+    sonora::Mp3File reference;
+    const int result = reference.LoadFromFile(damaged, AudioPlayer::kSamplesPerBuffer, false);
+    const std::string codes = " " + std::to_string(result) + "/" + std::to_string(reference.GetLastError());
+    const struct {
+        const char* file;
+        const char* errorWord;
+    } languages[] = {{"Language.idm", "error"}, {"Language-pt_BR.idm", "erro"}};
+    for (const auto& language : languages) {
+        ASSERT_TRUE(Lexicant::GetInstance()->LoadLanguageFile(std::string(VELORIN_BIN_DIR "/") + language.file));
+        win::MessageBoxRecorder languageBoxes;
+        EXPECT_FALSE(player->Load(wxString::FromUTF8(damaged)));
+        ASSERT_EQ(1u, languageBoxes.Calls().size());
+        const std::string& text = languageBoxes.Calls()[0].text;
+        const std::string reason = text.substr(text.rfind('\n') + 1);
+        std::istringstream words(reason);
+        int errorWords = 0;
+        for (std::string word; words >> word;) {
+            for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            errorWords += word == language.errorWord;
+        }
+        EXPECT_EQ(1, errorWords) << reason;
+        EXPECT_EQ(codes, reason.substr(reason.size() - std::min(reason.size(), codes.size()))) << reason;
+    }
 }
 
 TEST_F(AudioPlayerLoadTest, ProtectedWmaIsFlaggedAndItsRefusalNamesTheRightsReason) {
