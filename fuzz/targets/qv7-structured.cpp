@@ -1,22 +1,22 @@
 // Chord documents built from a small program rather than given byte for byte, so that inputs
-// of a few bytes reach what 64 KB of XML cannot: nesting hundreds of thousands deep, texts of
-// megabytes, files past the size limit. The document starts with the XML declaration and the
-// open root; the input is a list of commands, each a byte (its value modulo 6) and operands:
-//   0 tag        open the element tag (table below; bit 7 of tag adds encoding="hex")
-//   1            close the innermost open element
-//   2 piece n n n  the text piece (table below) n times (24-bit count, little-endian, plus 1)
-//   3 tag n n n  open tag n times over (each closed at the end)
-//   4 byte       that byte as it stands
-//   5            stop here, leaving the elements open (a cut file)
-// Missing operands read as 0. Open elements are closed at the end. The file stops growing a
-// little past the importer's limit. It is then used as ChordDocumentUse.h says.
+// of a few bytes reach what 64 KB of XML cannot: nesting hundreds of thousands deep and texts
+// of megabytes. The document starts with the XML declaration and the open root; the input is
+// a list of commands, each a byte (its value modulo 6) and operands:
+//   0 tag          open the element tag (table below; bit 7 of tag adds encoding="hex")
+//   1              close the innermost open element
+//   2 piece n s    the text piece (table below) (n + 1) << (s % 16) times
+//   3 tag n s      open tag (n + 1) << (s % 16) times over (each closed at the end)
+//   4 byte         that byte as it stands
+//   5              stop here, leaving the elements open (a cut file)
+// Missing operands read as 0. The commands stop at 4 MB (far longer than any real text, long
+// enough that reading one in quadratic time shows as a time-out); the elements still open are
+// then closed. The file is used as ChordDocumentUse.h says.
 
 #include <string>
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/targets/ChordDocumentUse.h"
-#include "platform/persistence/Qv7Importer.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ const char* const kPieces[] = {
     "\n", "\r\n", "\t", "&amp;", "&lt;", "&#233;", "&#x1F600;", "&bogus;", "<![CDATA[G]]>",
     "<!-- c -->", "\xC3\xA9", "\xE6\x97\xA5", "ff", "0a", "4g", "\x01", "\xFF", "]]>"};
 
-constexpr std::size_t kMaxBytes = Qv7Importer::MaxFileBytes + 4096;
+constexpr std::size_t kMaxBytes = 4 << 20;
 
 class Program {
 public:
@@ -57,7 +57,7 @@ public:
             case 5: return m_file;
             }
         }
-        while (!m_open.empty() && m_file.size() < kMaxBytes)
+        while (!m_open.empty())
             Close();
         return m_file;
     }
@@ -67,10 +67,8 @@ private:
 
     std::size_t Count()
     {
-        std::size_t count = Next();
-        count |= static_cast<std::size_t>(Next()) << 8;
-        count |= static_cast<std::size_t>(Next()) << 16;
-        return count + 1;
+        const std::size_t count = Next() + 1u;
+        return count << (Next() % 16);
     }
 
     void Open(std::uint8_t tag)
