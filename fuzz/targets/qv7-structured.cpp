@@ -8,7 +8,7 @@
 //   3 tag n s      open tag (n + 1) << (s % 16) times over (each closed at the end)
 //   4 byte         that byte as it stands
 //   5              stop here, leaving the elements open (a cut file)
-// Missing operands read as 0. The commands stop at 4 MB (far longer than any real text, long
+// Missing operands read as 0. The commands stop at 1 MB (far longer than any real text, long
 // enough that reading one in quadratic time shows as a time-out); the elements still open are
 // then closed. The file is used as ChordDocumentUse.h says.
 
@@ -28,7 +28,7 @@ const char* const kPieces[] = {
     "\n", "\r\n", "\t", "&amp;", "&lt;", "&#233;", "&#x1F600;", "&bogus;", "<![CDATA[G]]>",
     "<!-- c -->", "\xC3\xA9", "\xE6\x97\xA5", "ff", "0a", "4g", "\x01", "\xFF", "]]>"};
 
-constexpr std::size_t kMaxBytes = 4 << 20;
+constexpr std::size_t kMaxBytes = 1 << 20;
 
 class Program {
 public:

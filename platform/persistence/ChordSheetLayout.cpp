@@ -38,7 +38,11 @@ private:
 
 std::vector<std::string> SplitLines(const std::string& text)
 {
-    std::vector<std::string> lines(1);
+    // A verse may hold a million line breaks: room for every line at once, not by growing.
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
+                                                         [](char c) { return c == '\r' || c == '\n'; })) + 1);
+    lines.emplace_back();
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '\r' || c == '\n') {

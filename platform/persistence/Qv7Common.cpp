@@ -49,15 +49,16 @@ wxXmlNode* Qv7Common::NewTextElement(const wxString& tag, const wxString& text)
     return element;
 }
 
-bool Qv7Common::DecodeText(const std::string& content, const char* encoding, wxString& text)
+bool Qv7Common::DecodeText(const std::string& content, const std::optional<std::string>& encoding,
+                           wxString& text)
 {
     // Texts may be megabytes long: each is converted once and handed over without a copy.
-    if (encoding == nullptr) {
+    if (!encoding) {
         wxString::FromUTF8(content.data(), content.size()).swap(text);
         return true;
     }
     std::string bytes;
-    if (std::string(encoding) != HexEncoding || !FromHex(content, bytes))
+    if (*encoding != HexEncoding || !FromHex(content, bytes))
         return false;
     wxString decoded = wxString::FromUTF8(bytes.data(), bytes.size());
     if (decoded.empty() && !bytes.empty())

@@ -12,6 +12,7 @@
 // carriage return (which XML readers turn into a line feed), is stored as the hexadecimal
 // digits of its UTF-8 bytes, marked with encoding="hex".
 
+#include <optional>
 #include <string>
 
 #include <wx/string.h>
@@ -38,9 +39,10 @@ public:
     // A new element node named tag whose content is text (encoded when needed).
     static wxXmlNode* NewTextElement(const wxString& tag, const wxString& text);
     // The text of an element made by NewTextElement, from its content (UTF-8) and the value of
-    // its encoding attribute (null when it has none); false when the content is not a valid
-    // encoding (bad hex digits, not UTF-8).
-    static bool DecodeText(const std::string& content, const char* encoding, wxString& text);
+    // its encoding attribute, if it has one; false when the content is not a valid encoding
+    // (bad hex digits, not UTF-8).
+    static bool DecodeText(const std::string& content, const std::optional<std::string>& encoding,
+                           wxString& text);
 
     // True when every character of text can stand in XML content as it is.
     static bool IsPlainXmlText(const wxString& text);

@@ -132,7 +132,7 @@ bool Qv7DocumentBuilder::EndField()
     const Field field = m_field;
     m_field = Field::None;
     wxString text;
-    if (!Qv7Common::DecodeText(m_content, m_encoding ? m_encoding->c_str() : nullptr, text))
+    if (!Qv7Common::DecodeText(m_content, m_encoding, text))
         return false;
     m_content.clear();
     long long number = 0;
