@@ -13,6 +13,9 @@ extern char** environ;
 namespace win {
 namespace {
 
+// The desktop's way to open a document or a web address with its default application.
+const char* const kOpener = "xdg-open";
+
 ProcessStartHook& CurrentHook()
 {
     static ProcessStartHook hook;
@@ -71,14 +74,14 @@ bool SpawnDetached(const std::string& executable, const std::vector<std::string>
     return got == static_cast<ssize_t>(sizeof error) && error == 0;
 }
 
-// A spawned child that we wait for ourselves; stdin comes from /dev/null.
-bool SpawnAndWait(const std::string& executable, const std::vector<std::string>& args, int* exitCode)
+// Spawns a child of ours with its stdin on /dev/null; its id, or -1 when it could not start.
+pid_t SpawnChild(const std::string& executable, const std::vector<std::string>& args)
 {
     std::vector<char*> argv = ArgumentVector(executable, args);
 
     posix_spawn_file_actions_t actions;
     if (posix_spawn_file_actions_init(&actions) != 0)
-        return false;
+        return -1;
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     pid_t child = 0;
     const bool searchPath = executable.find('/') == std::string::npos;
@@ -86,20 +89,30 @@ bool SpawnAndWait(const std::string& executable, const std::vector<std::string>&
         ? posix_spawnp(&child, executable.c_str(), &actions, nullptr, argv.data(), environ)
         : posix_spawn(&child, executable.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
-        return false;
-    int status = 0;
+    return error == 0 ? child : -1;
+}
+
+// A program that could not be executed after the spawn shows as exit code 127.
+int ExitCodeOf(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// waitpid, again when a signal interrupted it.
+pid_t WaitFor(pid_t child, int* status, int options)
+{
     pid_t waited;
     do {
-        waited = waitpid(child, &status, 0);
+        waited = waitpid(child, status, options);
     } while (waited < 0 && errno == EINTR);
-    if (waited != child)
-        return false;
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    // A program that could not be executed after the spawn shows as exit code 127.
-    if (exitCode)
-        *exitCode = code;
-    return true;
+    return waited;
+}
+
+// Whether the program may be started at all: a path must name an executable file.
+bool Startable(const std::string& executable)
+{
+    return !executable.empty() &&
+        (executable.find('/') == std::string::npos || access(executable.c_str(), X_OK) == 0);
 }
 
 } // namespace
@@ -114,27 +127,64 @@ bool RunProgramAndWait(const std::string& executable, const std::vector<std::str
             *exitCode = 0;
         return started;
     }
-    if (executable.empty())
+    if (!Startable(executable))
         return false;
-    if (executable.find('/') != std::string::npos && access(executable.c_str(), X_OK) != 0)
+    const pid_t child = SpawnChild(executable, args);
+    if (child < 0)
         return false;
-    return SpawnAndWait(executable, args, exitCode);
+    int status = 0;
+    if (WaitFor(child, &status, 0) != child)
+        return false;
+    if (exitCode)
+        *exitCode = ExitCodeOf(status);
+    return true;
 }
 
 bool StartProgram(const std::string& executable, const std::vector<std::string>& args)
 {
     if (const ProcessStartHook& hook = CurrentHook())
         return hook(executable, args);
-    if (executable.empty())
-        return false;
-    if (executable.find('/') != std::string::npos && access(executable.c_str(), X_OK) != 0)
+    if (!Startable(executable))
         return false;
     return SpawnDetached(executable, args);
 }
 
 bool OpenDocument(const std::string& pathOrUrl)
 {
-    return StartProgram("xdg-open", {pathOrUrl});
+    return StartProgram(kOpener, {pathOrUrl});
+}
+
+RunningProgram::RunningProgram(const std::string& executable, const std::vector<std::string>& args)
+{
+    if (const ProcessStartHook& hook = CurrentHook()) {
+        m_started = hook(executable, args);
+        m_ended = true;
+        m_exitCode = m_started ? 0 : -1;
+        return;
+    }
+    m_pid = Startable(executable) ? SpawnChild(executable, args) : -1;
+    m_started = m_pid >= 0;
+    m_ended = !m_started;
+}
+
+bool RunningProgram::HasEnded()
+{
+    if (m_ended)
+        return true;
+    int status = 0;
+    const pid_t waited = WaitFor(m_pid, &status, WNOHANG);
+    if (waited == 0)
+        return false;
+    m_ended = true;
+    // Someone else reaped it (children ignored process-wide): its outcome is unknown, and an
+    // unknown outcome is no failure.
+    m_exitCode = waited == m_pid ? ExitCodeOf(status) : 0;
+    return true;
+}
+
+std::unique_ptr<RunningProgram> OpenDocumentWatched(const std::string& pathOrUrl)
+{
+    return std::make_unique<RunningProgram>(kOpener, std::vector<std::string>{pathOrUrl});
 }
 
 ProcessStartHook SetProcessStartHook(ProcessStartHook hook)

@@ -3,7 +3,10 @@
 // never through a shell, so paths and names from outside cannot change what is run. Start
 // requests go through a process-wide hook so that tests can record them instead.
 
+#include <sys/types.h>
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,36 @@ bool StartProgram(const std::string& executable, const std::vector<std::string>&
 bool RunProgramAndWait(const std::string& executable, const std::vector<std::string>& args, int* exitCode);
 // Opens a document or a web address with the desktop's default application.
 bool OpenDocument(const std::string& pathOrUrl);
+
+// A program started without waiting whose end is looked for later, without blocking: the
+// desktop's opener, say, which soon ends with an exit code saying whether it found a way to
+// open the document (3: none available).
+class RunningProgram {
+public:
+    // Starts the program like RunProgramAndWait does, but returns at once. Through the start
+    // hook, when one is installed, nothing runs: the program counts as ended at once, with exit
+    // code 0 when the hook says it started.
+    RunningProgram(const std::string& executable, const std::vector<std::string>& args);
+    // A program still running is left to run.
+    ~RunningProgram() = default;
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    bool Started() const { return m_started; }
+    // True once the program has ended, or when it never started; never waits.
+    bool HasEnded();
+    // Its exit code once ended: -1 when it never started or was ended by a signal.
+    int ExitCode() const { return m_exitCode; }
+
+private:
+    pid_t m_pid = -1;
+    bool m_started = false;
+    bool m_ended = false;
+    int m_exitCode = -1;
+};
+
+// Opens a document like OpenDocument, keeping an eye on the opener.
+std::unique_ptr<RunningProgram> OpenDocumentWatched(const std::string& pathOrUrl);
 
 using ProcessStartHook = std::function<bool(const std::string& executable, const std::vector<std::string>& args)>;
 // Installs a hook that replaces real starts (an empty one restores them); returns the previous.

@@ -4,15 +4,21 @@
 
 #include <wx/artprov.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
 
 namespace win {
 
 namespace {
 
 constexpr int kTextWidth = 420;  // pixels before a line of the text wraps
+// What the window manager puts beside the caption on the title bar: the icon and the buttons.
+constexpr int kTitleBarExtras = 140;
 
 long ButtonFlags(unsigned style)
 {
@@ -63,7 +69,11 @@ MessageBoxDialog::MessageBoxDialog(wxWindow* parent, const wxString& text, const
     column->Add(body, 1, wxEXPAND | wxALL, 12);
     column->Add(CreateStdDialogButtonSizer(buttons), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
     SetSizerAndFit(column);
-    CentreOnScreen();
+    // As wide as the caption needs, so that the window manager does not cut it short.
+    wxClientDC measure(this);
+    measure.SetFont(GetFont().Bold());
+    const int titleWidth = measure.GetTextExtent(caption).GetWidth() + FromDIP(kTitleBarExtras);
+    if (GetSize().GetWidth() < titleWidth) SetSize(titleWidth, GetSize().GetHeight());
 
     SetEscapeId(WayOut(buttons));
     SetAffirmativeId((buttons & wxYES) ? wxID_YES : wxID_OK);
@@ -72,8 +82,27 @@ MessageBoxDialog::MessageBoxDialog(wxWindow* parent, const wxString& text, const
     Bind(wxEVT_CLOSE_WINDOW, &MessageBoxDialog::OnClose, this);
 }
 
+void MessageBoxDialog::PlaceOverItsWindow()
+{
+    // The window the box stands over: the active one, else the application's main window.
+    const wxWindow* over = GetParentForModalDialog();
+    if (!over) {
+        CentreOnScreen();
+        return;
+    }
+    const wxRect owner = over->GetScreenRect();
+    const wxSize size = GetSize();
+    wxPoint place(owner.x + (owner.width - size.x) / 2, owner.y + (owner.height - size.y) / 2);
+    const int display = wxDisplay::GetFromWindow(over);
+    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    place.x = std::max(screen.x, std::min(place.x, screen.GetRight() - size.x));
+    place.y = std::max(screen.y, std::min(place.y, screen.GetBottom() - size.y));
+    Move(place);
+}
+
 int MessageBoxDialog::Ask()
 {
+    PlaceOverItsWindow();
     switch (ShowModal()) {
     case wxID_YES: return IDYES;
     case wxID_NO: return IDNO;

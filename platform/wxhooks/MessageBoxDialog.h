@@ -5,6 +5,10 @@
 // offers: Cancel where there is a Cancel button, OK for a box with OK alone. A Yes/No box
 // offers none: callers take any answer that is not Yes for No (or No for Yes), so Escape and
 // the close box do nothing there, and only the two buttons end it.
+//
+// The box belongs to no window, but it is shown centred on the window it stands over (the
+// active one, else the application's main window; the screen without either), and wide enough
+// for its caption.
 
 #include <wx/dialog.h>
 
@@ -18,6 +22,7 @@ public:
     int Ask();
 
 private:
+    void PlaceOverItsWindow();
     void OnButton(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
 };

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <unistd.h>
 
@@ -72,6 +73,36 @@ TEST(Process, StartsRealProgramsWithoutAShell)
     EXPECT_FALSE(win::StartProgram("/no/such/program", {}));
     EXPECT_FALSE(win::StartProgram("no-such-program-anywhere", {}));
     EXPECT_FALSE(win::StartProgram("", {}));
+}
+
+// The opener of a document is watched without waiting: its end, and how it ended, come to
+// light when asked for.
+TEST(Process, ARunningProgramTellsItsEndWithoutBlocking)
+{
+    const fs::path marker = fs::temp_directory_path() / ("go on " + std::to_string(getpid()));
+    fs::remove(marker);
+    win::RunningProgram waiting("/bin/sh", {"-c", "while [ ! -e \"$0\" ]; do sleep 0.01; done; exit 4", marker.string()});
+    ASSERT_TRUE(waiting.Started());
+    EXPECT_FALSE(waiting.HasEnded()) << "it waits for the marker";
+    std::ofstream(marker) << "go";
+    for (int i = 0; i < 1000 && !waiting.HasEnded(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(waiting.HasEnded());
+    EXPECT_EQ(4, waiting.ExitCode());
+    fs::remove(marker);
+
+    win::RunningProgram missing("/no/such/opener", {});
+    EXPECT_FALSE(missing.Started());
+    EXPECT_TRUE(missing.HasEnded());
+    EXPECT_EQ(-1, missing.ExitCode());
+
+    win::ProcessStartRecorder starts;
+    const std::unique_ptr<win::RunningProgram> opener = win::OpenDocumentWatched("/tmp/a page; rm -rf ~.html");
+    EXPECT_TRUE(opener->Started());
+    EXPECT_TRUE(opener->HasEnded()) << "through the hook nothing runs";
+    EXPECT_EQ(0, opener->ExitCode());
+    ASSERT_EQ(starts.Calls().size(), 1u);
+    EXPECT_EQ(starts.Calls()[0].args, std::vector<std::string>{"/tmp/a page; rm -rf ~.html"});
 }
 
 TEST(Process, RunAndWaitGivesTheExitCodeAndKeepsArgumentsWhole)
