@@ -11,10 +11,13 @@
 #include "platform/persistence/Qv7Exporter.h"
 #include "platform/persistence/Qv7Importer.h"
 #include "platform/sonora/AudioFile.h"
+#include "platform/util/Util.h"
 #include "platform/win/MessageBox.h"
 
 #include <wx/cmdproc.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/utils.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(VelorinEditorDocument, wxDocument);
@@ -33,16 +36,18 @@ std::vector<std::string> SongExtensions()
 
 VelorinEditorFrame* Frame() { return VelorinEditorApp::GetInstance()->GetFrame(); }
 
-wxString ChooseWithFileDialog(const wxString& message, const wxString& wildcard)
+wxString ChooseWithFileDialog(const VelorinEditorDocument::FileQuestion& question)
 {
-    wxFileDialog dialog(Frame(), message, wxEmptyString, wxEmptyString, wildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST,
+    // No overwrite prompt: the dialog would ask about the name typed, not the one written.
+    const long style = question.save ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    wxFileDialog dialog(Frame(), question.message, question.folder, question.name, question.wildcard, style,
                         wxDefaultPosition, wxDefaultSize, "filedlg");
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
 
-VelorinEditorDocument::SongChooser& Chooser()
+VelorinEditorDocument::FileChooser& Chooser()
 {
-    static VelorinEditorDocument::SongChooser chooser = &ChooseWithFileDialog;
+    static VelorinEditorDocument::FileChooser chooser = &ChooseWithFileDialog;
     return chooser;
 }
 
@@ -102,13 +107,15 @@ void VelorinEditorDocument::ClearDocument()
 bool VelorinEditorDocument::FindAudio(const wxString& documentPath)
 {
     const std::vector<std::string> extensions = SongExtensions();
-    const std::string song = editor::FindSongBeside(Utf8(documentPath), extensions);
-    if (!song.empty()) return LoadAudio(wxString::FromUTF8(song));
+    const std::string song = editor::FindSongBeside(editor::FileNameBytes(documentPath), extensions);
+    if (!song.empty()) return LoadAudio(editor::FileNameText(song));
 
     win::ShowMessageBox(Utf8(editor::GetText("Files", "AskAudioDialogTxt")),
                         Utf8(editor::GetText("Files", "AskAudioDialogTitle")), win::MB_OK);
-    const wxString chosen =
-        Chooser()(editor::GetText("Files", "ChooseFile"), wxString::FromUTF8(editor::WildcardOf(extensions)));
+    FileQuestion question;
+    question.message = editor::GetText("Files", "ChooseFile");
+    question.wildcard = wxString::FromUTF8(editor::WildcardOf(extensions));
+    const wxString chosen = Chooser()(question);
     if (chosen.empty()) {
         AudioPlayer::GetInstance()->Close();
         return false;
@@ -117,9 +124,9 @@ bool VelorinEditorDocument::FindAudio(const wxString& documentPath)
     return LoadAudio(chosen);
 }
 
-void VelorinEditorDocument::SetSongChooser(SongChooser chooser)
+void VelorinEditorDocument::SetFileChooser(FileChooser chooser)
 {
-    Chooser() = chooser ? std::move(chooser) : SongChooser(&ChooseWithFileDialog);
+    Chooser() = chooser ? std::move(chooser) : FileChooser(&ChooseWithFileDialog);
 }
 
 bool VelorinEditorDocument::LoadAudio(const wxString& songPath)
@@ -151,12 +158,47 @@ bool VelorinEditorDocument::CheckSpacing()
     return false;
 }
 
-bool VelorinEditorDocument::OnSaveDocument(const wxString& path)
+bool VelorinEditorDocument::SaveAs()
 {
-    // A name typed without an extension gets the documents' one (the file dialog adds none).
-    const wxString target = wxString::FromUTF8(
-        editor::WithDefaultExtension(Utf8(path), Utf8(editor::GetText("Files", "Qv7Extension"))));
-    return wxDocument::OnSaveDocument(target);
+    const wxDocTemplate* documents = GetDocumentTemplate();
+    if (!documents) return false;
+    FileQuestion question;
+    question.message = _("Save As");
+    question.folder = wxPathOnly(GetFilename());
+    question.name = wxFileNameFromPath(GetFilename());
+    question.wildcard = documents->GetDescription() + " (" + documents->GetFileFilter() + ")|" +
+                        documents->GetFileFilter();
+    question.save = true;
+    const wxString chosen = Chooser()(question);
+    if (chosen.empty()) return false;
+    // A name typed without an extension gets the documents' one (the file dialog adds none):
+    // that is the file written, and the one asked about.
+    const wxString path = editor::FileNameText(editor::WithDefaultExtension(
+        editor::FileNameBytes(chosen), Utf8(editor::GetText("Files", "Qv7Extension"))));
+    if (Util::FileExists(editor::FileNameBytes(path)) &&
+        editor::ShowMessage(editor::GetText("MenuFile", "FileExists"), win::MB_YESNO | win::MB_ICONQUESTION) !=
+            win::IDYES) {
+        return false;
+    }
+    if (!OnSaveDocument(path)) return false;
+    SetTitle(wxFileNameFromPath(path));
+    SetFilename(path, true);
+    return true;
+}
+
+bool VelorinEditorDocument::OnSaveModified()
+{
+    if (!IsModified()) return true;
+    const wxString question = wxString::Format(_("Do you want to save changes to %s?"), GetUserReadableName());
+    switch (editor::ShowMessage(question, win::MB_YESNOCANCEL | win::MB_ICONQUESTION)) {
+    case win::IDYES:
+        return Save();
+    case win::IDNO:
+        Modify(false);
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool VelorinEditorDocument::DoSaveDocument(const wxString& path)
@@ -190,5 +232,5 @@ void VelorinEditorDocument::SetDefaultName()
     const sonora::AudioFile* song = AudioPlayer::GetInstance()->GetAudioFile();
     const std::string songPath = song ? song->GetFilename() : std::string();
     SetTitle(fallback);
-    SetFilename(wxString::FromUTF8(editor::DefaultDocumentName(songPath, Utf8(fallback))), true);
+    SetFilename(editor::FileNameText(editor::DefaultDocumentName(songPath, Utf8(fallback))), true);
 }

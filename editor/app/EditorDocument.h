@@ -5,7 +5,9 @@
 //
 // Saving is atomic: the exporter writes a temporary file renamed over the target, and the
 // framework's bookkeeping (file name, not modified, saved) follows only a save that succeeded.
-// A failed save says so and leaves the old file and the modified flag as they were.
+// A failed save says so and leaves the old file and the modified flag as they were. Save As
+// adds the documents' extension to a name typed without one, and asks before it replaces the
+// file of the name actually written.
 
 #include <wx/docview.h>
 
@@ -16,8 +18,10 @@ public:
     VelorinEditorDocument() = default;
 
     bool OnOpenDocument(const wxString& path) override;
-    bool OnSaveDocument(const wxString& path) override;
     bool OnNewDocument() override;
+    bool SaveAs() override;
+    // The save question of a modified document, in the editor's own box.
+    bool OnSaveModified() override;
 
     // Empties the tree, and every pointer into it (commands, grid rows).
     void ClearDocument();
@@ -31,11 +35,19 @@ public:
     bool CheckSpacing();
     void SetDefaultName();
 
-    // Asks for a song file: the path chosen, empty when cancelled. By default the toolkit's
-    // file dialog over the main frame (its answer cannot be scripted: the native dialog reads
-    // its path from the desktop's chooser), replaced by tests.
-    using SongChooser = std::function<wxString(const wxString& message, const wxString& wildcard)>;
-    static void SetSongChooser(SongChooser chooser);
+    // A file to ask for: a song to open, or the name to save a document under.
+    struct FileQuestion {
+        wxString message;
+        wxString folder;
+        wxString name;
+        wxString wildcard;
+        bool save = false;
+    };
+    // Asks for a file: the path chosen, empty when cancelled. By default the toolkit's file
+    // dialog over the main frame (its answer cannot be scripted: the native dialog reads its
+    // path from the desktop's chooser), replaced by tests (null restores it).
+    using FileChooser = std::function<wxString(const FileQuestion& question)>;
+    static void SetFileChooser(FileChooser chooser);
 
     // The version text a new document gets, and the only one a document may have to be opened.
     static const char* const kVersion;

@@ -10,6 +10,7 @@
 #include "editor/ui/LyricsGrid.h"
 #include "editor/ui/RulerPanel.h"
 #include "editor/ui/TimelineCanvas.h"
+#include "platform/win/Process.h"
 
 #include <wx/icon.h>
 #include <wx/image.h>
@@ -24,6 +25,14 @@ namespace {
 
 constexpr int kRulerHeight = 30;
 constexpr int kCanvasMaxHeight = AudioDocument::kHeight + 20;  // the picture and its scroll bar
+
+// The application-workspace colour around the picture. This toolkit keeps none of its own (it
+// answers white, on which the picture's edge is lost): the classic workspace grey stands in.
+wxColour WorkspaceColour()
+{
+    const wxColour system = wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE);
+    return system == *wxWHITE ? wxColour(171, 171, 171) : system;
+}
 
 } // namespace
 
@@ -50,6 +59,7 @@ VelorinEditorFrame::VelorinEditorFrame(wxDocManager* manager, wxFrame* parent, w
 VelorinEditorFrame::~VelorinEditorFrame()
 {
     m_timer->Stop();
+    m_helpWatch.Stop();
     VelorinEditorApp::GetInstance()->ForgetFrame(this);
 }
 
@@ -73,7 +83,7 @@ void VelorinEditorFrame::CreateControls()
     m_canvas->SetRuler(m_ruler);
     m_canvas->SetLyricsGrid(m_grid);
     m_grid->SetCanvas(m_canvas);
-    m_canvas->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE));
+    m_canvas->SetBackgroundColour(WorkspaceColour());
     m_canvas->ClearBackground();
 
     m_statusBar = CreateStatusBar(1, wxSTB_DEFAULT_STYLE, ID_STATUS_BAR, "statusBar");
@@ -96,6 +106,19 @@ ToolBarHorizontal* VelorinEditorFrame::MakeToolBar(bool file, bool view, bool pl
     toolBar->CreateTools(file, view, player);
     SetToolBar(toolBar);
     return toolBar;
+}
+
+bool VelorinEditorFrame::TryBefore(wxEvent& event)
+{
+    // The document framework answers its commands here too, before any handler of the frame.
+    const wxEventType type = event.GetEventType();
+    if (m_grid && (type == wxEVT_MENU || type == wxEVT_CLOSE_WINDOW)) m_grid->CommitEdit();
+    if (m_grid && type == wxEVT_UPDATE_UI && event.GetId() == wxID_SAVE && m_grid->IsEditing() &&
+        GetDocumentManager()->GetCurrentDocument()) {
+        static_cast<wxUpdateUIEvent&>(event).Enable(true);
+        return true;
+    }
+    return wxDocParentFrame::TryBefore(event);
 }
 
 void VelorinEditorFrame::OnUpdateUI(wxUpdateUIEvent& event)

@@ -13,7 +13,11 @@
 #include <wx/timer.h>
 
 #include <memory>
+#include <vector>
 
+namespace win {
+class RunningProgram;
+}
 class LyricsGrid;
 class RulerPanel;
 class TimelineCanvas;
@@ -51,6 +55,13 @@ public:
     void OnAbout(wxCommandEvent& event);
     void OnPrint(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
+    // Looks whether the help page's openers have ended, and says so when one failed.
+    void OnHelpWatch(wxTimerEvent& event);
+
+protected:
+    // Before any command or the close acts on the document, a lyric still being typed in the
+    // grid becomes the document's (marking it modified); and Save is offered while one is.
+    bool TryBefore(wxEvent& event) override;
 
 private:
     void CreateControls();
@@ -76,4 +87,8 @@ private:
     wxPanel* m_panel = nullptr;
     LyricsGrid* m_grid = nullptr;
     wxArrayString m_chordNames;
+    // The help page's openers still running, looked at by m_helpWatch until they end: whether
+    // the desktop found a browser is known only then, and the window must not wait for it.
+    std::vector<std::unique_ptr<win::RunningProgram>> m_helpOpeners;
+    wxTimer m_helpWatch;
 };

@@ -17,4 +17,5 @@ enum EditorCommandId : int {
     ID_PAUSE = 6021,
     ID_STOP = 6022,
     ID_PLAYBACK_TIMER = 6023,
+    ID_HELP_WATCH_TIMER = 6026,  // looks whether the help page's opener has ended
 };

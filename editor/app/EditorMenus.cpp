@@ -1,11 +1,9 @@
 #include "editor/app/EditorMenus.h"
 
 #include "editor/app/EditorIds.h"
-#include "editor/app/EditorText.h"
+#include "editor/ui/MenuLabel.h"
 
 #include <wx/menu.h>
-
-using editor::GetText;
 
 namespace {
 
@@ -20,33 +18,33 @@ void AppendCommand(wxMenu* menu, int id, const wxString& label)
 void MenuFile::BuildMenu()
 {
     auto* menu = new wxMenu();
-    m_menuBar->Append(menu, GetText("MenuFile", "File"));
-    AppendCommand(menu, wxID_NEW, GetText("MenuFile", "New"));
-    AppendCommand(menu, wxID_OPEN, GetText("MenuFile", "Open"));
-    AppendCommand(menu, wxID_SAVE, GetText("MenuFile", "Save"));
-    AppendCommand(menu, wxID_SAVEAS, GetText("MenuFile", "SaveAs"));
+    m_menuBar->Append(menu, MenuLabel("MenuFile", "File"));
+    AppendCommand(menu, wxID_NEW, MenuLabel("MenuFile", "New"));
+    AppendCommand(menu, wxID_OPEN, MenuLabel("MenuFile", "Open"));
+    AppendCommand(menu, wxID_SAVE, MenuLabel("MenuFile", "Save"));
+    AppendCommand(menu, wxID_SAVEAS, MenuLabel("MenuFile", "SaveAs"));
     menu->AppendSeparator();
-    AppendCommand(menu, ID_PRINT, GetText("MenuFile", "Print"));
+    AppendCommand(menu, ID_PRINT, MenuLabel("MenuFile", "Print"));
     menu->AppendSeparator();
-    AppendCommand(menu, ID_EXPORT_TO_VIDEO, GetText("MenuFile", "ExportToVideo"));
+    AppendCommand(menu, ID_EXPORT_TO_VIDEO, MenuLabel("MenuFile", "ExportToVideo"));
     menu->AppendSeparator();
-    AppendCommand(menu, wxID_EXIT, GetText("MenuFile", "FileExit"));
+    AppendCommand(menu, wxID_EXIT, MenuLabel("MenuFile", "FileExit"));
 }
 
 void MenuView::BuildMenu()
 {
     auto* menu = new wxMenu();
-    m_menuBar->Append(menu, GetText("MenuView", "View"));
-    menu->AppendCheckItem(ID_VIEW_FILE_TOOLS, GetText("MenuView", "FileBar"));
-    menu->AppendCheckItem(ID_VIEW_ZOOM_TOOLS, GetText("MenuView", "ViewBar"));
-    menu->AppendCheckItem(ID_VIEW_PLAYER_TOOLS, GetText("MenuView", "PlayerBar"));
+    m_menuBar->Append(menu, MenuLabel("MenuView", "View"));
+    menu->AppendCheckItem(ID_VIEW_FILE_TOOLS, MenuLabel("MenuView", "FileBar"));
+    menu->AppendCheckItem(ID_VIEW_ZOOM_TOOLS, MenuLabel("MenuView", "ViewBar"));
+    menu->AppendCheckItem(ID_VIEW_PLAYER_TOOLS, MenuLabel("MenuView", "PlayerBar"));
     for (int id : {ID_VIEW_FILE_TOOLS, ID_VIEW_ZOOM_TOOLS, ID_VIEW_PLAYER_TOOLS}) menu->Check(id, true);
 }
 
 void MenuHelpAbout::BuildMenu()
 {
     auto* menu = new wxMenu();
-    m_menuBar->Append(menu, GetText("MenuHelpAbout", "Help"));
-    menu->Append(wxID_HELP, GetText("MenuHelpAbout", "Index"));
-    menu->Append(wxID_ABOUT, GetText("MenuHelpAbout", "About"));
+    m_menuBar->Append(menu, MenuLabel("MenuHelpAbout", "Help"));
+    menu->Append(wxID_HELP, MenuLabel("MenuHelpAbout", "Index"));
+    menu->Append(wxID_ABOUT, MenuLabel("MenuHelpAbout", "About"));
 }

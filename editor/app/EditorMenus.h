@@ -1,6 +1,6 @@
 #pragma once
 // The editor's three menus. Each appends itself to the menu bar with its title and items; the
-// labels and help texts come from the language table.
+// labels and help texts come from the language table (MenuLabel: never empty).
 
 class wxMenuBar;
 

@@ -1,7 +1,10 @@
 #include "editor/app/Startup.h"
 
+#include "editor/app/BoxLog.h"
 #include "editor/app/CommandLine.h"
+#include "editor/app/DocumentFiles.h"
 #include "editor/app/EditorFrame.h"
+#include "editor/app/EditorText.h"
 #include "editor/app/InstallPath.h"
 #include "editor/app/VelorinEditorApp.h"
 #include "language/Lexicant.h"
@@ -9,6 +12,7 @@
 #include "platform/win/MessageBox.h"
 
 #include <wx/app.h>
+#include <wx/log.h>
 
 namespace editor {
 
@@ -21,8 +25,12 @@ bool RunStartup(const std::vector<std::string>& arguments, const std::string& pr
         // No language file, so no text to take this message from.
         win::ShowMessageBox("Language file could not be loaded", "Velorin Editor", win::MB_OK | win::MB_ICONERROR);
     }
+    // The toolkit's own boxes (the document framework's prompts and warnings) carry the
+    // application's caption, as the editor's do.
+    if (wxTheApp && !Caption().empty()) wxTheApp->SetAppDisplayName(Caption());
+    delete wxLog::SetActiveTarget(new BoxLog);
     const StartRequest request = ParseCommandLine(arguments, &Util::FileExists);
-    app->SetFileToOpen(wxString::FromUTF8(request.documentPath));
+    app->SetFileToOpen(FileNameText(request.documentPath));
     const bool ok = app->Init();
     StoreInstallPath(folder);
     if (wxTheApp && app->GetFrame()) wxTheApp->SetTopWindow(app->GetFrame());

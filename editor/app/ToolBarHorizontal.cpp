@@ -1,14 +1,12 @@
 #include "editor/app/ToolBarHorizontal.h"
 
 #include "editor/app/EditorIds.h"
-#include "editor/app/EditorText.h"
+#include "editor/ui/MenuLabel.h"
 
 #include <wx/bitmap.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/menuitem.h>
-
-using editor::GetText;
 
 ToolBarHorizontal::ToolBarHorizontal(wxWindow* parent, wxWindowID id, const std::string& pictureFolder)
     : wxToolBar(parent, id, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT, "panel"),
@@ -33,22 +31,22 @@ void ToolBarHorizontal::AddEditorTool(int id, const char* picture, const wxStrin
 void ToolBarHorizontal::CreateTools(bool file, bool view, bool player)
 {
     if (file) {
-        AddEditorTool(wxID_NEW, "new", GetText("MenuFile", "New"));
-        AddEditorTool(wxID_OPEN, "import", GetText("MenuFile", "Open"));
-        AddEditorTool(wxID_SAVE, "export", GetText("MenuFile", "Save"));
-        AddEditorTool(ID_PRINT, "print", GetText("MenuFile", "Print"));
-        AddEditorTool(ID_EXPORT_TO_VIDEO, "exportToVideo", GetText("MenuFile", "ExportToVideo"));
+        AddEditorTool(wxID_NEW, "new", MenuLabel("MenuFile", "New"));
+        AddEditorTool(wxID_OPEN, "import", MenuLabel("MenuFile", "Open"));
+        AddEditorTool(wxID_SAVE, "export", MenuLabel("MenuFile", "Save"));
+        AddEditorTool(ID_PRINT, "print", MenuLabel("MenuFile", "Print"));
+        AddEditorTool(ID_EXPORT_TO_VIDEO, "exportToVideo", MenuLabel("MenuFile", "ExportToVideo"));
     }
     if (file && view) AddSeparator();
     if (view) {
-        AddEditorTool(ID_ZOOM_IN, "zoomin", GetText("ViewBar", "ZoomIn"));
-        AddEditorTool(ID_ZOOM_OUT, "zoomout", GetText("ViewBar", "ZoomOut"));
+        AddEditorTool(ID_ZOOM_IN, "zoomin", MenuLabel("ViewBar", "ZoomIn"));
+        AddEditorTool(ID_ZOOM_OUT, "zoomout", MenuLabel("ViewBar", "ZoomOut"));
     }
     if ((file || view) && player) AddSeparator();
     if (player) {
-        AddEditorTool(ID_PLAY, "play", GetText("PlayerBar", "PlayButton"));
-        AddEditorTool(ID_PAUSE, "pause", GetText("PlayerBar", "PauseButton"));
-        AddEditorTool(ID_STOP, "stop", GetText("PlayerBar", "StopButton"));
+        AddEditorTool(ID_PLAY, "play", MenuLabel("PlayerBar", "PlayButton"));
+        AddEditorTool(ID_PAUSE, "pause", MenuLabel("PlayerBar", "PauseButton"));
+        AddEditorTool(ID_STOP, "stop", MenuLabel("PlayerBar", "StopButton"));
     }
     Realize();
 }

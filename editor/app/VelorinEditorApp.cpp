@@ -4,11 +4,20 @@
 #include "editor/app/EditorFrame.h"
 #include "editor/app/EditorText.h"
 #include "editor/app/EditorView.h"
+#include "editor/app/FirstPaint.h"
+#include "editor/ui/TimelineCanvas.h"
 #include "editor/ui/DialogEditingHost.h"
 
 #include <wx/display.h>
 #include <wx/docview.h>
 #include <wx/gdicmn.h>
+
+namespace {
+
+// Only a frame kept off the screen is never painted; start-up then goes on after this long.
+constexpr int kFirstPaintGuardMs = 10000;
+
+} // namespace
 
 VelorinEditorApp* VelorinEditorApp::GetInstance()
 {
@@ -40,6 +49,9 @@ bool VelorinEditorApp::Init()
     m_frame = new VelorinEditorFrame(m_docManager, nullptr, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxGetClientDisplayRect().GetSize(), wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);
     m_frame->Show();
+    // The boxes the document may raise must stand in front of the frame, not come up before
+    // the window manager has put the frame on the screen (and then under it).
+    editor::WaitForFirstPaint(*m_frame->GetCanvas(), kFirstPaintGuardMs);
     m_editingHost = std::make_unique<DialogEditingHost>(m_frame, m_frame->GetChordNameArray());
     EditingHost::Install(m_editingHost.get());
     if (!m_fileToOpen.empty()) m_docManager->CreateDocument(m_fileToOpen, wxDOC_SILENT);

@@ -32,14 +32,16 @@ void AudioPlayer::ShowError(const std::string& text) {
 
 bool AudioPlayer::Load(wxString path) {
     m_protected = false;
-    const std::string utf8Path = path.utf8_str().data();
+    // The file's own bytes (a name need not be valid UTF-8); the name as text for messages.
+    const wxCharBuffer fileName = path.fn_str();
+    const std::string filePath = fileName.data() ? fileName.data() : "";
     Lexicant* texts = Lexicant::GetInstance();
 
     std::unique_ptr<sonora::AudioFile> file;
-    if (utf8Path.find("wmpcd://") != std::string::npos) {
+    if (filePath.find("wmpcd://") != std::string::npos) {
         file = std::make_unique<sonora::CdFile>();
     } else {
-        const std::string extension = Util::UpperCase(Util::ExtractFilenameExtension(utf8Path));
+        const std::string extension = Util::UpperCase(Util::ExtractFilenameExtension(filePath));
         if (extension == "WAV") {
             file = std::make_unique<sonora::WaveFile>();
         } else if (extension == "MP3") {
@@ -49,7 +51,7 @@ bool AudioPlayer::Load(wxString path) {
             return false;
         } else if (extension == "WMA") {
             file = std::make_unique<sonora::WmaFile>();
-            m_protected = sonora::WmfFile::IsDRMProtected(utf8Path) != 0;
+            m_protected = sonora::WmfFile::IsDRMProtected(filePath) != 0;
         } else {
             ShowError(texts->GetText("AudioLoad", "UnknownFormat"));
             return false;
@@ -57,10 +59,10 @@ bool AudioPlayer::Load(wxString path) {
     }
 
     // A protected song is loaded like any other; only the flag records it.
-    const sonora::EErrorCode result = file->LoadFromFile(utf8Path, kSamplesPerBuffer, false);
+    const sonora::EErrorCode result = file->LoadFromFile(filePath, kSamplesPerBuffer, false);
     if (result != sonora::EC_SUCCESS) {
         std::string message = texts->GetText("AudioLoad", "LoadingError");
-        message += "\"" + utf8Path + "\".\n\n";
+        message += "\"" + std::string(path.utf8_str()) + "\".\n\n";
         message += texts->GetText("AudioLoad", "LoadingErrorReason");
         message += " ";
         message += result == sonora::EC_CANNOT_OPEN ? texts->GetText("AudioLoad", "ErroLoadDRM")

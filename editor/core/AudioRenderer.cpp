@@ -200,6 +200,7 @@ void AudioRenderer::DrawCursor(wxDC& dc) {
     if (position > width) position = width;
     player->SetPositionPx(position);
     dc.SetPen(*wxBLACK_PEN);
-    const wxCoord x = static_cast<wxCoord>(position);
+    // The band's frame covers the picture's first column: there the cursor stands one pixel in.
+    const wxCoord x = static_cast<wxCoord>(std::max<std::int64_t>(position, 1));
     dc.DrawLine(x, AudioDocument::kAudioBandTop, x, AudioDocument::kAudioBandTop + kBandHeight - 1);
 }

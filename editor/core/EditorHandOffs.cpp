@@ -55,7 +55,8 @@ std::string EditorHandOffs::HelpPagePath() {
     return InFolderOf(kVelorinKey, "Help Path", kHelpPage);
 }
 
-bool EditorHandOffs::OpenHelp() {
+std::unique_ptr<win::RunningProgram> EditorHandOffs::OpenHelp() {
     const std::string page = HelpPagePath();
-    return !page.empty() && Util::FileExists(page) && win::OpenDocument(page);
+    if (page.empty() || !Util::FileExists(page)) return nullptr;
+    return win::OpenDocumentWatched(page);
 }

@@ -9,12 +9,18 @@
 //   hand-off file behind; a started program owns the file from then on.
 // - Help: the page "velorineditor.html" in the folder of the registry value "Help Path" under
 //   HKEY_CURRENT_USER "SOFTWARE\Norvane\Velorin 2" is opened with the desktop's browser, only
-//   when that page exists.
+//   when that page exists. The desktop's opener tells by its exit code whether it found a
+//   browser; the caller watches it.
 //
 // Programs are started through platform/win (an argument vector, never a shell), whose start
 // hook lets tests record them.
 
+#include <memory>
 #include <string>
+
+namespace win {
+class RunningProgram;
+}
 
 class EditorHandOffs {
 public:
@@ -27,7 +33,8 @@ public:
 
     // The help page as the registry places it; empty without a "Help Path".
     static std::string HelpPagePath();
-    // Opens the help page; false when there is none or it could not be opened. Shows nothing:
-    // the frame says so in its own message.
-    static bool OpenHelp();
+    // Starts opening the help page: the opener, to be watched until it ends (a failure once it
+    // did not start or ended with an exit code other than 0); null when there is no page. Shows
+    // nothing: the frame says so in its own message.
+    static std::unique_ptr<win::RunningProgram> OpenHelp();
 };

@@ -83,6 +83,7 @@ bool VideoExportHost::AskChoices(VideoExportRequest&)
 void VideoExportHost::BeginProgress(int) {}
 void VideoExportHost::SetProgressMessage(const wxString&) {}
 void VideoExportHost::SetProgressValue(int) {}
+void VideoExportHost::DisableCancel() {}
 void VideoExportHost::EndProgress() {}
 
 VideoProgress VideoExportHost::FrameProgress()
@@ -138,6 +139,9 @@ int VideoExportCommand::ExportVideo()
     m_host->BeginProgress(base + kClosingRange);
     bool ok = !videoPath.empty() && MakeVideo(request, videoPath, durationMs);
     if (ok) {
+        // The window does not answer while the converter runs: its Cancel could do nothing.
+        if (mp4)
+            m_host->DisableCancel();
         m_host->SetProgressMessage(Text("VideoProgressDlg", "FFMPEGMessage"));
         if (mp4)
             ok = ConvertToMp4(videoPath, path);

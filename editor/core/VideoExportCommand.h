@@ -44,6 +44,9 @@ public:
     virtual void BeginProgress(int range);
     virtual void SetProgressMessage(const wxString& text);
     virtual void SetProgressValue(int value);
+    // From here on nothing can stop the export (the conversion runs to its end): Cancel goes
+    // grey rather than look live.
+    virtual void DisableCancel();
     virtual void EndProgress();
     // Told each frame's time; false once the user cancelled.
     virtual VideoProgress FrameProgress();

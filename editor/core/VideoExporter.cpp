@@ -1,6 +1,7 @@
 #include "editor/core/VideoExporter.h"
 
 #include "editor/core/WmvFile.h"
+#include "language/Lexicant.h"
 #include "platform/util/Util.h"
 #include "platform/win/MessageBox.h"
 #include "platform/wmv/WmWriter.h"
@@ -40,7 +41,8 @@ bool VideoExporter::Open(const std::string& path, int fps, sonora::AudioFile* au
 
 void VideoExporter::ShowError() const
 {
-    win::ShowMessageBox(file->GetErrorText(), "", win::MB_OK);
+    // A box without a caption would show the program's file name, or nothing, as its title.
+    win::ShowMessageBox(file->GetErrorText(), Lexicant::GetInstance()->GetText("VelorinEditor", "Title"), win::MB_OK);
 }
 
 void VideoExporter::AppendFrame(gdi::HBITMAP frame)

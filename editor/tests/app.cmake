@@ -8,7 +8,11 @@ if(BUILD_TESTING)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/EditorWindowTest.cpp ${CMAKE_CURRENT_LIST_DIR}/app/EditorTestKit.cpp
     LIBS velorin-editor-app norvane-gui-testkit editor-song-maker
     DISPLAY)
-  foreach(test editor-app-logic-tests editor-app-window-tests)
+  velorin_add_test(editor-app-startup-tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/EditorStartupTest.cpp ${CMAKE_CURRENT_LIST_DIR}/app/EditorTestKit.cpp
+    LIBS velorin-editor-app norvane-gui-testkit editor-song-maker
+    DISPLAY)
+  foreach(test editor-app-logic-tests editor-app-window-tests editor-app-startup-tests)
     if(TARGET ${test})
       add_dependencies(${test} velorin-editor velorin-data)
     endif()

@@ -48,6 +48,11 @@ void ExportProgress::SetMessage(const wxString& text) {
     Update();
 }
 
+void ExportProgress::DisableCancel() {
+    if (!m_dialog) return;
+    if (wxWindow* cancel = m_dialog->FindWindow(wxID_CANCEL)) cancel->Disable();
+}
+
 void ExportProgress::End() {
     m_dialog.reset();
     m_tracker.End();

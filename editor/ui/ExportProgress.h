@@ -25,6 +25,8 @@ public:
     // A value outside 0..range is ignored; the dialog is refreshed (and Cancel read) in any case.
     void SetValue(int v);
     void SetMessage(const wxString& text);
+    // Greys out Cancel for a step that cannot be stopped (shown at the next update).
+    void DisableCancel();
     bool IsCancelled() const { return m_tracker.IsCancelled(); }
     // Removes the dialog.
     void End();

@@ -51,12 +51,19 @@ void LyricsGrid::RemoveAllRows() {
 }
 
 void LyricsGrid::Forget() {
-    if (IsCellEditControlEnabled()) DisableCellEditControl();
+    // The verses are going: a text still being typed has none left to go to.
     m_verses.clear();
+    if (IsCellEditControlEnabled()) DisableCellEditControl();
     RemoveAllRows();
 }
 
+void LyricsGrid::CommitEdit() {
+    // Closing the editor hands its text to the cell, whose change reaches the verse.
+    if (IsCellEditControlEnabled()) DisableCellEditControl();
+}
+
 void LyricsGrid::Refill() {
+    CommitEdit();
     Forget();
     m_verses = Qv7ListToVector<VerseQv7Element>(DocumentQv7Element::GetInstance()->GetLyrics()->GetVerses());
     if (m_verses.empty()) return;

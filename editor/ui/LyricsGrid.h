@@ -4,8 +4,9 @@
 // Editing a text changes the verse, marks the document modified and moves the play cursor to
 // the verse; a double-click on a row moves the cursor there (Play then starts from it).
 //
-// The rows point into the document's tree: Refill after every change of the verses, Forget
-// before the tree is emptied.
+// The rows point into the document's tree: Refill after every change of the verses (a text
+// being typed goes to its verse first), Forget before the tree is emptied (such a text is
+// dropped). Whoever acts on the whole document (save, close, print...) commits the edit first.
 
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     void Refill();
     // Drops every row and every pointer into the tree.
     void Forget();
+    // Whether a text is being typed in a cell (not yet the verse's).
+    bool IsEditing() const { return IsCellEditControlEnabled(); }
+    // A text being typed becomes the verse's, as when the cell is left.
+    void CommitEdit();
     // The verse of a row; null outside the rows.
     VerseQv7Element* GetVerse(int row) const;
 

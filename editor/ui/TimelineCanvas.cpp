@@ -14,14 +14,10 @@
 #include "editor/core/VelorinEditorCommand.h"
 #include "editor/ui/ControlIds.h"
 #include "editor/ui/LyricsGrid.h"
+#include "editor/ui/MenuLabel.h"
 #include "editor/ui/RulerPanel.h"
-#include "language/Lexicant.h"
 
 namespace {
-
-wxString Text(const char* section, const char* key) {
-    return wxString::FromUTF8(Lexicant::GetInstance()->GetText(section, key));
-}
 
 bool InBand(int x, int y, int top, int height) {
     return x >= 0 && x < AudioDocument::GetInstance()->WidthPx() && y >= top && y < top + height;
@@ -38,8 +34,8 @@ TimelineCanvas::TimelineCanvas(wxWindow* parent)
     : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                        wxSUNKEN_BORDER | wxCLIP_CHILDREN | wxWANTS_CHARS | wxHSCROLL, "panel"),
       m_popupMenu(std::make_unique<wxMenu>()) {
-    m_popupMenu->Append(ID_TIMELINE_EDIT, Text("MenuEdit", "Edit"));
-    m_popupMenu->Append(ID_TIMELINE_REMOVE, Text("MenuEdit", "Remove"));
+    m_popupMenu->Append(ID_TIMELINE_EDIT, MenuLabel("MenuEdit", "Edit"));
+    m_popupMenu->Append(ID_TIMELINE_REMOVE, MenuLabel("MenuEdit", "Remove"));
     m_popup = [this](wxMenu& menu, const wxPoint& where) { PopupMenu(&menu, where); };
     // Painting covers every pixel: the toolkit erases nothing.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -274,11 +270,15 @@ void TimelineCanvas::OnRemove(wxCommandEvent&) {
 }
 
 void TimelineCanvas::OnKeyDown(wxKeyEvent& event) {
-    // Other keys are ignored, not passed on.
+    // Keys the canvas does not use go on, so that the menus' shortcuts work here too.
+    if (event.GetKeyCode() != WXK_DELETE && event.GetKeyCode() != WXK_SPACE) {
+        event.Skip();
+        return;
+    }
     if (CurrentView() == nullptr) return;
     if (event.GetKeyCode() == WXK_DELETE) {
         Erase();
-    } else if (event.GetKeyCode() == WXK_SPACE) {
+    } else {
         AudioPlayer* player = AudioPlayer::GetInstance();
         if (player->GetState() == Playing)
             player->Pause();

@@ -35,6 +35,10 @@ void WizardExportHost::SetProgressValue(int value) {
     if (m_progress) m_progress->SetValue(value);
 }
 
+void WizardExportHost::DisableCancel() {
+    if (m_progress) m_progress->DisableCancel();
+}
+
 void WizardExportHost::EndProgress() {
     if (!m_progress) return;
     m_progress->End();

@@ -18,6 +18,7 @@ public:
     void BeginProgress(int range) override;
     void SetProgressMessage(const wxString& text) override;
     void SetProgressValue(int value) override;
+    void DisableCancel() override;
     void EndProgress() override;
     VideoProgress FrameProgress() override;
 

@@ -41,7 +41,8 @@ bool Qv7Exporter::ExportFile()
     std::string bytes(stream.GetLength(), '\0');
     if (!bytes.empty())
         stream.CopyTo(bytes.data(), bytes.size());
-    wxScopedCharBuffer path = m_path.utf8_str();
+    // The file's own bytes: the toolkit's file names keep those that are not valid UTF-8.
+    const wxCharBuffer path = m_path.fn_str();
     return persistence::WriteFileAtomically(std::string(path.data(), path.length()), bytes);
 }
 

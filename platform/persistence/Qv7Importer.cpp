@@ -59,7 +59,8 @@ bool Qv7Importer::Import()
 
 bool Qv7Importer::ImportFile()
 {
-    wxScopedCharBuffer path = m_path.utf8_str();
+    // The file's own bytes: the toolkit's file names keep those that are not valid UTF-8.
+    const wxCharBuffer path = m_path.fn_str();
     std::string bytes;
     if (!ReadBoundedFile(std::string(path.data(), path.length()), MaxFileBytes, bytes) || bytes.empty())
         return false;

@@ -11,6 +11,7 @@
 #include "editor/app/EditorFrame.h"
 #include "editor/app/EditorIds.h"
 #include "editor/app/ToolBarHorizontal.h"
+#include "editor/app/DocumentFiles.h"
 #include "editor/app/VelorinEditorApp.h"
 #include "editor/core/AudioDocument.h"
 #include "editor/core/AudioPlayer.h"
@@ -21,21 +22,66 @@
 #include "editor/ui/RulerPanel.h"
 #include "editor/ui/TimelineCanvas.h"
 
+#include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/docview.h>
 #include <wx/filedlg.h>
 #include <wx/icon.h>
 #include <wx/image.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using namespace editortest;
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Types into the text cell of a row of the lyrics grid and leaves the cell open, as a user does
+// before reaching for a menu, a tool or the close box.
+void TypeLyric(VelorinEditorFrame& frame, int row, const std::string& text)
+{
+    LyricsGrid* grid = frame.GetLyricsGrid();
+    grid->SetGridCursor(row, 1);
+    grid->EnableCellEditControl();
+    wxGridCellEditor* cell = grid->GetCellEditor(row, 1);
+    auto* editor = dynamic_cast<wxTextCtrl*>(cell->GetControl());
+    cell->DecRef();
+    ASSERT_NE(editor, nullptr);
+    editor->SetValue(wxString::FromUTF8(text));
+    ASSERT_TRUE(grid->IsCellEditControlShown());
+}
+
+// The tools of the frame's tool bar by identifier, -1 for a separator; empty without a tool bar.
+std::vector<int> ToolIds(VelorinEditorFrame& frame)
+{
+    std::vector<int> ids;
+    ToolBarHorizontal* tools = frame.GetEditorToolBar();
+    if (!tools) return ids;
+    for (size_t t = 0; t < tools->GetToolsCount(); ++t) {
+        const wxToolBarToolBase* tool = tools->GetToolByPos(static_cast<int>(t));
+        ids.push_back(tool->IsSeparator() ? -1 : tool->GetId());
+    }
+    return ids;
+}
 
 const ::testing::Environment* const gui = ::testing::AddGlobalTestEnvironment(new guitest::GuiEnvironment());
 
@@ -282,25 +328,50 @@ TEST_F(EditorWindowTest, ZoomOutStopsBeforeTheSamplesPerPixelOverflow)
     EXPECT_GT(player->GetSamplesPerPixel(), 0);
 }
 
-TEST_F(EditorWindowTest, SavedUnderANameWithoutExtensionAndReopenedGivesTheSameTree)
+// Save As with a name typed without the documents' extension writes "Name.qv7": the question
+// before replacing a file is about that name, the title shows it, and the file opens again.
+TEST_F(EditorWindowTest, SaveAsWithABareNameAsksAboutTheFileWrittenAndShowsItsName)
 {
-    Start({MakeSongAndDocument("first", kSpacedChords, kVerses)});
+    VelorinEditorFrame* frame = Start({MakeSongAndDocument("first", kSpacedChords, kVerses)});
     ASSERT_NE(CurrentDocument(), nullptr);
     const std::string tree = TreeText();
     ASSERT_NE(tree, "");
     fs::copy_file(m_folder.Path("first.wav"), m_folder.Path("copy.wav"));
+    const std::string written = m_folder.Path("copy.qv7");
+    ASSERT_TRUE(editor_testing::WriteBytes(written, "an older document"));
+    std::vector<VelorinEditorDocument::FileQuestion> questions;
+    VelorinEditorDocument::SetFileChooser([&](const VelorinEditorDocument::FileQuestion& question) {
+        questions.push_back(question);
+        return wxString::FromUTF8(m_folder.Path("copy"));
+    });
+
+    m_boxes.AnswerNext(win::IDNO);
+    EXPECT_FALSE(CurrentDocument()->SaveAs());
+    ASSERT_EQ(m_boxes.Calls().size(), 1u);
+    EXPECT_EQ(m_boxes.Calls()[0].text, Text("MenuFile", "FileExists"));
+    EXPECT_EQ(m_boxes.Calls()[0].style, win::MB_YESNO | win::MB_ICONQUESTION);
+    EXPECT_EQ(ReadFile(written), "an older document");
+    EXPECT_EQ(guitest::Utf8(frame->GetTitle()), "first.qv7 - Velorin Editor");
+
+    m_boxes.AnswerNext(win::IDYES);
     CurrentDocument()->Modify(true);
-    ASSERT_TRUE(CurrentDocument()->OnSaveDocument(wxString::FromUTF8(m_folder.Path("copy"))));
-    EXPECT_TRUE(fs::exists(m_folder.Path("copy.qv7")));
+    guitest::SendMenu(*frame, wxID_SAVEAS);
+    VelorinEditorDocument::SetFileChooser(nullptr);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_TRUE(questions[1].save);
+    EXPECT_EQ(guitest::Utf8(questions[1].name), "first.qv7");
+    EXPECT_EQ(m_boxes.Calls().size(), 2u);
+    EXPECT_EQ(FileVersion(written), "2.0");
     EXPECT_FALSE(fs::exists(m_folder.Path("copy")));
     EXPECT_FALSE(CurrentDocument()->IsModified());
-    EXPECT_EQ(guitest::Utf8(CurrentDocument()->GetFilename()), m_folder.Path("copy.qv7"));
+    EXPECT_EQ(guitest::Utf8(CurrentDocument()->GetFilename()), written);
+    EXPECT_EQ(guitest::Utf8(frame->GetTitle()), "copy.qv7 - Velorin Editor");
 
     wxDocManager* manager = VelorinEditorApp::GetInstance()->GetDocManager();
     ASSERT_TRUE(manager->CloseDocuments(false));
-    ASSERT_NE(manager->CreateDocument(wxString::FromUTF8(m_folder.Path("copy.qv7")), wxDOC_SILENT), nullptr);
+    ASSERT_NE(manager->CreateDocument(wxString::FromUTF8(written), wxDOC_SILENT), nullptr);
     EXPECT_EQ(TreeText(), tree);
-    EXPECT_TRUE(m_boxes.Calls().empty());
+    EXPECT_EQ(m_boxes.Calls().size(), 2u);
 }
 
 TEST_F(EditorWindowTest, AFailedSaveSaysSoKeepsTheOldFileAndTheDocumentModified)
@@ -329,12 +400,12 @@ TEST_F(EditorWindowTest, ANewDocumentForAChosenSongIsSavedAsVersionTwoAndOpensAg
     const std::string song = m_folder.Path("Fresh Song.wav");
     ASSERT_TRUE(editor_testing::WriteWav(song, 22050, 2, 2.0));
     wxString wildcard;
-    VelorinEditorDocument::SetSongChooser([&](const wxString&, const wxString& offered) {
-        wildcard = offered;
+    VelorinEditorDocument::SetFileChooser([&](const VelorinEditorDocument::FileQuestion& question) {
+        wildcard = question.wildcard;
         return wxString::FromUTF8(song);
     });
     guitest::SendMenu(*frame, wxID_NEW);
-    VelorinEditorDocument::SetSongChooser(nullptr);
+    VelorinEditorDocument::SetFileChooser(nullptr);
     EXPECT_EQ(guitest::Utf8(wildcard), "*.mp3;*.MP3;*.wma;*.WMA;*.wav;*.WAV");
     ASSERT_NE(CurrentDocument(), nullptr);
     ASSERT_EQ(m_boxes.Calls().size(), 1u);
@@ -344,7 +415,12 @@ TEST_F(EditorWindowTest, ANewDocumentForAChosenSongIsSavedAsVersionTwoAndOpensAg
     EXPECT_EQ(guitest::Utf8(CurrentDocument()->GetFilename()), m_folder.Path("Fresh Song"));
     EXPECT_EQ(guitest::Utf8(frame->GetTitle()), Text("Files", "DefaultFileName") + " - Velorin Editor");
 
-    ASSERT_TRUE(CurrentDocument()->OnSaveDocument(CurrentDocument()->GetFilename()));
+    // Saving a new document asks for its name, proposing the song's; ".qv7" is added to it.
+    VelorinEditorDocument::SetFileChooser([](const VelorinEditorDocument::FileQuestion& question) {
+        return question.folder + "/" + question.name;
+    });
+    ASSERT_TRUE(CurrentDocument()->Save());
+    VelorinEditorDocument::SetFileChooser(nullptr);
     const std::string saved = m_folder.Path("Fresh Song.qv7");
     EXPECT_EQ(FileVersion(saved), "2.0");
     wxDocManager* manager = VelorinEditorApp::GetInstance()->GetDocManager();
@@ -453,6 +529,292 @@ TEST_F(EditorWindowTest, PrintAndHelpFromTheMenusHandOverOrSaySo)
     ASSERT_EQ(m_boxes.Calls().size(), 2u);
     EXPECT_EQ(m_boxes.Calls()[0].text, Text("ErrorCode", "LyrabookNotFound"));
     EXPECT_EQ(m_boxes.Calls()[1].text, Text("MenuHelpAbout", "HelpError"));
+}
+
+// A lyric being typed in the grid belongs to the document before any command acts on the
+// whole document: Save writes it (and is offered while it is typed), Save As too, New first
+// asks whether to save it, and Open, Print and the video export find it in the document.
+TEST_F(EditorWindowTest, ALyricBeingTypedReachesTheDocumentBeforeEveryCommand)
+{
+    const std::string document = MakeSongAndDocument("typing", kSpacedChords, kVerses);
+    VelorinEditorFrame* frame = Start({document});
+    ASSERT_NE(CurrentDocument(), nullptr);
+    const auto inTree = [](const std::string& text) { return TreeText().find("verse 0 " + text + "\n") != std::string::npos; };
+
+    TypeLyric(*frame, 0, "saved as typed");
+    EXPECT_TRUE(guitest::IsCommandEnabled(*frame, wxID_SAVE)) << "Save is offered for the lyric being typed";
+    guitest::SendMenu(*frame, wxID_SAVE);
+    EXPECT_NE(ReadFile(document).find("saved as typed"), std::string::npos);
+    EXPECT_FALSE(CurrentDocument()->IsModified());
+
+    TypeLyric(*frame, 0, "saved under another name");
+    VelorinEditorDocument::SetFileChooser([this](const VelorinEditorDocument::FileQuestion&) {
+        return wxString::FromUTF8(m_folder.Path("other"));
+    });
+    guitest::SendMenu(*frame, wxID_SAVEAS);
+    VelorinEditorDocument::SetFileChooser(nullptr);
+    EXPECT_NE(ReadFile(m_folder.Path("other.qv7")).find("saved under another name"), std::string::npos);
+
+    // Print (no chord-sheet program installed: it says so), the export (wizard cancelled) and
+    // Open (file dialog cancelled) each find the lyric in the document.
+    guitest::ModalAnswers dialogs;
+    const struct {
+        int command;
+        const char* typed;
+    } commands[] = {{ID_PRINT, "printed"}, {ID_EXPORT_TO_VIDEO, "in the video"}, {wxID_OPEN, "kept on open"}};
+    for (const auto& c : commands) {
+        TypeLyric(*frame, 0, c.typed);
+        if (c.command != ID_PRINT) dialogs.Add(wxID_CANCEL);
+        guitest::SendMenu(*frame, c.command);
+        EXPECT_TRUE(inTree(c.typed)) << c.typed;
+        EXPECT_TRUE(CurrentDocument()->IsModified()) << c.typed;
+    }
+    EXPECT_EQ(dialogs.Pending(), 0u);
+
+    // New first asks whether to save the lyric; Cancel keeps the document as it is.
+    const size_t before = m_boxes.Calls().size();
+    TypeLyric(*frame, 1, "asked about");
+    m_boxes.AnswerNext(win::IDCANCEL);
+    guitest::SendMenu(*frame, wxID_NEW);
+    ASSERT_EQ(m_boxes.Calls().size(), before + 1);
+    EXPECT_EQ(m_boxes.Calls().back().style, win::MB_YESNOCANCEL | win::MB_ICONQUESTION);
+    EXPECT_NE(TreeText().find("verse 2000 asked about"), std::string::npos);
+    EXPECT_EQ(guitest::Utf8(CurrentDocument()->GetFilename()), m_folder.Path("other.qv7"));
+}
+
+// Closing the window with a lyric being typed asks whether to save it, in the editor's box
+// with the application's caption; the answer decides.
+struct CloseCase {
+    const char* name;
+    int answer;
+    bool closes;
+    bool written;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+const CloseCase kCloseCases[] = {
+    {"Yes", win::IDYES, true, true}, {"No", win::IDNO, true, false}, {"Cancel", win::IDCANCEL, false, false}};
+
+class CloseQuestion : public EditorWindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseQuestion, ALyricBeingTypedIsAskedAboutWhenTheWindowCloses)
+{
+    const CloseCase& c = GetParam();
+    const std::string document = MakeSongAndDocument("closing", kSpacedChords, kVerses);
+    VelorinEditorFrame* frame = Start({document});
+    ASSERT_NE(CurrentDocument(), nullptr);
+    TypeLyric(*frame, 0, "typed before closing");
+    m_boxes.AnswerNext(c.answer);
+    frame->Close();  // as the close box does
+    guitest::Flush();
+    wxTheApp->ProcessIdle();  // where the toolkit deletes closed windows
+
+    ASSERT_EQ(m_boxes.Calls().size(), 1u);
+    EXPECT_EQ(m_boxes.Calls()[0].caption, "Velorin Editor");
+    EXPECT_NE(m_boxes.Calls()[0].text.find("closing.qv7"), std::string::npos) << m_boxes.Calls()[0].text;
+    EXPECT_EQ(m_boxes.Calls()[0].style, win::MB_YESNOCANCEL | win::MB_ICONQUESTION);
+    EXPECT_EQ(VelorinEditorApp::GetInstance()->GetFrame() == nullptr, c.closes);
+    EXPECT_EQ(ReadFile(document).find("typed before closing") != std::string::npos, c.written);
+    if (!c.closes) {
+        EXPECT_TRUE(CurrentDocument()->IsModified());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAnswer, CloseQuestion, ::testing::ValuesIn(kCloseCases),
+                         [](const ::testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
+
+// The desktop's opener finds no browser (exit code 3): the help error comes once it has ended,
+// and the window did not wait for it meanwhile.
+TEST_F(EditorWindowTest, HelpSaysSoWhenTheDesktopFindsNoBrowser)
+{
+    struct Restore {
+        std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+        ~Restore()
+        {
+            setenv("PATH", path.c_str(), 1);
+            win::Registry::DeleteValue(win::RegistryRoot::CurrentUser, "SOFTWARE\\Norvane\\Velorin 2", "Help Path");
+        }
+    } restore;
+    fs::create_directories(m_folder.Path("help"));
+    ASSERT_TRUE(editor_testing::WriteBytes(m_folder.Path("help/velorineditor.html"), "<html></html>"));
+    ASSERT_TRUE(win::Registry::SetString(win::RegistryRoot::CurrentUser, "SOFTWARE\\Norvane\\Velorin 2", "Help Path",
+                                         m_folder.Path("help/")));
+    fs::create_directories(m_folder.Path("bin"));
+    const std::string opener = m_folder.Path("bin/xdg-open");
+    ASSERT_TRUE(editor_testing::WriteBytes(opener, "#!/bin/sh\nexit 3\n"));
+    ASSERT_EQ(chmod(opener.c_str(), 0755), 0);
+    setenv("PATH", (m_folder.Path("bin") + ":" + restore.path).c_str(), 1);
+
+    VelorinEditorFrame* frame = Start({});
+    guitest::SendMenu(*frame, wxID_HELP);
+    EXPECT_TRUE(m_boxes.Calls().empty()) << "nothing is known before the opener ends";
+    ASSERT_TRUE(guitest::RunUntil([this] { return !m_boxes.Calls().empty(); }, 10000));
+    EXPECT_EQ(m_boxes.Calls()[0].text, Text("MenuHelpAbout", "HelpError"));
+    EXPECT_EQ(m_boxes.Calls()[0].caption, "Velorin Editor");
+}
+
+// A file of a kind no document of the editor has, given on the command line: the document
+// framework's own warning comes in the editor's box, under the application's caption.
+TEST_F(EditorWindowTest, TheFrameworksOwnWarningComesInTheEditorsBox)
+{
+    const std::string song = m_folder.Path("song.wav");
+    ASSERT_TRUE(editor_testing::WriteWav(song, 22050, 1, 1.0));
+    guitest::ModalAnswers dialogs;  // a dialog of the toolkit's own fails the test
+    Start({song});
+    wxLog::FlushActive();
+    EXPECT_EQ(CurrentDocument(), nullptr);
+    ASSERT_EQ(m_boxes.Calls().size(), 1u);
+    EXPECT_EQ(m_boxes.Calls()[0].caption, "Velorin Editor");
+    EXPECT_NE(m_boxes.Calls()[0].text.find(song), std::string::npos) << m_boxes.Calls()[0].text;
+}
+
+// Unticking View items removes their tool groups; a separator stands only between two groups;
+// with none ticked there is no tool bar at all.
+TEST_F(EditorWindowTest, TheViewMenuSwitchesTheToolGroups)
+{
+    VelorinEditorFrame* frame = Start({});
+    const int kFile[] = {wxID_NEW, wxID_OPEN, wxID_SAVE, ID_PRINT, ID_EXPORT_TO_VIDEO};
+    const int kZoom[] = {ID_ZOOM_IN, ID_ZOOM_OUT};
+    const int kPlayer[] = {ID_PLAY, ID_PAUSE, ID_STOP};
+    const auto tools = [&](bool file, bool zoom, bool player) {
+        std::vector<int> ids;
+        const auto group = [&ids](bool on, const auto& members) {
+            if (!on) return;
+            if (!ids.empty()) ids.push_back(-1);
+            ids.insert(ids.end(), std::begin(members), std::end(members));
+        };
+        group(file, kFile);
+        group(zoom, kZoom);
+        group(player, kPlayer);
+        return ids;
+    };
+    const struct {
+        bool file, zoom, player;
+    } cases[] = {{false, false, false}, {false, false, true}, {true, false, true},
+                 {false, true, false},  {true, true, false},  {true, true, true}};
+    wxMenuBar* menus = frame->GetMenuBar();
+    for (const auto& c : cases) {
+        menus->Check(ID_VIEW_FILE_TOOLS, c.file);
+        menus->Check(ID_VIEW_ZOOM_TOOLS, c.zoom);
+        menus->Check(ID_VIEW_PLAYER_TOOLS, c.player);
+        guitest::SendMenu(*frame, ID_VIEW_PLAYER_TOOLS);
+        const std::string what = std::to_string(c.file) + std::to_string(c.zoom) + std::to_string(c.player);
+        EXPECT_EQ(ToolIds(*frame), tools(c.file, c.zoom, c.player)) << what;
+        EXPECT_EQ(frame->GetToolBar() != nullptr, c.file || c.zoom || c.player) << what;
+    }
+}
+
+// Opening refuses what it cannot show, leaving no document and no song: a document that cannot
+// be read, one whose labels overlap at every zoom; a document without its song beside it asks
+// for the song and opens with the one chosen.
+TEST_F(EditorWindowTest, TheOpenPathRefusesWhatItCannotShowAndAsksForAMissingSong)
+{
+    ASSERT_TRUE(editor_testing::WriteWav(m_folder.Path("cut.wav"), 22050, 1, 1.0));
+    ASSERT_TRUE(editor_testing::WriteBytes(m_folder.Path("cut.qv7"), "<?xml version=\"1.0\"?><chorddocument><ver"));
+    ASSERT_TRUE(editor_testing::WriteWav(m_folder.Path("close.wav"), 22050, 1, 1.0));
+    WriteDocument(m_folder.Path("close.qv7"), {{0, "Am"}, {1, "C"}, {2, "G"}}, {});
+    WriteDocument(m_folder.Path("copied.qv7"), kSpacedChords, kVerses);
+    const std::string chosen = m_folder.Path("chosen song.wav");
+    ASSERT_TRUE(editor_testing::WriteWav(chosen, 22050, 1, 4.0));
+    VelorinEditorFrame* frame = Start({});
+    const struct {
+        const char* what;
+        const char* document;
+        std::string song;  // the song chosen when asked; empty: the question is cancelled
+        const char* section;
+        const char* key;
+        bool opens;
+    } cases[] = {
+        {"an unreadable document", "cut.qv7", "", "VelorinDocument", "errorImport", false},
+        {"labels too close at every zoom", "close.qv7", "", "VelorinDocument", "errorElementsSoClose", false},
+        {"no song beside, none chosen", "copied.qv7", "", "Files", "AskAudioDialogTxt", false},
+        {"no song beside, one chosen", "copied.qv7", chosen, "Files", "AskAudioDialogTxt", true},
+    };
+    wxDocManager* manager = VelorinEditorApp::GetInstance()->GetDocManager();
+    for (const auto& c : cases) {
+        const size_t before = m_boxes.Calls().size();
+        VelorinEditorDocument::SetFileChooser(
+            [&c](const VelorinEditorDocument::FileQuestion&) { return wxString::FromUTF8(c.song); });
+        const wxDocument* opened = manager->CreateDocument(wxString::FromUTF8(m_folder.Path(c.document)), wxDOC_SILENT);
+        VelorinEditorDocument::SetFileChooser(nullptr);
+        EXPECT_EQ(opened != nullptr, c.opens) << c.what;
+        EXPECT_EQ(CurrentDocument() != nullptr, c.opens) << c.what;
+        EXPECT_EQ(AudioPlayer::GetInstance()->IsLoaded(), c.opens) << c.what;
+        ASSERT_EQ(m_boxes.Calls().size(), before + 1) << c.what;
+        EXPECT_EQ(m_boxes.Calls().back().text, Text(c.section, c.key)) << c.what;
+        if (!c.opens) {
+            EXPECT_EQ(TreeText(), "") << c.what;
+        }
+    }
+    EXPECT_EQ(guitest::Utf8(AudioPlayer::GetInstance()->GetPath()), chosen);
+    EXPECT_EQ(guitest::Utf8(frame->GetTitle()), "copied.qv7 - Velorin Editor");
+}
+
+// While the song plays, the 60 ms timer keeps the play cursor in view: a cursor beyond the
+// visible part brings the view to it; Stop brings the cursor and the view back to the start.
+TEST_F(EditorWindowTest, WhilePlayingTheTimerKeepsTheCursorInViewAndStopGoesBackToTheStart)
+{
+    ASSERT_TRUE(editor_testing::WriteWav(m_folder.Path("long.wav"), 8000, 1, 120.0));
+    WriteDocument(m_folder.Path("long.qv7"), {{0, "C"}}, {});
+    VelorinEditorFrame* frame = Start({m_folder.Path("long.qv7")});
+    ASSERT_NE(CurrentDocument(), nullptr);
+    AudioPlayer* player = AudioPlayer::GetInstance();
+    TimelineCanvas* canvas = frame->GetCanvas();
+    const int visible = canvas->GetClientSize().GetWidth();
+    const std::int64_t beyond = visible + 250;
+    ASSERT_GT(AudioDocument::GetInstance()->WidthPx(), beyond + 100);
+    ASSERT_EQ(canvas->GetViewStartPx(), 0);
+    player->SetPositionPx(beyond);
+    player->SetState(Cued);
+    guitest::SendMenu(*frame, ID_PLAY);
+    ASSERT_EQ(player->GetState(), Playing);
+
+    wxTimer playback(frame, ID_PLAYBACK_TIMER);  // never started: only its event is sent
+    wxTimerEvent tick(playback);
+    frame->ProcessWindowEvent(tick);
+    EXPECT_EQ(canvas->GetViewStartPx(), beyond / TimelineCanvas::kScrollUnit * TimelineCanvas::kScrollUnit);
+
+    guitest::SendMenu(*frame, ID_STOP);
+    EXPECT_EQ(player->GetPositionPx(), 0);
+    EXPECT_EQ(canvas->GetViewStartPx(), 0);
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+// A document whose name is not valid UTF-8 (from an old Latin-1 archive) opens from the command
+// line with the song beside it, and is saved under its own name.
+TEST_F(EditorWindowTest, ADocumentNamedInAnotherEncodingOpensWithItsSongAndSavesUnderItsName)
+{
+    const std::string latin = m_folder.Path("Can\xe7\xe3o");
+    fs::rename(MakeSongAndDocument("utf8", kSpacedChords, kVerses), latin + ".qv7");
+    fs::rename(m_folder.Path("utf8.wav"), latin + ".wav");
+    VelorinEditorFrame* frame = Start({latin + ".qv7"});
+    ASSERT_NE(CurrentDocument(), nullptr) << (m_boxes.Calls().empty() ? "" : m_boxes.Calls()[0].text);
+    EXPECT_TRUE(m_boxes.Calls().empty());
+    EXPECT_TRUE(AudioPlayer::GetInstance()->IsLoaded());
+    EXPECT_EQ(editor::FileNameBytes(AudioPlayer::GetInstance()->GetPath()), latin + ".wav");
+
+    TypeLyric(*frame, 0, "escrito de novo");
+    guitest::SendMenu(*frame, wxID_SAVE);
+    EXPECT_NE(ReadFile(latin + ".qv7").find("escrito de novo"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder.Path("")), fs::directory_iterator()), 2)
+        << "no file under another name";
+}
+
+// Around the picture the canvas shows the workspace colour, not white.
+TEST_F(EditorWindowTest, TheCanvasBackgroundIsTheWorkspaceColour)
+{
+    VelorinEditorFrame* frame = Start({});
+    TimelineCanvas* canvas = frame->GetCanvas();
+    wxBitmap shown(canvas->GetClientSize());
+    {
+        wxMemoryDC dc(shown);
+        canvas->PaintWindow(dc);
+    }
+    const wxImage image = shown.ConvertToImage();
+    const wxColour pixel(image.GetRed(10, 10), image.GetGreen(10, 10), image.GetBlue(10, 10));
+    EXPECT_NE(pixel, *wxWHITE);
+    EXPECT_EQ(pixel, canvas->GetBackgroundColour());
 }
 
 } // namespace

@@ -103,19 +103,23 @@ TEST_F(HandOffTest, EveryFailedPrintSaysNotFoundAndLeavesNoFile) {
 
 TEST_F(HandOffTest, HelpOpensOnlyAnExistingPage) {
     win::ProcessStartRecorder starts;
-    EXPECT_FALSE(EditorHandOffs::OpenHelp()) << "no Help Path";
+    EXPECT_EQ(EditorHandOffs::OpenHelp(), nullptr) << "no Help Path";
     ASSERT_TRUE(Registry::SetString(RegistryRoot::CurrentUser, kVelorinKey, "Help Path", folder.Path("")));
-    EXPECT_FALSE(EditorHandOffs::OpenHelp()) << "no page";
+    EXPECT_EQ(EditorHandOffs::OpenHelp(), nullptr) << "no page";
     EXPECT_TRUE(starts.Calls().empty());
 
     ASSERT_TRUE(editor_testing::WriteBytes(folder.Path("velorineditor.html"), "<html></html>"));
-    EXPECT_TRUE(EditorHandOffs::OpenHelp());
+    std::unique_ptr<win::RunningProgram> opener = EditorHandOffs::OpenHelp();
+    ASSERT_NE(opener, nullptr);
+    EXPECT_TRUE(opener->Started());
     ASSERT_EQ(starts.Calls().size(), 1u);
     EXPECT_EQ(starts.Calls()[0].executable, "xdg-open");
     EXPECT_EQ(starts.Calls()[0].args, std::vector<std::string>{folder.Path("velorineditor.html")});
 
     starts.SetResult(false);
-    EXPECT_FALSE(EditorHandOffs::OpenHelp()) << "the browser did not start";
+    opener = EditorHandOffs::OpenHelp();
+    ASSERT_NE(opener, nullptr);
+    EXPECT_FALSE(opener->Started()) << "the browser did not start";
 }
 
 // The page the build ships beside the programs.

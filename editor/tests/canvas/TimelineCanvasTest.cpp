@@ -236,6 +236,31 @@ TEST_F(TimelineCanvasTest, DeleteErasesTheSelectionAndSpacePlaysAndPauses) {
     delete chord;
 }
 
+// Keys the canvas does not use go on (the canvas leaves them unhandled), so that the frame's
+// menu shortcuts act with the keyboard focus in the timeline; Delete and Space are its own.
+TEST_F(TimelineCanvasTest, KeysItDoesNotUseGoOnToTheMenusShortcuts) {
+    AddChord(300, "G");
+    Shown();
+    const struct {
+        int code;
+        bool control;
+        bool used;
+        const char* what;
+    } keys[] = {
+        {'S', true, false, "Ctrl+S"}, {'O', true, false, "Ctrl+O"}, {'N', true, false, "Ctrl+N"},
+        {'Q', true, false, "Ctrl+Q"}, {WXK_F1, false, false, "F1"},   {'A', false, false, "A"},
+        {WXK_DELETE, false, true, "Delete"}, {WXK_SPACE, false, true, "Space"},
+    };
+    for (const auto& key : keys) {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = key.code;
+        event.SetControlDown(key.control);
+        event.SetEventObject(canvas);
+        EXPECT_EQ(canvas->GetEventHandler()->ProcessEvent(event), key.used) << key.what;
+    }
+    AudioPlayer::GetInstance()->Stop();
+}
+
 // The view keeps the play cursor in sight by whole units of 100 pixels.
 TEST_F(TimelineCanvasTest, ScrollToKeepsThePixelInViewAndTheRulerFollows) {
     ASSERT_EQ(canvas->GetClientSize().GetWidth(), 800);

@@ -40,6 +40,7 @@ public:
     int range = -1;
     int lastValue = -1;
     int ends = 0;
+    bool cancelDisabled = false;
     std::vector<std::string> messages;
 
     bool AskChoices(VideoExportRequest& answers) override
@@ -50,6 +51,7 @@ public:
     void BeginProgress(int r) override { range = r; }
     void SetProgressMessage(const wxString& text) override { messages.push_back(std::string(text.utf8_str())); }
     void SetProgressValue(int value) override { lastValue = value; }
+    void DisableCancel() override { cancelDisabled = true; }
     void EndProgress() override { ++ends; }
     VideoProgress FrameProgress() override
     {
@@ -244,6 +246,30 @@ TEST_F(VideoExportTest, ConverterGetsItsArgumentVectorAndTheResultIsPutInPlace)
     EXPECT_EQ(expected, recorded);
     EXPECT_EQ("mp4 bytes", ReadFile(mp4));
     EXPECT_EQ((std::vector<std::string>{"My Song.mp4", "song.wav", "~My Song-123456.wmv"}), Entries(Folder()));
+}
+
+// The window takes no input while the converter runs: Cancel is greyed out before it starts,
+// and only then (a WMV export has nothing to wait for).
+TEST_F(VideoExportTest, CancelIsGreyedOutForTheConversionOnly)
+{
+    for (const int videoType : {0, 1}) {
+        host.request.videoType = videoType;
+        host.request.fileName = wxString::FromUTF8(folder.Path(videoType == 1 ? "Song.mp4" : "Song.wmv"));
+        host.cancelDisabled = false;
+        bool disabledAtTheStart = false;
+        win::ProcessStartHook previous =
+            win::SetProcessStartHook([&](const std::string&, const std::vector<std::string>& args) {
+                disabledAtTheStart = host.cancelDisabled;
+                std::ofstream(args.back()) << "mp4 bytes";
+                return true;
+            });
+        VideoExportCommand command(&host);
+        const int result = command.ExportVideo();
+        win::SetProcessStartHook(previous);
+        EXPECT_EQ(VideoExportCommand::Written, result) << videoType;
+        EXPECT_EQ(videoType == 1, disabledAtTheStart) << videoType;
+        EXPECT_EQ(videoType == 1, host.cancelDisabled) << videoType;
+    }
 }
 
 TEST_F(VideoExportTest, ConverterIsLookedForBesideTheEditorThenOnPath)

@@ -101,16 +101,18 @@ TEST_F(TimelineDrawingTests, CursorIsKeptInsideThePicture) {
     LoadSong(kRate, 1, kRate, Silence);
     AudioPlayer* player = AudioPlayer::GetInstance();
     player->SetSamplesPerPixel(40);
+    // At 0 the band's frame covers the first column: the cursor shows in the next one.
     const struct {
         long long requested;
         long long drawnAt;
-    } cases[] = {{100000, 200}, {-30, 0}, {120, 120}};
+        int shownAt;
+    } cases[] = {{100000, 200, 200}, {-30, 0, 1}, {0, 0, 1}, {120, 120, 120}};
     for (const auto& c : cases) {
         player->SetPositionPx(c.requested);
         const wxImage image = DrawPicture(220, [](wxDC& dc) { AudioDocument::GetInstance()->Draw(dc); });
         EXPECT_EQ(player->GetPositionPx(), c.drawnAt) << c.requested;
         EXPECT_NEAR(player->GetPositionMs(), c.drawnAt * 5, 1) << c.requested; // 0.2 pixels per ms
-        EXPECT_TRUE(IsDark(image, static_cast<int>(c.drawnAt), 40)) << c.requested;
+        EXPECT_TRUE(IsDark(image, c.shownAt, 40)) << c.requested;
     }
 }
 

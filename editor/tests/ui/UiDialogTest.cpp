@@ -467,9 +467,17 @@ TEST(WizardExportHost, ShowsProgressFromBeginToEndAndPassesCancelOn) {
     EXPECT_EQ(dialog->GetValue(), 500);
     host.SetProgressMessage("Converting");
     EXPECT_EQ(dialog->GetMessage(), "Converting");
+    ASSERT_NE(dialog->FindWindow(wxID_CANCEL), nullptr);
+    EXPECT_TRUE(dialog->FindWindow(wxID_CANCEL)->IsEnabled());
     Click(dialog->FindWindow(wxID_CANCEL));
     EXPECT_FALSE(frames(567));
     host.EndProgress();
     EXPECT_EQ(host.GetProgress(), nullptr);
     EXPECT_TRUE(frames(600)) << "a callback kept past the end cancels nothing";
+
+    // A step that cannot be stopped shows Cancel greyed out.
+    host.BeginProgress(1000);
+    host.DisableCancel();
+    EXPECT_FALSE(host.GetProgress()->GetDialog()->FindWindow(wxID_CANCEL)->IsEnabled());
+    host.EndProgress();
 }

@@ -1,5 +1,5 @@
 // What the exporter does when a video cannot be written or is cancelled: one message box with
-// the writer's text and an empty caption, nothing more written, Close false, and no file left
+// the writer's text and the editor's caption, nothing more written, Close false, and no file left
 // under the name (an older one stays as it was).
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ protected:
     {
         ASSERT_EQ(1u, boxes_.Calls().size());
         EXPECT_EQ(text, boxes_.Calls()[0].text);
-        EXPECT_EQ("", boxes_.Calls()[0].caption);
+        EXPECT_EQ("Velorin Editor", boxes_.Calls()[0].caption);
         EXPECT_EQ(static_cast<unsigned>(win::MB_OK), boxes_.Calls()[0].style);
     }
 
