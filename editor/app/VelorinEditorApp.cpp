@@ -4,7 +4,7 @@
 #include "editor/app/EditorFrame.h"
 #include "editor/app/EditorText.h"
 #include "editor/app/EditorView.h"
-#include "editor/app/FirstPaint.h"
+#include "editor/ui/PaintWait.h"
 #include "editor/ui/TimelineCanvas.h"
 #include "editor/ui/DialogEditingHost.h"
 
@@ -51,7 +51,7 @@ bool VelorinEditorApp::Init()
     m_frame->Show();
     // The boxes the document may raise must stand in front of the frame, not come up before
     // the window manager has put the frame on the screen (and then under it).
-    editor::WaitForFirstPaint(*m_frame->GetCanvas(), kFirstPaintGuardMs);
+    editor::WaitForPaint(*m_frame->GetCanvas(), kFirstPaintGuardMs);
     m_editingHost = std::make_unique<DialogEditingHost>(m_frame, m_frame->GetChordNameArray());
     EditingHost::Install(m_editingHost.get());
     if (!m_fileToOpen.empty()) m_docManager->CreateDocument(m_fileToOpen, wxDOC_SILENT);

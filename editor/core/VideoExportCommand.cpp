@@ -139,14 +139,14 @@ int VideoExportCommand::ExportVideo()
     m_host->BeginProgress(base + kClosingRange);
     bool ok = !videoPath.empty() && MakeVideo(request, videoPath, durationMs);
     if (ok) {
-        // The window does not answer while the converter runs: its Cancel could do nothing.
-        if (mp4)
-            m_host->DisableCancel();
         m_host->SetProgressMessage(Text("VideoProgressDlg", "FFMPEGMessage"));
-        if (mp4)
+        if (mp4) {
+            // The window does not answer while the converter runs: its Cancel could do nothing.
+            m_host->DisableCancel();
             ok = ConvertToMp4(videoPath, path);
-        else
+        } else {
             ok = std::rename(Utf8(videoPath).c_str(), Utf8(path).c_str()) == 0;
+        }
     }
     if (!videoPath.empty())
         RemoveFile(videoPath);

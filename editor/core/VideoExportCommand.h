@@ -44,8 +44,8 @@ public:
     virtual void BeginProgress(int range);
     virtual void SetProgressMessage(const wxString& text);
     virtual void SetProgressValue(int value);
-    // From here on nothing can stop the export (the conversion runs to its end): Cancel goes
-    // grey rather than look live.
+    // From here on nothing can stop the export (the conversion runs to its end, holding up the
+    // window): Cancel goes grey rather than look live, and the dialog is brought up to date.
     virtual void DisableCancel();
     virtual void EndProgress();
     // Told each frame's time; false once the user cancelled.

@@ -4,7 +4,14 @@
 #include <wx/progdlg.h>
 #include <wx/sizer.h>
 
+#include "editor/ui/PaintWait.h"
+
 namespace {
+
+// Only a dialog kept off the screen is not repainted; the export goes on after this long.
+constexpr int kRepaintGuardMs = 2000;
+// How long the toolkit's theme takes to fade a button into its greyed look.
+constexpr int kButtonFadeMs = 300;
 
 // The toolkit puts Cancel at the right of its row, after stretchable space; it stands alone
 // here, so its row becomes: space, Cancel, the same space.
@@ -51,6 +58,10 @@ void ExportProgress::SetMessage(const wxString& text) {
 void ExportProgress::DisableCancel() {
     if (!m_dialog) return;
     if (wxWindow* cancel = m_dialog->FindWindow(wxID_CANCEL)) cancel->Disable();
+    // The caller holds up the event loop next: the dialog shows its last state on the screen
+    // first, the greyed button included, which the toolkit fades in over a few frames.
+    m_dialog->Refresh();
+    editor::WaitForPaint(*m_dialog, kRepaintGuardMs, kButtonFadeMs);
 }
 
 void ExportProgress::End() {

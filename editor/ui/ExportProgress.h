@@ -25,7 +25,8 @@ public:
     // A value outside 0..range is ignored; the dialog is refreshed (and Cancel read) in any case.
     void SetValue(int v);
     void SetMessage(const wxString& text);
-    // Greys out Cancel for a step that cannot be stopped (shown at the next update).
+    // Greys out Cancel for a step that cannot be stopped, and lets the dialog show it (and its
+    // message) before that step holds up the event loop.
     void DisableCancel();
     bool IsCancelled() const { return m_tracker.IsCancelled(); }
     // Removes the dialog.

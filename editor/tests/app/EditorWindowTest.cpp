@@ -39,6 +39,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -226,9 +227,10 @@ TEST_F(EditorWindowTest, PlayPauseAndStopFromTheToolBarWithTheTimerMovingThePosi
     VelorinEditorFrame* frame = Start({MakeSongAndDocument("play", kSpacedChords, kVerses)});
     ASSERT_NE(CurrentDocument(), nullptr);
     AudioPlayer* player = AudioPlayer::GetInstance();
-    int ticks = 0;
-    frame->Bind(wxEVT_TIMER, [&ticks](wxTimerEvent& event) {
-        ++ticks;
+    // The counter outlives the test's body: the frame's timer goes on until the frame is gone.
+    const auto ticks = std::make_shared<int>(0);
+    frame->Bind(wxEVT_TIMER, [ticks](wxTimerEvent& event) {
+        ++*ticks;
         event.Skip();
     });
     const auto tool = [frame](int id) {
@@ -245,8 +247,8 @@ TEST_F(EditorWindowTest, PlayPauseAndStopFromTheToolBarWithTheTimerMovingThePosi
     tool(ID_PAUSE);
     EXPECT_EQ(player->GetState(), Paused);
     const std::int64_t paused = player->GetPositionPx();
-    const int seen = ticks;
-    ASSERT_TRUE(guitest::RunUntil([&] { return ticks >= seen + 3; }));
+    const int seen = *ticks;
+    ASSERT_TRUE(guitest::RunUntil([&] { return *ticks >= seen + 3; }));
     EXPECT_EQ(player->GetPositionPx(), paused) << "the timer moves nothing while paused";
 
     tool(ID_STOP);
