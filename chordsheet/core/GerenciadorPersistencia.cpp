@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -20,6 +19,8 @@ const char FimDeArquivo = 26; // Ctrl-Z ends a text file
 
 DException permissaoNegada() { return DException(Textos::getTexto("geral", "erroPermissaoNegada")); }
 
+DException muitoGrande() { return DException(Textos::getTexto("geral", "arquivoMuitoGrande")); }
+
 DException espacoInsuficiente()
 {
     return DException(Textos::getTexto("geral", "erroEspacoInsuficiente"));
@@ -35,6 +36,25 @@ std::string paraDisco(const std::string& texto)
         bytes += c;
     }
     return bytes;
+}
+
+// The bytes up to the first Ctrl-Z.
+std::string ateFimDeArquivo(std::string texto)
+{
+    std::string::size_type fim = texto.find(FimDeArquivo);
+    if (fim != std::string::npos)
+        texto.resize(fim);
+    return texto;
+}
+
+// The file's text in UTF-8: UTF-16 when it starts with that byte-order mark, else UTF-8 or
+// Windows-1252. Ctrl-Z ends the text in either.
+std::string decodificar(const std::string& bytes)
+{
+    const bool littleEndian = bytes.compare(0, 2, "\xFF\xFE") == 0;
+    if (littleEndian || bytes.compare(0, 2, "\xFE\xFF") == 0)
+        return ateFimDeArquivo(utf16ParaUtf8(bytes.substr(2), !littleEndian));
+    return paraUtf8(ateFimDeArquivo(bytes));
 }
 
 // CR LF becomes LF, as a text-mode read delivers it.
@@ -136,19 +156,24 @@ void GerenciadorPersistencia::salvar(const std::string& caminho, const std::stri
 
 std::string GerenciadorPersistencia::carregar(const std::string& caminho) const
 {
+    // Only a plain file: a folder cannot be read, and a pipe or a device would never end.
     std::error_code erro;
-    if (caminho.empty() || fs::is_directory(caminho, erro))
+    if (caminho.empty() || !fs::is_regular_file(caminho, erro))
         throw permissaoNegada();
+    if (fs::file_size(caminho, erro) > TamanhoMaximoCifra)
+        throw muitoGrande();
     std::ifstream arquivo(caminho, std::ios::binary);
     if (!arquivo.is_open())
         throw permissaoNegada();
-    std::string bytes((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
+    // One byte more than a sheet may hold tells a file that has grown since.
+    std::string bytes(TamanhoMaximoCifra + 1, '\0');
+    arquivo.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (arquivo.bad())
         throw permissaoNegada();
-    std::string::size_type fim = bytes.find(FimDeArquivo);
-    if (fim != std::string::npos)
-        bytes.resize(fim);
-    return repararFinsDeLinha(paraUtf8(lerComoTexto(bytes)));
+    bytes.resize(static_cast<std::size_t>(arquivo.gcount()));
+    if (bytes.size() > TamanhoMaximoCifra)
+        throw muitoGrande();
+    return repararFinsDeLinha(lerComoTexto(decodificar(bytes)));
 }
 
 }

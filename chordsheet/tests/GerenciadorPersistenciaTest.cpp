@@ -1,6 +1,7 @@
 // Sheet files: bytes on disk, line ends, encodings and failures.
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -29,6 +30,7 @@ protected:
           textos(lyrabook_teste::linguaInglesa()), lingua(textos)
     {
         fs::create_directories(pasta);
+        textos.definir("geral", "arquivoMuitoGrande", "Too large");
     }
     ~GerenciadorPersistenciaTest() override { fs::remove_all(pasta); }
 
@@ -137,6 +139,67 @@ TEST_F(GerenciadorPersistenciaTest, Windows1252FilesAreConverted)
               "Cora\xC3\xA7\xC3\xA3o \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D\r\nA\xC2\x81");
 }
 
+// What some editors save as "Unicode": UTF-16 with a byte-order mark, in either byte order.
+TEST_F(GerenciadorPersistenciaTest, Utf16FilesAreReadAndSavedAsUtf8)
+{
+    // "Cora\u00e7\u00e3o" LF "G \U0001D11E" (a clef, two UTF-16 units), in both byte orders.
+    const std::string little("\xFF\xFE" "C\0o\0r\0a\0\xE7\0\xE3\0o\0\n\0G\0 \0\x34\xD8\x1E\xDD", 26);
+    const std::string big("\xFE\xFF" "\0C\0o\0r\0a\0\xE7\0\xE3\0o\0\n\0G\0 \xD8\x34\xDD\x1E", 26);
+    const std::string texto = "Cora\xC3\xA7\xC3\xA3o\r\nG \xF0\x9D\x84\x9E";
+    const std::string caminho = arquivo("unicode.txt");
+    for (const std::string& bytes : {little, big}) {
+        escreverBytes(caminho, bytes);
+        EXPECT_EQ(persistencia.carregar(caminho), texto);
+    }
+    persistencia.salvar(caminho, texto);
+    EXPECT_EQ(lerBytes(caminho), "Cora\xC3\xA7\xC3\xA3o\r\r\nG \xF0\x9D\x84\x9E");
+    EXPECT_EQ(persistencia.carregar(caminho), texto);
+}
+
+TEST_F(GerenciadorPersistenciaTest, DamagedUtf16LosesOnlyTheDamagedCharacters)
+{
+    struct Caso {
+        std::string bytes;
+        std::string texto;
+    } casos[] = {
+        {std::string("\xFF\xFE" "A\0\x00\xD8" "B\0", 8), "A\xEF\xBF\xBD" "B"},   // a high surrogate alone
+        {std::string("\xFF\xFE" "\x00\xDC" "A\0", 6), "\xEF\xBF\xBD" "A"},       // a low one alone
+        {std::string("\xFF\xFE" "A\0B", 5), "A\xEF\xBF\xBD"},                      // an odd last byte
+        {std::string("\xFF\xFE" "A\0\x1A\0B\0", 8), "A"},                           // Ctrl-Z ends it
+        {std::string("\xFF\xFE" "\x1A\x04", 4), "\xD0\x9A"},                        // not where a byte is 26
+        {std::string("\xFF\xFE", 2), ""},
+    };
+    const std::string caminho = arquivo("danificado.txt");
+    for (const Caso& caso : casos) {
+        escreverBytes(caminho, caso.bytes);
+        EXPECT_EQ(persistencia.carregar(caminho), caso.texto);
+    }
+}
+
+// A chord sheet is a few kilobytes: anything over 2 MB is refused before it is read, whatever
+// the file's size says (a device) and however large it is (a sparse file of 4 GB would take
+// 4 GB to read). A pipe, which would never end, is no sheet either.
+TEST_F(GerenciadorPersistenciaTest, FilesFarLargerThanASheetAreRefusedBeforeReading)
+{
+    const std::string limite = arquivo("limit.txt");
+    escreverBytes(limite, std::string(TamanhoMaximoCifra, 'x'));
+    EXPECT_EQ(persistencia.carregar(limite).size(), TamanhoMaximoCifra);
+
+    const std::string acima = arquivo("over.txt");
+    escreverBytes(acima, std::string(TamanhoMaximoCifra + 1, 'x'));
+    EXPECT_EQ(mensagemDe([&] { persistencia.carregar(acima); }), "Too large");
+
+    const std::string esparso = arquivo("sparse.txt");
+    escreverBytes(esparso, "");
+    fs::resize_file(esparso, std::uintmax_t(4) << 30);
+    EXPECT_EQ(mensagemDe([&] { persistencia.carregar(esparso); }), "Too large");
+
+    EXPECT_EQ(mensagemDe([&] { persistencia.carregar("/dev/zero"); }), "Permission denied");
+    const std::string cano = arquivo("pipe");
+    ASSERT_EQ(mkfifo(cano.c_str(), 0600), 0);
+    EXPECT_EQ(mensagemDe([&] { persistencia.carregar(cano); }), "Permission denied");
+}
+
 TEST_F(GerenciadorPersistenciaTest, EmptyTextLeavesAnEmptyFile)
 {
     std::string caminho = arquivo("vazio.txt");
@@ -213,6 +276,14 @@ TEST(CodificacaoTest, Utf8Validity)
     };
     for (const Caso& caso : casos)
         EXPECT_EQ(isUtf8Valido(caso.bytes), caso.valido) << caso.bytes;
+}
+
+TEST(CodificacaoTest, Utf16InBothByteOrders)
+{
+    EXPECT_EQ(utf16ParaUtf8(std::string("A\0\xE9\0\xAC\x20", 6), false), "A\xC3\xA9\xE2\x82\xAC");
+    EXPECT_EQ(utf16ParaUtf8(std::string("\0A\0\xE9\x20\xAC", 6), true), "A\xC3\xA9\xE2\x82\xAC");
+    EXPECT_EQ(utf16ParaUtf8(std::string("\xFF\xDB\xFF\xDF", 4), false), "\xF4\x8F\xBF\xBF");
+    EXPECT_EQ(utf16ParaUtf8(std::string("\0\0", 2), false), std::string("\0", 1));
 }
 
 TEST(CodificacaoTest, CharactersAreNeverCut)

@@ -11,6 +11,8 @@ const char32_t Windows1252Alto[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+const char32_t CaractereSubstituto = 0xFFFD;
+
 void acrescentarUtf8(std::string& texto, char32_t c)
 {
     if (c < 0x80) {
@@ -18,12 +20,21 @@ void acrescentarUtf8(std::string& texto, char32_t c)
     } else if (c < 0x800) {
         texto += static_cast<char>(0xC0 | (c >> 6));
         texto += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
+    } else if (c < 0x10000) {
         texto += static_cast<char>(0xE0 | (c >> 12));
+        texto += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        texto += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        texto += static_cast<char>(0xF0 | (c >> 18));
+        texto += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         texto += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         texto += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
+
+bool isSurrogateAlto(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+
+bool isSurrogateBaixo(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 bool isContinuacao(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -72,6 +83,30 @@ std::string windows1252ParaUtf8(const std::string& bytes)
         unsigned char c = static_cast<unsigned char>(byte);
         acrescentarUtf8(texto, c >= 0x80 && c < 0xA0 ? Windows1252Alto[c - 0x80] : char32_t(c));
     }
+    return texto;
+}
+
+std::string utf16ParaUtf8(const std::string& bytes, bool bigEndian)
+{
+    const std::size_t unidades = bytes.size() / 2;
+    auto unidade = [&](std::size_t i) {
+        const auto primeiro = static_cast<unsigned char>(bytes[2 * i]);
+        const auto segundo = static_cast<unsigned char>(bytes[2 * i + 1]);
+        return static_cast<char32_t>(bigEndian ? (primeiro << 8) | segundo : (segundo << 8) | primeiro);
+    };
+    std::string texto;
+    texto.reserve(bytes.size() + bytes.size() / 2);
+    for (std::size_t i = 0; i < unidades; ++i) {
+        const char32_t c = unidade(i);
+        if (isSurrogateAlto(c) && i + 1 < unidades && isSurrogateBaixo(unidade(i + 1))) {
+            acrescentarUtf8(texto, 0x10000 + ((c - 0xD800) << 10) + (unidade(i + 1) - 0xDC00));
+            ++i;
+        } else {
+            acrescentarUtf8(texto, isSurrogateAlto(c) || isSurrogateBaixo(c) ? CaractereSubstituto : c);
+        }
+    }
+    if (bytes.size() % 2 != 0)
+        acrescentarUtf8(texto, CaractereSubstituto);
     return texto;
 }
 
