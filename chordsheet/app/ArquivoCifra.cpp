@@ -78,14 +78,23 @@ bool ArquivoCifra::carregar(const std::string& caminho, bool mostrarMensagemDaEx
     // The file that was open goes only now that the next one is in, and never when it is the
     // very file just read.
     descartarArquivoTemporario(caminho);
-    nomeArquivo = caminho;
-    tela.setTexto(conteudo);
+    const bool inteiro = tela.setTexto(conteudo);
+    // What the form holds is not that file's text: saving it there would cost the rest.
+    nomeArquivo = inteiro ? caminho : std::string();
     atualizarTitulo();
     modificado = false;
+    if (!inteiro)
+        tela.mostrarMensagem(textoIdioma("geral", "textoNaoExibido"));
     return true;
 }
 
-void ArquivoCifra::abrirArquivoInicial(const std::string& caminho) { carregar(caminho, false); }
+void ArquivoCifra::abrirArquivoInicial(const std::string& caminho)
+{
+    carregar(caminho, false);
+    // A hand-off file that did not become the sheet's would otherwise stay behind for good.
+    if (nomeArquivo != caminho && isArquivoTemporario(caminho))
+        std::remove(caminho.c_str());
+}
 
 bool ArquivoCifra::confirmarDescarte()
 {
@@ -99,8 +108,9 @@ bool ArquivoCifra::confirmarDescarte()
     case Resposta::Sim:
         break;
     }
-    // A write that failed has been reported; the sheet must not be thrown away after it.
-    return salvar() != Resultado::Falhou;
+    // "Yes, save" keeps the sheet until it is on disk: a save dialog cancelled, a "No" to
+    // replacing or to saving, a write that failed all stop the command as Cancel would.
+    return salvar();
 }
 
 void ArquivoCifra::descartarArquivoTemporario(const std::string& excetoCaminho)
@@ -134,43 +144,43 @@ bool ArquivoCifra::abrir()
     return caminho && carregar(*caminho, true);
 }
 
-ArquivoCifra::Resultado ArquivoCifra::salvar()
+bool ArquivoCifra::salvar()
 {
     if (nomeArquivo.empty() || isArquivoTemporario(nomeArquivo))
         return salvarComo();
     if (tela.perguntar(textoIdioma("geral", "msgSalvarMusica"), false) != Resposta::Sim)
-        return Resultado::NaoSalvo;
+        return false;
     return gravar(nomeArquivo);
 }
 
-ArquivoCifra::Resultado ArquivoCifra::salvarComo()
+bool ArquivoCifra::salvarComo()
 {
     std::optional<std::string> escolhido = tela.escolherArquivoParaSalvar();
     if (!escolhido)
-        return Resultado::NaoSalvo;
+        return false;
     std::string caminho = *escolhido;
     if (maiusculas(extensao(caminho)) != ".TXT")
         caminho += ".txt";
     if (existe(caminho) && tela.perguntar(textoIdioma("geral", "arquivoExiste"), false) != Resposta::Sim)
-        return Resultado::NaoSalvo;
+        return false;
     return gravar(caminho);
 }
 
-ArquivoCifra::Resultado ArquivoCifra::gravar(const std::string& caminho)
+bool ArquivoCifra::gravar(const std::string& caminho)
 {
     try {
         Fachada::getInstancia()->salvarTexto(caminho, tela.getTexto());
     } catch (const DException& erro) {
         tela.mostrarMensagem(erro.getMensagem());
-        return Resultado::Falhou;
+        return false;
     } catch (const std::exception&) {
         tela.mostrarMensagem(textoIdioma("geral", "arquivoInvalido"));
-        return Resultado::Falhou;
+        return false;
     }
     nomeArquivo = caminho;
     atualizarTitulo();
     modificado = false;
-    return Resultado::Salvo;
+    return true;
 }
 
 bool ArquivoCifra::fechar()

@@ -6,7 +6,11 @@
 // A hand-off file (the print file the media-player plug-in or the editor gives on the command
 // line, "~VELORIN*.TMP") can be edited and printed but is never written: Save turns into Save
 // As, and the file is deleted once the sheet moves on to another file or the program closes,
-// unless Save As has since moved the sheet elsewhere.
+// unless Save As has since moved the sheet elsewhere. One that the command line fails to open
+// is deleted at once.
+//
+// A file whose text the form cannot hold whole (a zero byte, say) opens as an untitled sheet,
+// with a message, so that no save goes over the file unasked.
 
 #include <string>
 
@@ -20,13 +24,6 @@ bool isArquivoTemporario(const std::string& caminho);
 
 class ArquivoCifra {
 public:
-    // The outcome of Save and Save As.
-    enum class Resultado {
-        Salvo,
-        NaoSalvo, // the user declined or cancelled: the sheet may go
-        Falhou,   // the file could not be written: the sheet must stay
-    };
-
     explicit ArquivoCifra(TelaCifra& tela);
 
     // Sets the title; the text stays (the form put its instructions there).
@@ -35,11 +32,12 @@ public:
     // sheet stays untitled.
     void abrirArquivoInicial(const std::string& caminho);
 
-    // Each returns false when the user stopped it or it failed.
+    // Each returns false when the user stopped it or it failed; Save and Save As return true
+    // only when they wrote the sheet.
     bool novo();
     bool abrir();
-    Resultado salvar();
-    Resultado salvarComo();
+    bool salvar();
+    bool salvarComo();
     // True when the program may close (the hand-off file is then gone).
     bool fechar();
 
@@ -52,7 +50,7 @@ private:
     // The save-changes question; false when the command must stop.
     bool confirmarDescarte();
     bool carregar(const std::string& caminho, bool mostrarMensagemDaExcecao);
-    Resultado gravar(const std::string& caminho);
+    bool gravar(const std::string& caminho);
     void descartarArquivoTemporario(const std::string& excetoCaminho = std::string());
     void atualizarTitulo();
 

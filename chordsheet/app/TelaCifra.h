@@ -15,7 +15,9 @@ public:
 
     // The sheet as UTF-8 with CR LF between lines.
     virtual std::string getTexto() const = 0;
-    virtual void setTexto(const std::string& texto) = 0;
+    // Shows the text from its start; false when the text area could not take all of it (a zero
+    // byte, say) and holds something else.
+    virtual bool setTexto(const std::string& texto) = 0;
     virtual void setTitulo(const std::string& titulo) = 0;
 
     // A question with Yes and No, and Cancel when comCancelar; the program's caption.

@@ -12,6 +12,7 @@
 
 #include "chordsheet/app/ArquivoCifra.h"
 #include "chordsheet/app/TelaCifra.h"
+#include "chordsheet/core/GerenciadorPersistencia.h"
 #include "chordsheet/tests/ArquivoTeste.h"
 #include "chordsheet/tests/LinguaTeste.h"
 
@@ -20,7 +21,8 @@ namespace {
 using namespace lyrabook;
 namespace fs = std::filesystem;
 
-// Records what the commands show and answers from queues (Yes when the queue is empty).
+// Records what the commands show and answers from queues (Yes when the queue is empty). Its
+// text area stops at a zero byte, as the real one does.
 class TelaFalsa : public TelaCifra {
 public:
     std::string texto;
@@ -33,7 +35,11 @@ public:
     int dialogosSalvar = 0;
 
     std::string getTexto() const override { return texto; }
-    void setTexto(const std::string& novo) override { texto = novo; }
+    bool setTexto(const std::string& novo) override
+    {
+        texto = novo.substr(0, novo.find('\0'));
+        return texto == novo;
+    }
     void setTitulo(const std::string& novo) override { titulo = novo; }
     Resposta perguntar(const std::string& pergunta, bool) override
     {
@@ -73,6 +79,8 @@ protected:
         textos.definir("geral", "msgSalvarMusica", "Save the sheet?");
         textos.definir("geral", "arquivoExiste", "Replace it?");
         textos.definir("geral", "arquivoInvalido", "Invalid file");
+        textos.definir("geral", "arquivoMuitoGrande", "Too large");
+        textos.definir("geral", "textoNaoExibido", "Not all shown");
         arquivo.iniciar();
     }
 
@@ -131,7 +139,7 @@ TEST_F(ArquivoCifraTest, SaveAsNamesTheFileAndAsksBeforeReplacing)
     for (const auto& caso : casos) {
         tela.texto = caso.escolhido;
         tela.arquivosSalvar.push_back(pasta.caminho(caso.escolhido));
-        EXPECT_EQ(arquivo.salvarComo(), ArquivoCifra::Resultado::Salvo);
+        EXPECT_TRUE(arquivo.salvarComo());
         EXPECT_EQ(arquivo.getNomeArquivo(), pasta.caminho(caso.gravado));
         EXPECT_EQ(lyrabook_teste::lerArquivo(pasta.caminho(caso.gravado)), caso.escolhido);
     }
@@ -141,7 +149,7 @@ TEST_F(ArquivoCifraTest, SaveAsNamesTheFileAndAsksBeforeReplacing)
     tela.texto = "other";
     tela.arquivosSalvar.push_back(pasta.caminho("song"));
     tela.respostas.push_back(Resposta::Nao);
-    EXPECT_EQ(arquivo.salvarComo(), ArquivoCifra::Resultado::NaoSalvo);
+    EXPECT_FALSE(arquivo.salvarComo());
     EXPECT_EQ(tela.perguntas, std::vector<std::string>{"Replace it?"});
     EXPECT_EQ(lyrabook_teste::lerArquivo(pasta.caminho("song.txt")), "song");
     EXPECT_EQ(arquivo.getNomeArquivo(), pasta.caminho("song.tab.txt"));
@@ -154,10 +162,10 @@ TEST_F(ArquivoCifraTest, SaveAsksAndWritesOverTheSameFile)
     tela.texto = "new";
     arquivo.marcarModificado();
     tela.respostas = {Resposta::Nao};
-    EXPECT_EQ(arquivo.salvar(), ArquivoCifra::Resultado::NaoSalvo);
+    EXPECT_FALSE(arquivo.salvar());
     EXPECT_EQ(lyrabook_teste::lerArquivo(pasta.caminho("song.txt")), "old");
     EXPECT_TRUE(arquivo.isModificado());
-    EXPECT_EQ(arquivo.salvar(), ArquivoCifra::Resultado::Salvo);
+    EXPECT_TRUE(arquivo.salvar());
     EXPECT_EQ(lyrabook_teste::lerArquivo(pasta.caminho("song.txt")), "new");
     EXPECT_FALSE(arquivo.isModificado());
     EXPECT_EQ(tela.dialogosSalvar, 0);
@@ -182,12 +190,54 @@ TEST_F(ArquivoCifraTest, AFailedWriteKeepsTheSheet)
     tela.respostas = {Resposta::Sim};
     tela.arquivosSalvar.push_back(pasta.caminho("missing-folder/song.txt"));
     EXPECT_FALSE(arquivo.fechar());
+}
 
-    // A cancelled save dialog goes on, as No would.
-    tela.respostas = {Resposta::Sim};
-    EXPECT_TRUE(arquivo.novo());
-    EXPECT_EQ(tela.texto, "");
-    EXPECT_FALSE(arquivo.isModificado());
+// "Yes, save" keeps the sheet until it is on disk: whatever keeps the save from writing it
+// stops New, Open and Close as Cancel would. (It used to go on after a cancelled save dialog,
+// as No does, and the text was lost.)
+TEST_F(ArquivoCifraTest, YesToSavingStopsTheCommandWhenTheSheetWasNotWritten)
+{
+    const std::string existente = criar("existing.txt", "on disk");
+    const std::string titulada = criar("titled.txt", "titled");
+    const std::string outra = criar("other.txt", "other");
+    const struct {
+        const char* nome;
+        bool titulada;
+        std::deque<Resposta> respostas;
+        std::optional<std::string> salvarEm;
+    } casos[] = {
+        {"save dialog cancelled", false, {Resposta::Sim}, std::nullopt},
+        {"No to replacing", false, {Resposta::Sim, Resposta::Nao}, existente},
+        {"No to saving the sheet", true, {Resposta::Sim, Resposta::Nao}, std::nullopt},
+        {"the write failed", false, {Resposta::Sim}, pasta.caminho("missing-folder/song.txt")},
+    };
+    const struct {
+        const char* nome;
+        bool (ArquivoCifra::*executar)();
+    } comandos[] = {{"New", &ArquivoCifra::novo}, {"Open", &ArquivoCifra::abrir}, {"Close", &ArquivoCifra::fechar}};
+    for (const auto& caso : casos) {
+        for (const auto& comando : comandos) {
+            SCOPED_TRACE(std::string(comando.nome) + ", " + caso.nome);
+            TelaFalsa tela;
+            ArquivoCifra arquivo(tela);
+            if (caso.titulada) {
+                tela.arquivosAbrir.push_back(titulada);
+                ASSERT_TRUE(arquivo.abrir());
+            }
+            tela.texto = "unsaved";
+            arquivo.marcarModificado();
+            tela.respostas = caso.respostas;
+            tela.arquivosSalvar = {caso.salvarEm};
+            tela.arquivosAbrir = {outra};
+            EXPECT_FALSE((arquivo.*comando.executar)());
+            EXPECT_EQ(tela.texto, "unsaved");
+            EXPECT_TRUE(arquivo.isModificado());
+            EXPECT_EQ(tela.arquivosAbrir.size(), 1u) << "Open stops before its dialog";
+            EXPECT_TRUE(tela.respostas.empty());
+            EXPECT_EQ(lyrabook_teste::lerArquivo(existente), "on disk");
+            EXPECT_EQ(lyrabook_teste::lerArquivo(titulada), "titled");
+        }
+    }
 }
 
 TEST_F(ArquivoCifraTest, SaveChangesQuestionAnswers)
@@ -245,7 +295,7 @@ TEST_F(ArquivoCifraTest, HandOffFileIsNeverWrittenAndGoesWithTheSheet)
     // Save turns into Save As; cancelling it leaves the hand-off file as it was.
     tela.texto = "edited";
     arquivo.marcarModificado();
-    EXPECT_EQ(arquivo.salvar(), ArquivoCifra::Resultado::NaoSalvo);
+    EXPECT_FALSE(arquivo.salvar());
     EXPECT_EQ(tela.dialogosSalvar, 1);
     EXPECT_TRUE(tela.perguntas.empty());
     EXPECT_EQ(lyrabook_teste::lerArquivo(temporario), "Am\r\nla\r\n");
@@ -274,7 +324,7 @@ TEST_F(ArquivoCifraTest, HandOffFileStaysUntilTheNextSheetHasLoaded)
     const std::string segundo = criar("~VELORIN2.TMP", "D");
     arquivo.abrirArquivoInicial(segundo);
     tela.arquivosSalvar.push_back(pasta.caminho("notes"));
-    EXPECT_EQ(arquivo.salvarComo(), ArquivoCifra::Resultado::Salvo);
+    EXPECT_TRUE(arquivo.salvarComo());
     EXPECT_EQ(tela.titulo, "notes.txt - Lyrabook");
     EXPECT_TRUE(arquivo.fechar());
     EXPECT_TRUE(fs::exists(segundo));
@@ -283,6 +333,53 @@ TEST_F(ArquivoCifraTest, HandOffFileStaysUntilTheNextSheetHasLoaded)
     EXPECT_TRUE(arquivo.novo());
     EXPECT_FALSE(fs::exists(terceiro));
     EXPECT_EQ(tela.titulo, "Untitled - Lyrabook");
+}
+
+// A file the text area cannot hold whole opens as an untitled sheet with a message, so that
+// Save asks for a name instead of writing over the file what little the text area kept.
+TEST_F(ArquivoCifraTest, AFileTheTextAreaCannotHoldOpensUntitled)
+{
+    const std::string bytes("Am\r\nla\0la\r\n", 11);
+    const std::string caminho = criar("nul.txt", bytes);
+    tela.arquivosAbrir.push_back(caminho);
+    EXPECT_TRUE(arquivo.abrir());
+    EXPECT_EQ(tela.texto, "Am\r\nla");
+    EXPECT_EQ(tela.mensagens, std::vector<std::string>{"Not all shown"});
+    EXPECT_EQ(tela.titulo, "Untitled - Lyrabook");
+    EXPECT_EQ(arquivo.getNomeArquivo(), "");
+    EXPECT_FALSE(arquivo.isModificado());
+
+    arquivo.marcarModificado();
+    EXPECT_FALSE(arquivo.salvar()); // Save As, its dialog cancelled
+    EXPECT_EQ(tela.dialogosSalvar, 1);
+    EXPECT_TRUE(tela.perguntas.empty());
+    EXPECT_EQ(lyrabook_teste::lerArquivo(caminho), bytes);
+}
+
+// A hand-off file that the command line does not make the sheet's file goes at once: nothing
+// else would ever delete it. Any other file stays.
+TEST_F(ArquivoCifraTest, HandOffFileThatFailsToOpenIsDeleted)
+{
+    const std::string grande(TamanhoMaximoCifra + 1, 'x');
+    const struct {
+        const char* nome;
+        std::string bytes;
+        bool fica;
+        std::vector<std::string> mensagens;
+    } casos[] = {
+        {"~VELORIN1.TMP", grande, false, {"Invalid file"}},
+        {"~VELORIN2.TMP", std::string("G\0", 2), false, {"Not all shown"}},
+        {"big.txt", grande, true, {"Invalid file"}},
+        {"~VELORIN3.TMP", "G", true, {}},
+    };
+    for (const auto& caso : casos) {
+        TelaFalsa tela;
+        ArquivoCifra arquivo(tela);
+        const std::string caminho = criar(caso.nome, caso.bytes);
+        arquivo.abrirArquivoInicial(caminho);
+        EXPECT_EQ(fs::exists(caminho), caso.fica) << caso.nome;
+        EXPECT_EQ(tela.mensagens, caso.mensagens) << caso.nome;
+    }
 }
 
 }
