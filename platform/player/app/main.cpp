@@ -8,12 +8,12 @@
 #include "platform/player/app/PlayerFrame.h"
 #include "platform/player/app/ScriptedAnswers.h"
 #include "platform/com/InprocServer.h"
+#include "platform/wxhooks/EndingSignals.h"
 #include "platform/wxhooks/WxHooks.h"
 
 #include <wx/app.h>
 #include <wx/image.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,7 +40,9 @@ public:
             event.Skip();
         });
         SetTopWindow(frame);
-        for (int signal : kEndingSignals) SetSignalHandler(signal, &OnEndingSignal);
+        // SIGTERM and SIGINT close the window as if the user had closed it (after the effect's
+        // current call, if there is one).
+        m_endingSignals = std::make_unique<win::EndingSignals>(&win::CloseTopWindow);
         frame->Show();
         // Opening the first song may analyse it while pumping messages: that needs the event
         // loop running, so it starts from the loop's first turn.
@@ -49,34 +51,15 @@ public:
     }
     int OnExit() override
     {
+        m_endingSignals.reset();
         m_answers.reset();
         m_hooks.reset();
         return wxApp::OnExit();
     }
 
 private:
-    static constexpr int kEndingSignals[] = {SIGTERM, SIGINT};
-
-    // Runs from the event loop, not inside the signal: the window closes as if the user had
-    // closed it (after the effect's current call, if there is one). A second signal before
-    // that has happened ends the program at once, as the signal would have.
-    static void OnEndingSignal(int signal)
-    {
-        static bool s_ending = false;
-        if (s_ending) std::_Exit(128 + signal);
-        s_ending = true;
-        if (wxWindow* window = wxTheApp->GetTopWindow())
-            window->Close();
-        else
-            wxTheApp->ExitMainLoop();
-        // A closed window is destroyed, and the program ends, in the next idle time. A click or
-        // a timer brings one about, but the signal arrives through a pipe: with the frames'
-        // timer stopped by the close and nothing else on screen changing, the loop would sleep
-        // for good.
-        wxTheApp->WakeUpIdle();
-    }
-
     std::unique_ptr<win::WxHooks> m_hooks;
+    std::unique_ptr<win::EndingSignals> m_endingSignals;
     std::unique_ptr<ScriptedAnswers> m_answers;
 };
 
