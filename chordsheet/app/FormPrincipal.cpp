@@ -9,6 +9,7 @@
 #include "platform/vcl/forms/AreaTexto.h"
 #include "platform/vcl/forms/DialogoArquivo.h"
 #include "platform/win/MessageBox.h"
+#include "platform/wxhooks/WindowOnScreen.h"
 
 namespace lyrabook {
 
@@ -39,7 +40,7 @@ FormPrincipal::FormPrincipal(const std::string& pastaPrograma)
     memoTextoCifra->setTexto(textoIdioma("fmPrincipal", "textoMemoCifra"));
     memoTextoCifra->SetToolTip(wx(textoIdioma("fmPrincipal", "hintMemoCifra")));
     arquivo.iniciar();
-    Centre(wxBOTH);
+    win::CentreOnScreenWhenShown(*this);
 }
 
 FormPrincipal::~FormPrincipal() = default;
@@ -105,7 +106,7 @@ void FormPrincipal::abrirArquivo(const std::string& caminho) { arquivo.abrirArqu
 
 std::string FormPrincipal::getTexto() const { return memoTextoCifra->getTexto(); }
 
-void FormPrincipal::setTexto(const std::string& texto) { memoTextoCifra->setTexto(texto); }
+bool FormPrincipal::setTexto(const std::string& texto) { return memoTextoCifra->setTexto(texto); }
 
 void FormPrincipal::setTitulo(const std::string& titulo)
 {

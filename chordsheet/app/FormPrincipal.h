@@ -36,7 +36,7 @@ public:
 
     // TelaCifra
     std::string getTexto() const override;
-    void setTexto(const std::string& texto) override;
+    bool setTexto(const std::string& texto) override;
     void setTitulo(const std::string& titulo) override;
     Resposta perguntar(const std::string& texto, bool comCancelar) override;
     void mostrarMensagem(const std::string& texto) override;

@@ -5,6 +5,7 @@
 #include "chordsheet/app/Fachada.h"
 #include "chordsheet/app/IdsControles.h"
 #include "platform/vcl/forms/ImagemWx.h"
+#include "platform/wxhooks/WindowOnScreen.h"
 
 namespace lyrabook {
 
@@ -18,7 +19,7 @@ FormSplash::FormSplash(wxWindow* dono)
     if (auto imagem = Fachada::getInstancia()->getImagem("fmEntrada", "imgEntrada"))
         imgEntrada = new wxStaticBitmap(this, ID_IMAGEM_ENTRADA, wxBitmap(paraWxImage(*imagem)),
                                         wxPoint(0, 0));
-    Centre(wxBOTH);
+    win::CentreOnScreenWhenShown(*this);
 }
 
 }

@@ -1,6 +1,9 @@
 #include "chordsheet/app/Inicializacao.h"
 
+#include <wx/app.h>
+
 #include "chordsheet/app/Fachada.h"
+#include "chordsheet/app/FechamentoPorSinal.h"
 #include "chordsheet/app/FormListaIdiomas.h"
 #include "chordsheet/app/FormPrincipal.h"
 #include "chordsheet/core/DException.h"
@@ -8,6 +11,7 @@
 #include "platform/vcl/forms/Aplicacao.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/Registry.h"
+#include "platform/wxhooks/WindowOnScreen.h"
 
 namespace lyrabook {
 
@@ -32,12 +36,16 @@ FormPrincipal* Inicializacao::iniciar(const std::vector<std::string>& argumentos
         return nullptr;
 
     auto* principal = new FormPrincipal(pasta);
-    principal->Show();
+    wxTheApp->SetTopWindow(principal);
+    fechamentoPorSinal = std::make_unique<FechamentoPorSinal>(*principal);
+    // On the screen before the sheet of the command line: a box it raises stands above it.
+    win::ShowOnScreen(*principal);
     std::string caminho;
     for (const std::string& argumento : argumentos)
         caminho += (caminho.empty() ? "" : " ") + argumento;
     if (!caminho.empty())
         principal->abrirArquivo(caminho);
+    fechamentoPorSinal->liberar();
     return principal;
 }
 

@@ -3,11 +3,13 @@
 // it with a folder and arguments of their own:
 //  1. the core's notices become message boxes; the language chooser gets its window;
 //  2. the language "English" is loaded (or chosen); without one the program is asked to end;
-//  3. the main form is made and shown;
+//  3. the main form is made and shown, and start-up waits until it is on the screen;
 //  4. the arguments, joined by blanks, name the sheet to open (the plug-in and the editor pass
 //     their print hand-off file this way);
 //  5. the program's folder is written as "Install Path", where the plug-in and the editor find
 //     the program.
+// From the main form's making on, SIGTERM and SIGINT close it as its close box would (once
+// start-up is over).
 
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 namespace lyrabook {
 
 class DestinoAvisosForms;
+class FechamentoPorSinal;
 class FormPrincipal;
 class InteracaoIdiomasForms;
 
@@ -38,6 +41,7 @@ private:
     std::string pasta;
     std::unique_ptr<DestinoAvisosForms> avisos;
     std::unique_ptr<InteracaoIdiomasForms> interacaoIdiomas;
+    std::unique_ptr<FechamentoPorSinal> fechamentoPorSinal;
 };
 
 // The message of an exception that reached the top: a DException's own message, else what()

@@ -1,6 +1,6 @@
-# Tests of the program: the file commands' logic (no window), and the forms and the start-up
-# under a display, each test in a process of its own (the language manager and the facade are
-# singletons made at their first use).
+# Tests of the program: the file commands' logic (no window), the forms and the start-up under
+# a display, each test in a process of its own (the language manager and the facade are
+# singletons made at their first use), and the program itself under a window manager.
 velorin_add_test(lyrabook-app-tests
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/app/ArquivoCifraTest.cpp
   LIBS lyrabook-app)
@@ -9,6 +9,15 @@ velorin_add_test(lyrabook-forms-tests
   LIBS lyrabook-app norvane-gui-testkit
   DISPLAY)
 add_dependencies(lyrabook-forms-tests lyrabook-language lyrabook-help)
+# The program itself on a display of the test's own under a window manager (Xvfb, openbox).
+find_package(X11 REQUIRED)
+velorin_add_test(lyrabook-desktop-tests
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/app/AreaDeTrabalhoTest.cpp
+          ${CMAKE_SOURCE_DIR}/platform/player/tests/ChildProgram.cpp
+  LIBS X11::X11
+  DISPLAY)
+target_include_directories(lyrabook-desktop-tests PRIVATE ${CMAKE_SOURCE_DIR})
+add_dependencies(lyrabook-desktop-tests lyrabook lyrabook-language)
 # From the plug-in's Print button to the open sheet: the test links the plug-in and its test
 # support besides the program's code (the program itself links nothing of the plug-in).
 if(TARGET velorin2)

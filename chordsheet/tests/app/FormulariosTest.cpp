@@ -3,6 +3,7 @@
 // chooser, help and the about box. Each test runs in a process of its own, so the language
 // manager starts afresh.
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,8 +14,11 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/listbox.h>
 #include <wx/statbmp.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include "chordsheet/app/Fachada.h"
 #include "chordsheet/app/FormListaIdiomas.h"
@@ -236,6 +240,176 @@ TEST_F(FormulariosTest, OpenAndNewAskAndAFailedSaveKeepsTheSheet)
     EXPECT_FALSE(principal->getArquivo().isModificado());
 }
 
+// The character at the top-left corner of the text area's view, once the loop has let the
+// control lay out what it holds.
+long caractereNoCanto(AreaTexto& area)
+{
+    guitest::Flush();
+    long posicao = -1;
+    area.HitTest(wxPoint(1, 1), &posicao);
+    return posicao;
+}
+
+// A sheet is shown from its first line and column, the caret there: at start-up and after an
+// open, wherever the view and the caret were before.
+TEST_F(FormulariosTest, TextIsShownFromItsTopLeftWithTheCaretThere)
+{
+    std::string longa;
+    for (int linha = 0; linha < 300; ++linha)
+        longa += "Am   G/B   C" + std::string(300, ' ') + "F" + std::to_string(linha) + "\r\n";
+    const std::string primeira = caminho("first.txt");
+    const std::string segunda = caminho("second.txt");
+    escrever(primeira, longa);
+    escrever(segunda, longa);
+    ASSERT_NE(iniciar({primeira}), nullptr);
+    AreaTexto& area = principal->getAreaTexto();
+    EXPECT_EQ(caractereNoCanto(area), 0);
+    EXPECT_EQ(area.GetInsertionPoint(), 0);
+
+    // The user scrolls down and puts the caret at the far end of the first line.
+    area.ScrollLines(150);
+    area.SetInsertionPoint(300);
+    area.ShowPosition(300);
+    ASSERT_GT(caractereNoCanto(area), 300);
+    respostasDialogo.push_back(segunda);
+    comando(ID_MENU_ABRIR);
+    EXPECT_EQ(caractereNoCanto(area), 0);
+    EXPECT_EQ(area.GetInsertionPoint(), 0);
+}
+
+// A sheet the text area cannot hold whole (a zero byte) opens untitled with a message, so that
+// Save asks for a name instead of writing what the text area kept over the file.
+TEST_F(FormulariosTest, ASheetTheTextAreaCannotHoldIsNeverSavedOver)
+{
+    const std::string sheet = caminho("nul.txt");
+    const std::string bytes("Am\r\nla\0la\r\n", 11);
+    escrever(sheet, bytes);
+    ASSERT_NE(iniciar({}), nullptr);
+    respostasDialogo.push_back(sheet);
+    comando(ID_MENU_ABRIR);
+    ASSERT_EQ(caixas.Calls().size(), 1u);
+    EXPECT_EQ(caixas.Calls()[0].text, texto("geral", "textoNaoExibido"));
+    EXPECT_EQ(std::string(principal->GetTitle().utf8_str()), "Untitled - Lyrabook");
+
+    caixas.AnswerNext(win::IDYES);
+    comando(ID_MENU_SALVAR);
+    ASSERT_EQ(dialogos.size(), 2u);
+    EXPECT_EQ(dialogos[1].tipo, PedidoDialogoArquivo::Salvar) << "Save turns into Save As";
+    EXPECT_EQ(caixas.Calls().size(), 1u);
+    EXPECT_EQ(lyrabook_teste::lerArquivo(sheet), bytes);
+}
+
+// What some editors save as "Unicode" opens whole, and is saved back as UTF-8.
+TEST_F(FormulariosTest, Utf16SheetOpensWholeAndIsSavedAsUtf8)
+{
+    const std::string sheet = caminho("unicode.txt");
+    escrever(sheet, std::string("\xFF\xFE" "A\0m\0\r\0\n\0C\0o\0r\0a\0\xE7\0\xE3\0o\0", 24));
+    ASSERT_NE(iniciar({sheet}), nullptr);
+    EXPECT_TRUE(caixas.Calls().empty());
+    EXPECT_EQ(principal->getTexto(), "Am\r\nCora\xC3\xA7\xC3\xA3o");
+    EXPECT_EQ(std::string(principal->GetTitle().utf8_str()), "unicode.txt - Lyrabook");
+
+    caixas.AnswerNext(win::IDYES);
+    comando(ID_MENU_SALVAR);
+    EXPECT_EQ(lyrabook_teste::lerArquivo(sheet), "Am\r\r\nCora\xC3\xA7\xC3\xA3o");
+}
+
+// SIGTERM (a logout, a shutdown) and SIGINT close the main form as its close box does: the
+// save-changes question first, and the hand-off file goes. After Cancel the program goes on and
+// the next signal asks again.
+TEST_F(FormulariosTest, EndingSignalsCloseTheFormThroughTheSaveQuestion)
+{
+    const std::string temporario = caminho("~VELORIN5.TMP");
+    escrever(temporario, "C  G\r\n");
+    ASSERT_NE(iniciar({temporario}), nullptr);
+    comando(ID_MENU_TRANSPOR_ACIMA);
+    wxWeakRef<wxFrame> form(principal);
+
+    caixas.AnswerNext(win::IDCANCEL);
+    std::raise(SIGTERM);
+    ASSERT_TRUE(guitest::RunUntil([&] { return caixas.Calls().size() == 1; }));
+    EXPECT_EQ(caixas.Calls()[0].text, texto("geral", "msgSalvarAlter"));
+    guitest::Flush();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(fs::exists(temporario));
+
+    caixas.AnswerNext(win::IDNO);
+    std::raise(SIGINT);
+    ASSERT_TRUE(guitest::RunUntil([&] { return !form; }));
+    principal = nullptr;
+    ASSERT_EQ(caixas.Calls().size(), 2u);
+    EXPECT_EQ(caixas.Calls()[1].text, texto("geral", "msgSalvarAlter"));
+    EXPECT_FALSE(fs::exists(temporario));
+}
+
+// Runs a menu command as the loop runs a click's: from inside the loop's dispatch.
+void comandoDoLaco(wxFrame& form, int id)
+{
+    bool feito = false;
+    wxTimer relogio;
+    relogio.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        guitest::SendMenu(form, id);
+        feito = true;
+    });
+    relogio.StartOnce(1);
+    ASSERT_TRUE(guitest::RunUntil([&] { return feito; }));
+}
+
+// A signal that comes while a command waits on a box does not pull the form away from under
+// it: the form closes once the command is over.
+TEST_F(FormulariosTest, AnEndingSignalWaitsForTheCommandUnderWay)
+{
+    ASSERT_NE(iniciar({}), nullptr);
+    comando(ID_MENU_TRANSPOR_ACIMA);
+    wxWeakRef<wxFrame> form(principal);
+    std::vector<std::string> perguntas;
+    win::MessageBoxHook anterior = win::SetMessageBoxHook([&](const std::string& pergunta, const std::string&, unsigned) {
+        perguntas.push_back(pergunta);
+        if (perguntas.size() > 1)
+            return win::IDNO;
+        // New's question, a modal box with its own loop, is up when the signal comes; it is
+        // answered once that loop has had a few idle times.
+        wxDialog caixa(principal, wxID_ANY, "question");
+        int ociosos = 0;
+        caixa.Bind(wxEVT_IDLE, [&](wxIdleEvent& evento) {
+            evento.RequestMore();
+            if (++ociosos == 1)
+                std::raise(SIGTERM);
+            else if (ociosos == 20 && caixa.IsModal())
+                caixa.EndModal(wxID_CANCEL);
+        });
+        caixa.ShowModal();
+        EXPECT_TRUE(form);
+        EXPECT_EQ(perguntas.size(), 1u) << "no second question while the first is up";
+        return win::IDCANCEL;
+    });
+    comandoDoLaco(*principal, ID_MENU_NOVO);
+    ASSERT_TRUE(guitest::RunUntil([&] { return !form; }));
+    principal = nullptr;
+    win::SetMessageBoxHook(anterior);
+    EXPECT_EQ(perguntas, std::vector<std::string>(2, texto("geral", "msgSalvarAlter")));
+}
+
+// A second signal while the first one's close is under way (its question up) ends the program
+// at once, as the signal would have.
+TEST_F(FormulariosTest, ASecondEndingSignalEndsAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            iniciar({});
+            comando(ID_MENU_TRANSPOR_ACIMA);
+            win::SetMessageBoxHook([](const std::string&, const std::string&, unsigned) {
+                std::raise(SIGTERM);
+                return win::IDCANCEL;
+            });
+            std::raise(SIGTERM);
+            guitest::RunUntil([] { return false; });
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
+}
+
 TEST_F(FormulariosTest, TextAreaHasAFixedPitchFont)
 {
     ASSERT_NE(iniciar({}), nullptr);
@@ -336,15 +510,19 @@ TEST_F(FormulariosTest, HelpMissingSaysSo)
     EXPECT_EQ(caixas.Calls()[0].text, texto("geral", "erroEncontrarAjuda"));
 }
 
+// The about box, centred on the screen wherever the main form stands.
 TEST_F(FormulariosTest, AboutShowsTheSplashPicture)
 {
     ASSERT_NE(iniciar({}), nullptr);
+    principal->Move(0, 0);
     int mostrados = 0;
     instalarGanchoModal([&](wxDialog& formulario) {
         auto& splash = dynamic_cast<FormSplash&>(formulario);
         ++mostrados;
         EXPECT_EQ(std::string(splash.GetTitle().utf8_str()), "Lyrabook");
         EXPECT_EQ(splash.GetClientSize(), wxSize(250, 250));
+        const wxRect tela = wxDisplay(&splash).GetClientArea();
+        EXPECT_EQ(splash.GetRect().GetPosition(), tela.GetPosition() + (tela.GetSize() - splash.GetSize()) / 2);
         wxStaticBitmap* imagem = splash.getImagem();
         EXPECT_NE(imagem, nullptr);
         if (imagem != nullptr) {

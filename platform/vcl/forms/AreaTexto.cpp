@@ -1,5 +1,6 @@
 #include "platform/vcl/forms/AreaTexto.h"
 
+#include <gtk/gtk.h>
 #include <wx/font.h>
 
 #include "platform/vcl/MapaFontes.h"
@@ -21,9 +22,26 @@ std::string AreaTexto::getTexto() const
     return paraQuebrasCrLf(std::string(GetValue().utf8_str()));
 }
 
-void AreaTexto::setTexto(const std::string& texto)
+bool AreaTexto::setTexto(const std::string& texto)
 {
-    ChangeValue(wxString::FromUTF8(paraQuebrasLf(texto)));
+    const std::string lf = paraQuebrasLf(texto);
+    const wxString valor = wxString::FromUTF8(lf);
+    ChangeValue(valor);
+    mostrarInicio();
+    // Text that is not UTF-8 converts to nothing; the control stops at a zero character.
+    return (!valor.empty() || lf.empty()) && GetValue() == valor;
+}
+
+void AreaTexto::mostrarInicio()
+{
+    SetInsertionPoint(0);
+    // A scroll the control still has pending (to where the caret was) would land after the
+    // new text: one to the start takes its place, and the view goes there now.
+    ShowPosition(0);
+    GtkScrolledWindow* janela = GTK_SCROLLED_WINDOW(GetHandle());
+    for (GtkAdjustment* ajuste :
+         {gtk_scrolled_window_get_hadjustment(janela), gtk_scrolled_window_get_vadjustment(janela)})
+        gtk_adjustment_set_value(ajuste, gtk_adjustment_get_lower(ajuste));
 }
 
 }

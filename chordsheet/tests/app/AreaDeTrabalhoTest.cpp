@@ -1,0 +1,238 @@
+// The program itself as a user runs it, on a display of its own under a window manager (Xvfb
+// and openbox, started by the test). Only under a window manager does the toolkit hold a
+// window's first show back until the window manager answers: that is when a start-up box could
+// come out below the main form, and the form lose the place it asked for. The tests wait for
+// what they can see on that display (windows listed, mapped, placed; the program ended), never
+// for a time; the guards only stop a hung test.
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/player/tests/ChildProgram.h"
+
+// After the test framework: Xlib's macros (None, Bool...) would clash with it.
+#include <X11/Xlib.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using playertest::ChildProgram;
+
+constexpr std::chrono::seconds Guarda(60);
+
+// A display of the test's own (Xvfb picks a free number) with openbox managing it.
+class TelaComGerenciador {
+public:
+    explicit TelaComGerenciador(const fs::path& pasta)
+        : servidor("/usr/bin/Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"},
+                   (pasta / "xvfb.txt").string())
+    {
+        std::string numero;
+        servidor.WaitFor([&] { return !(numero = numeroDaTela()).empty(); }, Guarda);
+        if (numero.empty())
+            return;
+        setenv("DISPLAY", (":" + numero).c_str(), 1);
+        conexao = XOpenDisplay(nullptr);
+        if (conexao == nullptr)
+            return;
+        gerenciador = std::make_unique<ChildProgram>("/usr/bin/openbox", std::vector<std::string>{"--sm-disable"},
+                                                     (pasta / "openbox.txt").string());
+        gerenciador->WaitFor([&] { return !propriedade(DefaultRootWindow(conexao), "_NET_SUPPORTING_WM_CHECK").empty(); },
+                             Guarda);
+    }
+    ~TelaComGerenciador()
+    {
+        gerenciador.reset();
+        if (conexao != nullptr)
+            XCloseDisplay(conexao);
+    }
+
+    bool pronta() const
+    {
+        return conexao != nullptr && gerenciador &&
+               !propriedade(DefaultRootWindow(conexao), "_NET_SUPPORTING_WM_CHECK").empty();
+    }
+
+    // The window manager's windows, bottom to top.
+    std::vector<unsigned long> janelasEmpilhadas() const
+    {
+        return propriedade(DefaultRootWindow(conexao), "_NET_CLIENT_LIST_STACKING");
+    }
+
+    std::optional<unsigned long> janela(const std::string& titulo) const
+    {
+        for (unsigned long janela : janelasEmpilhadas()) {
+            char* nome = nullptr;
+            const bool igual = XFetchName(conexao, janela, &nome) != 0 && nome != nullptr && titulo == nome;
+            if (nome != nullptr)
+                XFree(nome);
+            if (igual)
+                return janela;
+        }
+        return std::nullopt;
+    }
+
+    bool visivel(unsigned long janela) const
+    {
+        XWindowAttributes atributos{};
+        return XGetWindowAttributes(conexao, janela, &atributos) != 0 && atributos.map_state == IsViewable;
+    }
+
+    // The window with its frame, in screen coordinates.
+    XRectangle moldura(unsigned long janela) const
+    {
+        XWindowAttributes atributos{};
+        XGetWindowAttributes(conexao, janela, &atributos);
+        int x = 0;
+        int y = 0;
+        Window filha = 0;
+        XTranslateCoordinates(conexao, janela, DefaultRootWindow(conexao), 0, 0, &x, &y, &filha);
+        std::vector<unsigned long> bordas = propriedade(janela, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
+        bordas.resize(4, 0);
+        return XRectangle{static_cast<short>(x - static_cast<int>(bordas[0])),
+                          static_cast<short>(y - static_cast<int>(bordas[2])),
+                          static_cast<unsigned short>(atributos.width + bordas[0] + bordas[1]),
+                          static_cast<unsigned short>(atributos.height + bordas[2] + bordas[3])};
+    }
+
+    XRectangle area() const
+    {
+        return XRectangle{0, 0, static_cast<unsigned short>(DisplayWidth(conexao, 0)),
+                          static_cast<unsigned short>(DisplayHeight(conexao, 0))};
+    }
+
+private:
+    // The number Xvfb writes once it takes connections (its messages share the file).
+    std::string numeroDaTela() const
+    {
+        const std::string texto = servidor.Output();
+        std::size_t inicio = 0;
+        while (inicio < texto.size()) {
+            const std::size_t fim = texto.find('\n', inicio);
+            if (fim == std::string::npos)
+                break;
+            const std::string linha = texto.substr(inicio, fim - inicio);
+            if (!linha.empty() && linha.find_first_not_of("0123456789") == std::string::npos)
+                return linha;
+            inicio = fim + 1;
+        }
+        return std::string();
+    }
+
+    std::vector<unsigned long> propriedade(unsigned long janela, const char* nome) const
+    {
+        Atom tipo = 0;
+        int formato = 0;
+        unsigned long quantidade = 0;
+        unsigned long restante = 0;
+        unsigned char* dados = nullptr;
+        std::vector<unsigned long> valores;
+        if (XGetWindowProperty(conexao, janela, XInternAtom(conexao, nome, False), 0, 1024, False, AnyPropertyType,
+                               &tipo, &formato, &quantidade, &restante, &dados) == Success &&
+            dados != nullptr && formato == 32) {
+            const auto* itens = reinterpret_cast<const unsigned long*>(dados);
+            valores.assign(itens, itens + quantidade);
+        }
+        if (dados != nullptr)
+            XFree(dados);
+        return valores;
+    }
+
+    ChildProgram servidor;
+    Display* conexao = nullptr;
+    std::unique_ptr<ChildProgram> gerenciador;
+};
+
+class AreaDeTrabalhoTest : public ::testing::Test {
+protected:
+    AreaDeTrabalhoTest()
+        : pasta(fs::temp_directory_path() / ("lyrabook-desktop-" + std::to_string(std::random_device()())))
+    {
+        fs::create_directories(pasta);
+        tela = std::make_unique<TelaComGerenciador>(pasta);
+    }
+    ~AreaDeTrabalhoTest() override
+    {
+        programa.reset();
+        tela.reset();
+        fs::remove_all(pasta);
+    }
+
+    void SetUp() override { ASSERT_TRUE(tela->pronta()) << "needs Xvfb and openbox (scripts/install-deps)"; }
+
+    void iniciar(const std::string& argumento)
+    {
+        programa = std::make_unique<ChildProgram>(VELORIN_BIN_DIR "/lyrabook", std::vector<std::string>{argumento},
+                                                  (pasta / "lyrabook.txt").string());
+        ASSERT_TRUE(programa->Started());
+    }
+
+    fs::path pasta;
+    std::unique_ptr<TelaComGerenciador> tela;
+    std::unique_ptr<ChildProgram> programa;
+};
+
+// lyrabook missing.txt: the error box stands above the main form, which is centred on the
+// screen as it asked. (The window manager may still be sizing the form when the box comes.)
+TEST_F(AreaDeTrabalhoTest, StartUpErrorBoxStandsAboveTheCentredMainForm)
+{
+    iniciar((pasta / "missing.txt").string());
+    std::optional<unsigned long> principal;
+    std::optional<unsigned long> caixa;
+    ASSERT_TRUE(programa->WaitFor(
+        [&] {
+            principal = tela->janela("Untitled - Lyrabook");
+            caixa = tela->janela("Lyrabook");
+            return principal && caixa && tela->visivel(*caixa) && tela->visivel(*principal);
+        },
+        Guarda))
+        << programa->Output();
+
+    const auto caixaPorCima = [&] {
+        const std::vector<unsigned long> pilha = tela->janelasEmpilhadas();
+        const auto altura = [&](unsigned long janela) { return std::find(pilha.begin(), pilha.end(), janela) - pilha.begin(); };
+        return altura(*caixa) > altura(*principal);
+    };
+    const XRectangle area = tela->area();
+    const auto centrada = [&] {
+        const XRectangle forma = tela->moldura(*principal);
+        return forma.width == 750 && forma.height == 550 && forma.x == (area.width - forma.width) / 2 &&
+               forma.y == (area.height - forma.height) / 2;
+    };
+    programa->WaitFor([&] { return caixaPorCima() && centrada(); }, Guarda);
+    EXPECT_TRUE(caixaPorCima()) << "the box is below the main form";
+    const XRectangle forma = tela->moldura(*principal);
+    EXPECT_TRUE(centrada()) << "the main form is at " << forma.x << "," << forma.y << ", " << forma.width << " x "
+                            << forma.height << ", on a screen of " << area.width << " x " << area.height;
+}
+
+// A logout sends SIGTERM: the program closes its form as the close box would (an unchanged
+// sheet asks nothing), deletes the hand-off file it was given and ends normally.
+TEST_F(AreaDeTrabalhoTest, SigtermClosesTheFormAndTheHandOffFileGoes)
+{
+    const fs::path temporario = pasta / "~VELORIN4C.TMP";
+    std::ofstream(temporario, std::ios::binary) << "Am   G\r\nla la\r\n";
+    iniciar(temporario.string());
+    ASSERT_TRUE(programa->WaitFor(
+        [&] {
+            const auto principal = tela->janela("~VELORIN4C.TMP - Lyrabook");
+            return principal && tela->visivel(*principal);
+        },
+        Guarda))
+        << programa->Output();
+    programa->Signal(SIGTERM);
+    EXPECT_EQ(programa->WaitForExit(Guarda), 0) << programa->Output();
+    EXPECT_FALSE(fs::exists(temporario));
+}
+
+}
