@@ -9,12 +9,12 @@ velorin_add_test(lyrabook-forms-tests
   LIBS lyrabook-app norvane-gui-testkit
   DISPLAY)
 add_dependencies(lyrabook-forms-tests lyrabook-language lyrabook-help)
-# The program itself on a display of the test's own under a window manager (Xvfb, openbox).
+# The program on a display of the test's own under a window manager (Xvfb, openbox).
 find_package(X11 REQUIRED)
 velorin_add_test(lyrabook-desktop-tests
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/app/AreaDeTrabalhoTest.cpp
           ${CMAKE_SOURCE_DIR}/platform/player/tests/ChildProgram.cpp
-  LIBS X11::X11
+  LIBS lyrabook-app norvane-gui-testkit X11::X11
   DISPLAY)
 target_include_directories(lyrabook-desktop-tests PRIVATE ${CMAKE_SOURCE_DIR})
 add_dependencies(lyrabook-desktop-tests lyrabook lyrabook-language)

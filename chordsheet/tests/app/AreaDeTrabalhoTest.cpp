@@ -1,9 +1,11 @@
-// The program itself as a user runs it, on a display of its own under a window manager (Xvfb
-// and openbox, started by the test). Only under a window manager does the toolkit hold a
-// window's first show back until the window manager answers: that is when a start-up box could
-// come out below the main form, and the form lose the place it asked for. The tests wait for
-// what they can see on that display (windows listed, mapped, placed; the program ended), never
-// for a time; the guards only stop a hung test.
+// The program as a user runs it, on a display of its own under a window manager (Xvfb and
+// openbox, started for each test process). Only under a window manager does the toolkit hold a
+// window's first show back until the window manager answers, and size it while it comes:
+// that is when a start-up box could come out below the main form, the form lose the place it
+// asked for, and a sheet opened meanwhile be scrolled in a text area still a pixel high. Some
+// tests run the program itself, one runs its start-up in this process. They wait for what they
+// can see on that display (windows listed, mapped, placed; the program ended), never for a
+// time; the guards only stop a hung test.
 
 #include <algorithm>
 #include <csignal>
@@ -18,7 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
+
+#include "chordsheet/app/FormPrincipal.h"
+#include "chordsheet/app/Inicializacao.h"
 #include "platform/player/tests/ChildProgram.h"
+#include "platform/vcl/forms/AreaTexto.h"
+#include "platform/wxhooks/testkit/GuiTestKit.h"
 
 // After the test framework: Xlib's macros (None, Bool...) would clash with it.
 #include <X11/Xlib.h>
@@ -30,7 +38,8 @@ using playertest::ChildProgram;
 
 constexpr std::chrono::seconds Guarda(60);
 
-// A display of the test's own (Xvfb picks a free number) with openbox managing it.
+// A display of the test process's own (Xvfb picks a free number) with openbox managing it;
+// the toolkit of this process starts on it too.
 class TelaComGerenciador {
 public:
     explicit TelaComGerenciador(const fs::path& pasta)
@@ -153,22 +162,43 @@ private:
     std::unique_ptr<ChildProgram> gerenciador;
 };
 
-class AreaDeTrabalhoTest : public ::testing::Test {
-protected:
-    AreaDeTrabalhoTest()
-        : pasta(fs::temp_directory_path() / ("lyrabook-desktop-" + std::to_string(std::random_device()())))
+// The display, made before the toolkit starts on it and dropped after the toolkit has gone.
+class AmbienteTela : public ::testing::Environment {
+public:
+    void SetUp() override
     {
         fs::create_directories(pasta);
         tela = std::make_unique<TelaComGerenciador>(pasta);
+        if (!tela->pronta()) {
+            std::fprintf(stderr, "lyrabook-desktop-tests need Xvfb and openbox (scripts/install-deps)\n");
+            std::exit(EXIT_FAILURE);
+        }
     }
-    ~AreaDeTrabalhoTest() override
+    void TearDown() override
     {
-        programa.reset();
         tela.reset();
         fs::remove_all(pasta);
     }
 
-    void SetUp() override { ASSERT_TRUE(tela->pronta()) << "needs Xvfb and openbox (scripts/install-deps)"; }
+    const fs::path pasta = fs::temp_directory_path() / ("lyrabook-desktop-" + std::to_string(std::random_device()()));
+    std::unique_ptr<TelaComGerenciador> tela;
+};
+
+AmbienteTela* const ambienteTela = static_cast<AmbienteTela*>(::testing::AddGlobalTestEnvironment(new AmbienteTela()));
+const ::testing::Environment* const ambienteGui =
+    ::testing::AddGlobalTestEnvironment(new guitest::GuiEnvironment());
+
+class AreaDeTrabalhoTest : public ::testing::Test {
+protected:
+    AreaDeTrabalhoTest() : pasta(ambienteTela->pasta / std::to_string(std::random_device()())), tela(ambienteTela->tela)
+    {
+        fs::create_directories(pasta);
+    }
+    ~AreaDeTrabalhoTest() override
+    {
+        programa.reset();
+        fs::remove_all(pasta);
+    }
 
     void iniciar(const std::string& argumento)
     {
@@ -178,7 +208,7 @@ protected:
     }
 
     fs::path pasta;
-    std::unique_ptr<TelaComGerenciador> tela;
+    std::unique_ptr<TelaComGerenciador>& tela;
     std::unique_ptr<ChildProgram> programa;
 };
 
@@ -233,6 +263,28 @@ TEST_F(AreaDeTrabalhoTest, SigtermClosesTheFormAndTheHandOffFileGoes)
     programa->Signal(SIGTERM);
     EXPECT_EQ(programa->WaitForExit(Guarda), 0) << programa->Output();
     EXPECT_FALSE(fs::exists(temporario));
+}
+
+// The command line's sheet opens while the window manager is still sizing the new main form
+// (its text area a pixel high): it is shown from its first line and column all the same.
+TEST_F(AreaDeTrabalhoTest, TheCommandLinesSheetIsShownFromItsTopLeft)
+{
+    std::string longa;
+    for (int linha = 0; linha < 300; ++linha)
+        longa += "Am   G/B   C" + std::string(300, ' ') + "F" + std::to_string(linha) + "\r\n";
+    const std::string sheet = (pasta / "long.txt").string();
+    std::ofstream(sheet, std::ios::binary) << longa;
+    lyrabook::Inicializacao inicializacao(VELORIN_BIN_DIR "/");
+    lyrabook::FormPrincipal* principal = inicializacao.iniciar({sheet});
+    ASSERT_NE(principal, nullptr);
+    lyrabook::AreaTexto& area = principal->getAreaTexto();
+    ASSERT_TRUE(guitest::RunUntil([&] { return principal->GetSize() == wxSize(750, 550) && area.GetClientSize().y > 100; }));
+    guitest::Flush();
+    long canto = -1;
+    area.HitTest(wxPoint(1, 1), &canto);
+    EXPECT_EQ(canto, 0);
+    principal->Destroy();
+    guitest::Flush();
 }
 
 }

@@ -251,7 +251,8 @@ long caractereNoCanto(AreaTexto& area)
 }
 
 // A sheet is shown from its first line and column, the caret there: at start-up and after an
-// open, wherever the view and the caret were before.
+// open, wherever the view and the caret were before. (Under a window manager, while it sizes
+// the new window: lyrabook-desktop-tests.)
 TEST_F(FormulariosTest, TextIsShownFromItsTopLeftWithTheCaretThere)
 {
     std::string longa;

@@ -15,6 +15,7 @@ AreaTexto::AreaTexto(wxWindow* dono, wxWindowID id, const std::string& fonte, in
     wxFont letra(wxFontInfo(tamanho).FaceName(wxString::FromUTF8(fonteInstalada(fonte))));
     SetFont(letra);
     SetMargins(4, -1); // the text does not touch the window's edge
+    Bind(wxEVT_SIZE, &AreaTexto::aoMudarTamanho, this);
 }
 
 std::string AreaTexto::getTexto() const
@@ -35,13 +36,34 @@ bool AreaTexto::setTexto(const std::string& texto)
 void AreaTexto::mostrarInicio()
 {
     SetInsertionPoint(0);
-    // A scroll the control still has pending (to where the caret was) would land after the
-    // new text: one to the start takes its place, and the view goes there now.
-    ShowPosition(0);
+    irParaInicio();
+    // While the control is too small to show a line (a new window the window manager is
+    // still sizing), the control scrolls its caret into view in that sliver, a line and a
+    // column in, and keeps that offset as it grows: the start comes back once there is room.
+    inicioPendente = !temEspaco();
+}
+
+void AreaTexto::irParaInicio()
+{
     GtkScrolledWindow* janela = GTK_SCROLLED_WINDOW(GetHandle());
     for (GtkAdjustment* ajuste :
          {gtk_scrolled_window_get_hadjustment(janela), gtk_scrolled_window_get_vadjustment(janela)})
         gtk_adjustment_set_value(ajuste, gtk_adjustment_get_lower(ajuste));
+}
+
+bool AreaTexto::temEspaco() const
+{
+    const wxSize tamanho = GetClientSize();
+    return tamanho.y >= 2 * GetCharHeight() && tamanho.x >= 4 * GetCharWidth();
+}
+
+void AreaTexto::aoMudarTamanho(wxSizeEvent& evento)
+{
+    evento.Skip();
+    if (inicioPendente && temEspaco()) {
+        inicioPendente = false;
+        irParaInicio();
+    }
 }
 
 }

@@ -24,6 +24,12 @@ public:
 private:
     // The first line and column in view, the caret before the first character.
     void mostrarInicio();
+    void irParaInicio();
+    // Room to show a line of text.
+    bool temEspaco() const;
+    void aoMudarTamanho(wxSizeEvent& evento);
+
+    bool inicioPendente = false;
 };
 
 }
