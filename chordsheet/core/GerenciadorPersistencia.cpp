@@ -165,14 +165,17 @@ std::string GerenciadorPersistencia::carregar(const std::string& caminho) const
     std::ifstream arquivo(caminho, std::ios::binary);
     if (!arquivo.is_open())
         throw permissaoNegada();
-    // One byte more than a sheet may hold tells a file that has grown since.
-    std::string bytes(TamanhoMaximoCifra + 1, '\0');
-    arquivo.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // Read up to the limit whatever the size said: the file may have grown since, and a file
+    // of the system may say nothing of its size.
+    std::string bytes;
+    char bloco[64 * 1024];
+    while (arquivo.read(bloco, sizeof bloco) || arquivo.gcount() > 0) {
+        bytes.append(bloco, static_cast<std::size_t>(arquivo.gcount()));
+        if (bytes.size() > TamanhoMaximoCifra)
+            throw muitoGrande();
+    }
     if (arquivo.bad())
         throw permissaoNegada();
-    bytes.resize(static_cast<std::size_t>(arquivo.gcount()));
-    if (bytes.size() > TamanhoMaximoCifra)
-        throw muitoGrande();
     return repararFinsDeLinha(lerComoTexto(decodificar(bytes)));
 }
 

@@ -105,22 +105,27 @@ std::string transporCifra(const std::string& texto, DirecaoTransposicao direcao)
     return resultado;
 }
 
+// Both walk the text line by line in place: a sheet of many short lines would otherwise be
+// copied into as many strings first.
 std::vector<std::string> colecionarTrechosAcordes(const std::string& texto)
 {
     std::vector<std::string> pecas;
-    for (const std::string& linha : linhasDaCifra(texto)) {
-        const std::string trabalho = primeirosCaracteres(linha, CaracteresTrabalho);
+    paraCadaLinha(texto, [&](std::size_t inicio, std::size_t fim) {
+        const std::string trabalho = primeirosCaracteres(texto.substr(inicio, fim - inicio), CaracteresTrabalho);
         for (const Trecho& trecho : localizarTrechos(trabalho))
             pecas.push_back(trabalho.substr(trecho.inicio, trecho.tamanho));
-    }
+    });
     return pecas;
 }
 
 std::string textoParaImpressao(const std::string& texto)
 {
     std::string resultado;
-    for (const std::string& linha : linhasDaCifra(texto))
-        resultado += linha + "\n";
+    resultado.reserve(texto.size() + 1);
+    paraCadaLinha(texto, [&](std::size_t inicio, std::size_t fim) {
+        resultado.append(texto, inicio, fim - inicio);
+        resultado += '\n';
+    });
     return resultado;
 }
 
