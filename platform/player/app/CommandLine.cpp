@@ -82,11 +82,19 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, PlayerOptions* 
         if (error) *error = message;
         return false;
     };
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        // After "--" every argument is a song, whatever it looks like ("-h", "--help.wav").
+        if (optionsEnded) {
+            parsed.songs.push_back(AbsolutePath(argument));
+            continue;
+        }
         const bool hasValue = i + 1 < arguments.size();
         auto value = [&]() -> const std::string& { return arguments[++i]; };
-        if (argument == "--headless") {
+        if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--headless") {
             parsed.mode = PlayerOptions::Mode::Headless;
         } else if (argument == "--install") {
             parsed.mode = PlayerOptions::Mode::Install;
@@ -135,9 +143,9 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, PlayerOptions* 
 std::string UsageText()
 {
     return "usage: wmplayer [/Task NowPlaying] [--close-after MS] [--snapshot PATH] [--answer yes|no|ok|cancel]...\n"
-           "                [SONG...]\n"
+           "                [--] [SONG...]\n"
            "       wmplayer --headless [--effect NAME] [--answer yes|no|ok|cancel]... [--frame [N@]MS:PATH]...\n"
-           "                [--size WxH] [--play MS] [--fps N] SONG...\n"
+           "                [--size WxH] [--play MS] [--fps N] [--] SONG...\n"
            "       wmplayer --install [FOLDER]\n";
 }
 

@@ -18,6 +18,7 @@
 //       --size WxH           the visualisation's size in pixels (default 922x567)
 //       --play MS            play at most MS milliseconds of each song
 //       --fps N              frames per second of the virtual clock (default 25)
+//   "--" ends the options: every argument after it is a song ("--help.wav", "-h").
 //   wmplayer --install [FOLDER]   record the player's folder (default: the program's) as
 //                                 "Installation Directory"
 //   wmplayer --help

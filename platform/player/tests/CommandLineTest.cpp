@@ -47,6 +47,21 @@ TEST(CommandLine, AcceptsTheLaunchersTaskAndMakesPathsAbsolute)
     EXPECT_EQ("/opt/player", options.installFolder);
 }
 
+TEST(CommandLine, AfterTheEndOfOptionsEveryArgumentIsASong)
+{
+    const std::filesystem::path here = std::filesystem::current_path();
+    PlayerOptions options;
+    std::string error;
+    ASSERT_TRUE(wmp::ParseCommandLine({"--headless", "--answer", "yes", "--", "--help.wav", "-h", "--", "/Task", "--bogus"},
+                                      &options, &error))
+        << error;
+    EXPECT_EQ(PlayerOptions::Mode::Headless, options.mode);
+    EXPECT_EQ(std::vector<int>{win::IDYES}, options.answers);
+    EXPECT_EQ((std::vector<std::string>{(here / "--help.wav").string(), (here / "-h").string(), (here / "--").string(),
+                                        "/Task", (here / "--bogus").string()}),
+              options.songs);
+}
+
 TEST(CommandLine, RefusesWrongOptions)
 {
     const std::vector<std::vector<std::string>> bad = {
