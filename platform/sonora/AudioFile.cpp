@@ -5,6 +5,7 @@
 #include "platform/sonora/FfmpegDecoder.h"
 #include "platform/sonora/PcmSink.h"
 #include "platform/sonora/PercussionEstimator.h"
+#include "platform/sonora/SongSampleRates.h"
 #include "platform/sonora/TimbreEstimator.h"
 #include "platform/sonora/TuningEstimator.h"
 
@@ -30,11 +31,11 @@ int AudioFile::AnalysisBufferLength() {
 }
 
 int AudioFile::MinimumSampleRate() {
-    return 4000;
+    return kMinimumSongSampleRate;
 }
 
 int AudioFile::MaximumSampleRate() {
-    return 768000;
+    return kMaximumSongSampleRate;
 }
 
 EErrorCode AudioFile::Fail(EErrorCode result, EAudioErrorCode detail) {

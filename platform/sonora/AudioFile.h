@@ -45,8 +45,7 @@ public:
     static int AnalysisSampleRate();
     // Default buffer length of the analysis form, in samples at AnalysisSampleRate().
     static int AnalysisBufferLength();
-    // The sample rates songs may have, in Hz: from old low-rate recordings to the highest
-    // rates of studio formats.
+    // The sample rates songs may have, in Hz (SongSampleRates.h).
     static int MinimumSampleRate();
     static int MaximumSampleRate();
 

@@ -19,6 +19,7 @@ extern "C" {
 #include "platform/sonora/AudioFile.h"
 #include "platform/sonora/FfmpegDecoder.h"
 #include "platform/sonora/PcmSink.h"
+#include "platform/sonora/SongSampleRates.h"
 
 namespace sonora {
 
@@ -164,10 +165,6 @@ bool NameListContains(const char* names, const std::string& wanted) {
     if (!names) return false;
     const std::string list = std::string(",") + names + ",";
     return list.find("," + wanted + ",") != std::string::npos;
-}
-
-bool IsSongSampleRate(int rate) {
-    return rate >= AudioFile::MinimumSampleRate() && rate <= AudioFile::MaximumSampleRate();
 }
 
 // Frames the container announces for the stream, or 0 when it does not say.

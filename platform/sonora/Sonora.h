@@ -9,6 +9,7 @@
 #include "platform/sonora/AudioUtil.h"
 #include "platform/sonora/CdFile.h"
 #include "platform/sonora/PitchClassProfile.h"
+#include "platform/sonora/SongSampleRates.h"
 #include "platform/sonora/SonoraTypes.h"
 #include "platform/sonora/WaveFile.h"
 #include "platform/sonora/WmfFile.h"

@@ -7,8 +7,11 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include "platform/sonora/SongSampleRates.h"
+
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace wmp {
@@ -103,7 +106,8 @@ bool FileSource::Open(const std::string& path, std::string* error)
     m_decoder->pkt_timebase = stream->time_base;
     if ((result = avcodec_open2(m_decoder.get(), codec, nullptr)) < 0)
         return Fail(error, "cannot decode the audio (" + Describe(result) + ")");
-    if (m_decoder->sample_rate <= 0) return Fail(error, "the audio has no sample rate");
+    if (!sonora::IsSongSampleRate(m_decoder->sample_rate))
+        return Fail(error, "the audio's sample rate (" + std::to_string(m_decoder->sample_rate) + " Hz) is no song's");
     if (m_decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
         av_channel_layout_default(&m_decoder->ch_layout, m_decoder->ch_layout.nb_channels);
 

@@ -6,6 +6,8 @@
 #include "platform/player/app/AudioFile.h"
 #include "platform/player/tests/MemorySource.h"
 #include "platform/player/tests/TestSupport.h"
+#include "platform/sonora/SongSampleRates.h"
+#include "platform/sonora/WavHeader.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +239,34 @@ TEST(AudioFile, RefusesMissingAndDamagedFiles)
         std::string error;
         EXPECT_FALSE(wmp::OpenAudioFile(path, &error)) << path;
         EXPECT_FALSE(error.empty()) << path;
+    }
+}
+
+TEST(AudioFile, PlaysOnlyTheSampleRatesASongMayHave)
+{
+    // A header declaring 1 Hz would make these 1000 frames last 17 minutes.
+    const struct {
+        int rate;
+        bool plays;
+    } cases[] = {{1, false},
+                 {sonora::kMinimumSongSampleRate - 1, false},
+                 {sonora::kMinimumSongSampleRate, true},
+                 {44100, true},
+                 {sonora::kMaximumSongSampleRate, true},
+                 {sonora::kMaximumSongSampleRate + 1, false}};
+    const std::string folder = TestFolder("audio-file-rates");
+    constexpr std::uint32_t kBytes = 1000 * 4;
+    for (const auto& c : cases) {
+        const std::string path = folder + "/" + std::to_string(c.rate) + ".wav";
+        std::ofstream(path, std::ios::binary) << sonora::WavHeader(c.rate, 2, kBytes) << std::string(kBytes, '\0');
+        std::string error;
+        const std::unique_ptr<wmp::AudioSource> source = wmp::OpenAudioFile(path, &error);
+        EXPECT_EQ(c.plays, source != nullptr) << c.rate << " Hz: " << error;
+        if (source) {
+            EXPECT_EQ(c.rate, source->SampleRate());
+        } else {
+            EXPECT_TRUE(Contains(error, "sample rate")) << error;
+        }
     }
 }
 
