@@ -16,6 +16,7 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include "platform/avinput/BoundedInput.h"
 #include "platform/sonora/AudioFile.h"
 #include "platform/sonora/FfmpegDecoder.h"
 #include "platform/sonora/PcmSink.h"
@@ -56,9 +57,6 @@ namespace {
 
 struct SwrFree {
     void operator()(SwrContext* context) const { swr_free(&context); }
-};
-struct FormatClose {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
 };
 struct CodecFree {
     void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
@@ -193,14 +191,16 @@ public:
         if (info.st_size == 0) return Failure(EC_WRONG_HEADER, AUDIO_EMPTY);
 
         av_log_set_level(AV_LOG_QUIET);
-        AVFormatContext* rawFormat = nullptr;
-        if (avformat_open_input(&rawFormat, path_.c_str(), nullptr, nullptr) < 0)
-            return Failure(EC_WRONG_HEADER, AUDIO_UNKNOWN_FORMAT);
-        format_.reset(rawFormat);
+        int opened = 0;
+        input_ = avinput::BoundedInput::Open(path_, &opened);
+        if (!input_) return Failure(EC_WRONG_HEADER, AUDIO_UNKNOWN_FORMAT);
+        format_ = input_->Format();
         if (!NameListContains(format_->iformat->name, kind_)) return Failure(EC_WRONG_HEADER, AUDIO_WRONG_KIND);
-        if (avformat_find_stream_info(format_.get(), nullptr) < 0) return Failure(EC_EXCEPTION, AUDIO_DECODE_FAILED);
+        if (input_->FindStreamInfo() < 0) return Failure(EC_EXCEPTION, AUDIO_DECODE_FAILED);
+        // The probe found no sound it could read within its bound: no song of that kind.
+        if (input_->RanOut()) return Failure(EC_WRONG_HEADER, AUDIO_NO_AUDIO_STREAM);
 
-        const int streamIndex = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+        const int streamIndex = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
         if (streamIndex < 0) return Failure(EC_WRONG_HEADER, AUDIO_NO_AUDIO_STREAM);
         AVStream* stream = format_->streams[streamIndex];
         if (!IsSongSampleRate(stream->codecpar->sample_rate)) return Failure(EC_WRONG_HEADER, AUDIO_BAD_SAMPLE_RATE);
@@ -218,7 +218,7 @@ public:
 
         bool readFailed = false;
         for (;;) {
-            const int read = av_read_frame(format_.get(), packet.get());
+            const int read = input_->ReadFrame(packet.get());
             if (read == AVERROR_EOF) break;
             if (read < 0) {
                 readFailed = true;
@@ -305,7 +305,8 @@ private:
     std::string path_;
     std::string kind_;
     TrackLayout layout_;
-    std::unique_ptr<AVFormatContext, FormatClose> format_;
+    std::unique_ptr<avinput::BoundedInput> input_;
+    AVFormatContext* format_ = nullptr;  // input_'s
     std::unique_ptr<AVCodecContext, CodecFree> codec_;
     std::unique_ptr<AVFrame, FrameFree> frame_;
     std::unique_ptr<SwrSink> sink_;

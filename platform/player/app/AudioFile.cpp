@@ -7,6 +7,7 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include "platform/avinput/BoundedInput.h"
 #include "platform/sonora/SongSampleRates.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@ namespace wmp {
 
 namespace {
 
-struct FormatCloser { void operator()(AVFormatContext* c) const { avformat_close_input(&c); } };
 struct CodecFreer { void operator()(AVCodecContext* c) const { avcodec_free_context(&c); } };
 struct ResamplerFreer { void operator()(SwrContext* c) const { swr_free(&c); } };
 struct PacketFreer { void operator()(AVPacket* p) const { av_packet_free(&p); } };
@@ -56,7 +56,8 @@ private:
     void Convert(const AVFrame* frame);
     long long FrameAt(int64_t timestamp) const;
 
-    std::unique_ptr<AVFormatContext, FormatCloser> m_format;
+    std::unique_ptr<avinput::BoundedInput> m_input;
+    AVFormatContext* m_format = nullptr;  // m_input's
     std::unique_ptr<AVCodecContext, CodecFreer> m_decoder;
     std::unique_ptr<SwrContext, ResamplerFreer> m_resampler;
     std::unique_ptr<AVPacket, PacketFreer> m_packet;
@@ -85,15 +86,18 @@ bool FileSource::Fail(std::string* error, const std::string& message)
 bool FileSource::Open(const std::string& path, std::string* error)
 {
     av_log_set_level(AV_LOG_ERROR);
-    AVFormatContext* rawFormat = nullptr;
-    int result = avformat_open_input(&rawFormat, path.c_str(), nullptr, nullptr);
-    if (result < 0) return Fail(error, "cannot open the file (" + Describe(result) + ")");
-    m_format.reset(rawFormat);
-    if ((result = avformat_find_stream_info(m_format.get(), nullptr)) < 0)
+    int result = 0;
+    m_input = avinput::BoundedInput::Open(path, &result);
+    if (!m_input) return Fail(error, "cannot open the file (" + Describe(result) + ")");
+    m_format = m_input->Format();
+    if ((result = m_input->FindStreamInfo()) < 0)
         return Fail(error, "cannot read the file's streams (" + Describe(result) + ")");
+    if (m_input->RanOut())
+        return Fail(error, "no sound found in the file's first " +
+                               std::to_string(avinput::BoundedInput::kBytesPerCall >> 20) + " MB");
 
     const AVCodec* codec = nullptr;
-    m_stream = av_find_best_stream(m_format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    m_stream = av_find_best_stream(m_format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (m_stream < 0 || !codec) return Fail(error, "the file holds no audio");
     if (const AVDictionaryEntry* title = av_dict_get(m_format->metadata, "title", nullptr, 0)) m_title = title->value;
     const AVStream* stream = m_format->streams[m_stream];
@@ -186,7 +190,7 @@ bool FileSource::DecodeMore()
             m_ended = true;
             break;
         }
-        if (av_read_frame(m_format.get(), m_packet.get()) < 0) {
+        if (m_input->ReadFrame(m_packet.get()) < 0) {
             m_draining = true;
             avcodec_send_packet(m_decoder.get(), nullptr);
             continue;
@@ -226,7 +230,7 @@ std::size_t FileSource::Skip(std::size_t frames)
     // Plain samples: a packet's frames follow from its size, and the decoder holds none back.
     // A packet with more than is left to skip is decoded, to be handed out from its middle.
     while (m_pcmFrameBytes > 0 && skipped < frames && !m_draining && m_dropUntil <= m_nextFrame) {
-        if (av_read_frame(m_format.get(), m_packet.get()) < 0) {
+        if (m_input->ReadFrame(m_packet.get()) < 0) {
             m_draining = true;
             avcodec_send_packet(m_decoder.get(), nullptr);
             break;
@@ -255,8 +259,8 @@ bool FileSource::Seek(std::size_t frame)
     const int64_t target = m_startTime + av_rescale_q(static_cast<int64_t>(frame) - preroll, frames,
                                                       m_format->streams[m_stream]->time_base);
     // The packet at or before that; the frames up to the goal are decoded and dropped.
-    if (avformat_seek_file(m_format.get(), m_stream, INT64_MIN, target, target, 0) < 0 &&
-        av_seek_frame(m_format.get(), m_stream, target, AVSEEK_FLAG_BACKWARD) < 0)
+    if (m_input->SeekFile(m_stream, INT64_MIN, target, target, 0) < 0 &&
+        m_input->SeekFrame(m_stream, target, AVSEEK_FLAG_BACKWARD) < 0)
         return false;
     avcodec_flush_buffers(m_decoder.get());
     m_pending.clear();

@@ -2,6 +2,7 @@
 // seeking, the end of a song and its measured length, on sources in memory and on WAV, MP3
 // and WMA files written by the tests.
 
+#include "platform/avinput/tests/LargeSongFiles.h"
 #include "platform/player/StreamedSong.h"
 #include "platform/player/app/AudioFile.h"
 #include "platform/player/tests/MemorySource.h"
@@ -267,6 +268,33 @@ TEST(AudioFile, PlaysOnlyTheSampleRatesASongMayHave)
         } else {
             EXPECT_TRUE(Contains(error, "sample rate")) << error;
         }
+    }
+}
+
+// 256 MB that take no room on disk, named .mp3: zeros, or 100 frames of sound and then zeros.
+// FFmpeg's parser keeps what it reads until it finds a frame, so opening the first or measuring
+// the second read the whole file into memory; both now stop within a few times 16 MB.
+TEST(AudioFile, LargeFilesWithoutMp3FramesCostABoundedRead)
+{
+    using namespace avinput::testing;
+    constexpr std::uint64_t kFileBytes = std::uint64_t{256} << 20;
+    constexpr std::uint64_t kBoundedRead = std::uint64_t{64} << 20;
+    const std::string path = TestFolder("audio-file-large") + "/large.mp3";
+    const struct {
+        const char* what;
+        std::string head;
+        std::size_t frames;  // 0: refused
+    } cases[] = {{"zeros", "", 0}, {"sound, then zeros", SilentMp3Frames(100), 100 * kMp3FrameSound}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteSparseFile(path, c.head, kFileBytes));
+        const std::uint64_t before = BytesReadSoFar();
+        std::string error;
+        std::unique_ptr<wmp::AudioSource> source = wmp::OpenAudioFile(path, &error);
+        EXPECT_EQ(c.frames > 0, source != nullptr) << c.what << ": " << error;
+        if (source) {
+            EXPECT_EQ(c.frames, MeasuredSong(std::move(source))->FrameCount()) << c.what;
+        }
+        EXPECT_LT(BytesReadSoFar() - before, kBoundedRead) << c.what;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "SongFixtures.h"
+#include "platform/avinput/tests/LargeSongFiles.h"
 #include "platform/sonora/Sonora.h"
 
 namespace sonora {
@@ -97,6 +98,38 @@ TEST(HostileFileTest, SampleRatesNoRecordingUsesAreRefusedInBothForms) {
                 EXPECT_EQ(AUDIO_BAD_SAMPLE_RATE, wave.GetLastError()) << c.rate << " Hz";
                 EXPECT_EQ(0, wave.GetTrackCount());
             }
+        }
+    }
+}
+
+// 256 MB that take no room on disk, named .mp3: zeros, or 100 frames of sound and then zeros.
+// FFmpeg's parser keeps what it reads until it finds a frame, so an unbounded read took the
+// whole file into memory; the load now stops within a few times 16 MB.
+TEST(HostileFileTest, LargeFilesWithoutMp3FramesCostABoundedRead) {
+    using namespace avinput::testing;
+    constexpr std::uint64_t kFileBytes = std::uint64_t{256} << 20;
+    constexpr std::uint64_t kBoundedRead = std::uint64_t{64} << 20;
+    struct Case {
+        const char* what;
+        std::string head;
+        EErrorCode result;
+        EAudioErrorCode detail;
+    };
+    const Case cases[] = {
+        {"zeros", "", EC_WRONG_HEADER, AUDIO_NO_AUDIO_STREAM},
+        {"sound, then zeros", SilentMp3Frames(100), EC_SUCCESS, AUDIO_NO_ERROR},
+    };
+    TempFolder folder;
+    const std::string path = folder.Path("large.mp3");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteSparseFile(path, c.head, kFileBytes));
+        const std::uint64_t before = BytesReadSoFar();
+        Mp3File mp3;
+        EXPECT_EQ(c.result, mp3.LoadFromFile(path, 6000, false)) << c.what;
+        EXPECT_EQ(c.detail, mp3.GetLastError()) << c.what;
+        EXPECT_LT(BytesReadSoFar() - before, kBoundedRead) << c.what;
+        if (c.result == EC_SUCCESS) {
+            EXPECT_EQ(100u * kMp3FrameSound, mp3.GetTrack(0)->GetSampleCount()) << c.what;
         }
     }
 }
