@@ -10,7 +10,9 @@
 #include "editor/core/AudioPlayer.h"
 #include "editor/tests/SongMaker.h"
 #include "language/Lexicant.h"
+#include "platform/avinput/tests/LargeSongFiles.h"
 #include "platform/sonora/Sonora.h"
+#include "platform/sonora/WavHeader.h"
 #include "platform/win/MessageBox.h"
 
 using editor_testing::TempFolder;
@@ -158,6 +160,19 @@ TEST_F(AudioPlayerLoadTest, TheShippedTextsSayErrorOnceInTheReasonLine) {
         EXPECT_EQ(1, errorWords) << reason;
         EXPECT_EQ(codes, reason.substr(reason.size() - std::min(reason.size(), codes.size()))) << reason;
     }
+}
+
+// 3.4 hours of CD-quality stereo (silence that takes no room on disk): 2.2 GB once decoded.
+TEST_F(AudioPlayerLoadTest, SongLargerThanTheLibraryBuildsIsRefusedBeforeDecoding) {
+    const std::string path = folder.Path("long.wav");
+    constexpr std::uint32_t kDataBytes = 44100u * 4 * 12240;
+    ASSERT_TRUE(avinput::testing::WriteSparseFile(path, sonora::WavHeader(44100, 2, kDataBytes), 44 + kDataBytes));
+    const std::uint64_t before = avinput::testing::BytesReadSoFar();
+    EXPECT_FALSE(player->Load(wxString::FromUTF8(path)));
+    EXPECT_LT(avinput::testing::BytesReadSoFar() - before, std::uint64_t{1} << 20) << "the samples were decoded";
+    EXPECT_EQ(LoadErrorMessage(path, "GenericError text", sonora::EC_WRONG_HEADER, sonora::AUDIO_TOO_LONG),
+              OnlyMessage());
+    EXPECT_FALSE(player->IsLoaded());
 }
 
 TEST_F(AudioPlayerLoadTest, ProtectedWmaIsFlaggedAndItsRefusalNamesTheRightsReason) {

@@ -38,6 +38,10 @@ int AudioFile::MaximumSampleRate() {
     return kMaximumSongSampleRate;
 }
 
+std::uint64_t AudioFile::MaximumDecodedBytes() {
+    return std::uint64_t{1} << 30;
+}
+
 EErrorCode AudioFile::Fail(EErrorCode result, EAudioErrorCode detail) {
     Clear();
     lastError_ = detail;

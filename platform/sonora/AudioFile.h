@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     // The sample rates songs may have, in Hz (SongSampleRates.h).
     static int MinimumSampleRate();
     static int MaximumSampleRate();
+    // The most bytes of samples a load builds: 1 GiB, about 100 minutes of CD-quality stereo in
+    // the playback form. A longer song is refused (AUDIO_TOO_LONG), before anything is decoded
+    // when the file announces its length.
+    static std::uint64_t MaximumDecodedBytes();
 
 protected:
     AudioFile();

@@ -174,6 +174,17 @@ std::uint64_t AnnouncedFrames(const AVFormatContext& format, const AVStream& str
     return 0;
 }
 
+// Bytes the tracks take for `frames` frames of the source in the form the layout asks for.
+double DecodedBytes(double frames, int sourceRate, int channels, const TrackLayout& layout) {
+    const int rate = layout.forAnalysis ? AudioFile::AnalysisSampleRate() : sourceRate;
+    const int tracks = layout.forAnalysis ? 1 : std::max(channels, 1);
+    return frames * rate / sourceRate * tracks * static_cast<double>(sizeof(short));
+}
+
+bool IsTooLarge(double decodedBytes) {
+    return decodedBytes > static_cast<double>(AudioFile::MaximumDecodedBytes());
+}
+
 class Decoder {
 public:
     Decoder(const std::string& path, const std::string& kind, const TrackLayout& layout)
@@ -204,6 +215,14 @@ public:
         if (streamIndex < 0) return Failure(EC_WRONG_HEADER, AUDIO_NO_AUDIO_STREAM);
         AVStream* stream = format_->streams[streamIndex];
         if (!IsSongSampleRate(stream->codecpar->sample_rate)) return Failure(EC_WRONG_HEADER, AUDIO_BAD_SAMPLE_RATE);
+        // Refused before a sample is decoded when the length the file announces says so (a
+        // length guessed from the bit rate says little; the decoding stops at the bound then).
+        if (format_->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE) {
+            const int rate = stream->codecpar->sample_rate;
+            if (IsTooLarge(DecodedBytes(static_cast<double>(AnnouncedFrames(*format_, *stream, rate)), rate,
+                                        stream->codecpar->ch_layout.nb_channels, layout_)))
+                return Failure(EC_WRONG_HEADER, AUDIO_TOO_LONG);
+        }
         const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
         if (!codec) return Failure(EC_WRONG_HEADER, AUDIO_NO_DECODER);
         codec_.reset(avcodec_alloc_context3(codec));
@@ -253,7 +272,9 @@ public:
 private:
     // Why the frames could not be taken: a rate no song has, or a converter that failed.
     DecodeOutcome ConverterFailure() const {
-        return badRate_ ? Failure(EC_WRONG_HEADER, AUDIO_BAD_SAMPLE_RATE) : Failure(EC_EXCEPTION, AUDIO_RESAMPLE_FAILED);
+        if (badRate_) return Failure(EC_WRONG_HEADER, AUDIO_BAD_SAMPLE_RATE);
+        if (tooLarge_) return Failure(EC_EXCEPTION, AUDIO_TOO_LONG);
+        return Failure(EC_EXCEPTION, AUDIO_RESAMPLE_FAILED);
     }
 
     bool ReceiveFrames() {
@@ -288,7 +309,11 @@ private:
             ++badPackets_;
             return true;
         }
-        return sink_->Write(frame.extended_data, frame.nb_samples);
+        if (!sink_->Write(frame.extended_data, frame.nb_samples)) return false;
+        // More sound than the file announced: the same bound holds.
+        tooLarge_ = IsTooLarge(DecodedBytes(static_cast<double>(sink_->GetConsumedFrames()), firstRate_,
+                                            firstChannels_, layout_));
+        return !tooLarge_;
     }
 
     bool IsTruncated(const AVStream& stream) const {
@@ -316,6 +341,7 @@ private:
     std::uint64_t packets_ = 0;
     std::uint64_t badPackets_ = 0;
     bool badRate_ = false;
+    bool tooLarge_ = false;
 };
 
 }  // namespace

@@ -32,7 +32,7 @@ enum EAudioErrorCode {
     AUDIO_NO_SUCH_TRACK = 13,
     AUDIO_NOT_AUDIO_TRACK = 14,
     AUDIO_READ_FAILED = 15,
-    AUDIO_TOO_LONG = 16,        // more samples than a track can index
+    AUDIO_TOO_LONG = 16,        // more samples than a load builds (AudioFile::MaximumDecodedBytes)
     AUDIO_OUT_OF_MEMORY = 17,
     AUDIO_BAD_ARGUMENT = 18,
     AUDIO_DRM_PROTECTED = 19,  // a rights-protected file, which cannot be decoded

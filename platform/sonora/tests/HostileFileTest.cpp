@@ -11,6 +11,7 @@
 
 #include "SongFixtures.h"
 #include "platform/avinput/tests/LargeSongFiles.h"
+#include "platform/sonora/WavHeader.h"
 #include "platform/sonora/Sonora.h"
 
 namespace sonora {
@@ -131,6 +132,36 @@ TEST(HostileFileTest, LargeFilesWithoutMp3FramesCostABoundedRead) {
         if (c.result == EC_SUCCESS) {
             EXPECT_EQ(100u * kMp3FrameSound, mp3.GetTrack(0)->GetSampleCount()) << c.what;
         }
+    }
+}
+
+// WAV files that truly hold more sound than a load may build (sparse: silence that takes no
+// room on disk) are refused from their header, before a sample is decoded.
+TEST(HostileFileTest, SongsLargerThanALoadMayBuildAreRefusedBeforeDecoding) {
+    using namespace avinput::testing;
+    struct Case {
+        const char* what;
+        int rate;
+        int channels;
+        std::uint64_t dataBytes;
+        bool forAnalysis;
+    };
+    const std::uint64_t maximum = AudioFile::MaximumDecodedBytes();
+    const Case cases[] = {
+        {"one frame past the bound, CD quality", 44100, 2, maximum + 4, false},
+        // 8000 Hz mono becomes 11025 Hz for the analysis: 780 MB of it pass the bound there.
+        {"the analysis form of 8000 Hz mono", 8000, 1, 780000000, true},
+    };
+    TempFolder folder;
+    const std::string path = folder.Path("long.wav");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteSparseFile(path, WavHeader(c.rate, c.channels, static_cast<std::uint32_t>(c.dataBytes)),
+                                    44 + c.dataBytes));
+        const std::uint64_t before = BytesReadSoFar();
+        WaveFile wave;
+        EXPECT_EQ(EC_WRONG_HEADER, wave.LoadFromFile(path, c.forAnalysis ? -1 : 6000, c.forAnalysis)) << c.what;
+        EXPECT_EQ(AUDIO_TOO_LONG, wave.GetLastError()) << c.what;
+        EXPECT_LT(BytesReadSoFar() - before, std::uint64_t{1} << 20) << c.what;
     }
 }
 
