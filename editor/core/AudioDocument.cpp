@@ -1,6 +1,10 @@
 #include "editor/core/AudioDocument.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
@@ -25,19 +29,160 @@ bool SharesPixel(const wxRect& a, const wxRect& b) {
     return right - left > 0 && bottom - top > 0;
 }
 
-int LabelWidth(const wxString& text) {
-    wxMemoryDC measuring;
-    measuring.SetFont(Qv7Renderer::LabelFont());
-    wxCoord width = 0;
-    wxCoord height = 0;
-    measuring.GetTextExtent(text, &width, &height);
-    return width;
+AudioDocument::OverlapWork g_work;
+
+// Widths of chord names in the label font, each text measured once: a document repeats a
+// handful of names thousands of times.
+class LabelWidths {
+public:
+    int Of(const wxString& text) {
+        auto known = m_widths.find(text);
+        if (known != m_widths.end()) return known->second;
+        if (!m_dc) {
+            m_dc = std::make_unique<wxMemoryDC>();
+            m_dc->SetFont(Qv7Renderer::LabelFont());
+        }
+        wxCoord width = 0;
+        wxCoord height = 0;
+        m_dc->GetTextExtent(text, &width, &height);
+        ++g_work.measured;
+        m_widths.emplace(text, width);
+        return width;
+    }
+
+private:
+    std::unique_ptr<wxMemoryDC> m_dc;
+    std::map<wxString, int> m_widths;
+};
+
+// A chord's time and name; 0 and empty for what it lacks.
+void ReadChord(const ChordQv7Element& chord, unsigned int& time, wxString& text) {
+    const TimestampQv7Element* timestamp = chord.GetChordTimestamp();
+    const NameQv7Element* name = chord.GetChordName();
+    time = timestamp != nullptr ? timestamp->GetTimestamp() : 0;
+    text = name != nullptr ? name->GetName() : wxString();
+}
+
+wxRect ChordBox(float pixelsPerMs, unsigned int time, int width) {
+    return wxRect(AudioDocument::ColumnOf(pixelsPerMs, time), AudioDocument::kChordBandTop, width,
+                  AudioDocument::kChordBandHeight);
+}
+
+constexpr double kVerseMarkHalf = 5.0;
+
+wxRect VerseBox(float pixelsPerMs, int timestamp) {
+    const double centre = static_cast<double>(pixelsPerMs * static_cast<float>(timestamp));
+    const double left = std::clamp(centre, -double{AudioDocument::kMaxWidthPx}, double{AudioDocument::kMaxWidthPx}) -
+                        kVerseMarkHalf;
+    return wxRect(static_cast<int>(left), AudioDocument::kVerseBandTop, Qv7Renderer::kVerseMarkSize,
+                  AudioDocument::kVerseBandHeight);
+}
+
+// The box of a chord name or a verse mark; NoBox for a silence, (0, 0, 0, 0) for the rest.
+wxRect BoxOf(const Qv7Element& element, float pixelsPerMs, LabelWidths& widths) {
+    if (AudioDocument::IsSilence(&element)) return AudioDocument::NoBox();
+    if (const auto* chord = dynamic_cast<const ChordQv7Element*>(&element)) {
+        unsigned int time = 0;
+        wxString text;
+        ReadChord(*chord, time, text);
+        return ChordBox(pixelsPerMs, time, widths.Of(text));
+    }
+    if (const auto* verse = dynamic_cast<const VerseQv7Element*>(&element))
+        return VerseBox(pixelsPerMs, verse->GetTimestamp());
+    return wxRect(0, 0, 0, 0);
+}
+
+// Stores the box of every chord and of every verse at the current zoom.
+void StoreAllBoxes(LabelWidths& widths) {
+    const float pixelsPerMs = AudioPlayer::GetInstance()->PixelsPerMs();
+    const auto store = [&](Qv7Element* element) {
+        element->GetAppearance()->SetBoundingBox(BoxOf(*element, pixelsPerMs, widths));
+    };
+    DocumentQv7Element* document = DocumentQv7Element::GetInstance();
+    for (int i = 0; Qv7Element* child = document->GetChild(i); ++i) {
+        if (auto* lyrics = dynamic_cast<LyricsQv7Element*>(child)) {
+            for (int j = 0; Qv7Element* verse = lyrics->GetChild(j); ++j) store(verse);
+        } else if (dynamic_cast<ChordQv7Element*>(child) != nullptr) {
+            store(child);
+        }
+    }
+}
+
+// The columns a label covers: left .. left + width - 1. Every label of a band covers the
+// band's rows, so two labels of one band overlap exactly when they share a column.
+struct Span {
+    std::int64_t left;
+    int width;
+};
+
+// Spans in the order of their left columns: true when two share a column. A span that shares
+// one with any span before it shares one with the nearest before it that has a width, since
+// that one starts between the two; so each is compared with that one alone.
+bool AnyShareAColumn(const std::vector<Span>& spans) {
+    bool hasPrevious = false;
+    std::int64_t previousEnd = 0;
+    for (const Span& span : spans) {
+        if (span.width <= 0) continue;
+        if (hasPrevious) {
+            ++g_work.compared;
+            if (span.left < previousEnd) return true;
+        }
+        hasPrevious = true;
+        previousEnd = span.left + span.width;
+    }
+    return false;
+}
+
+// The stored boxes of the chord children, or of the verses, of parent, as spans in the order
+// of their left columns.
+template <class Label>
+std::vector<Span> StoredSpans(const Qv7Element& parent) {
+    std::vector<Span> spans;
+    for (int i = 0; const Qv7Element* child = parent.GetChild(i); ++i) {
+        if (dynamic_cast<const Label*>(child) == nullptr) continue;
+        const wxRect box = child->GetAppearance()->GetBoundingBox();
+        spans.push_back({box.x, box.width});
+    }
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
+    return spans;
+}
+
+// A chord name's time and width.
+struct ChordLabel {
+    unsigned int time;
+    int width;
+};
+
+// The labelled chords of the document, in the order of their times.
+std::vector<ChordLabel> ChordLabelsByTime(LabelWidths& widths) {
+    std::vector<ChordLabel> chords;
+    DocumentQv7Element* document = DocumentQv7Element::GetInstance();
+    for (int i = 0; const Qv7Element* child = document->GetChild(i); ++i) {
+        const auto* chord = dynamic_cast<const ChordQv7Element*>(child);
+        if (chord == nullptr || AudioDocument::IsSilence(chord)) continue;
+        unsigned int time = 0;
+        wxString text;
+        ReadChord(*chord, time, text);
+        chords.push_back({time, widths.Of(text)});
+    }
+    std::stable_sort(chords.begin(), chords.end(), [](const ChordLabel& a, const ChordLabel& b) { return a.time < b.time; });
+    return chords;
+}
+
+// The times of the verses, in order (GetLyrics makes the lyrics block when there is none).
+std::vector<int> VerseTimesInOrder() {
+    std::vector<int> times;
+    LyricsQv7Element* lyrics = DocumentQv7Element::GetInstance()->GetLyrics();
+    for (int i = 0; const Qv7Element* child = lyrics->GetChild(i); ++i) {
+        if (const auto* verse = dynamic_cast<const VerseQv7Element*>(child)) times.push_back(verse->GetTimestamp());
+    }
+    std::sort(times.begin(), times.end());
+    return times;
 }
 
 constexpr int kWidestZoom = 300;
 constexpr int kZoomStep = 10;
 constexpr double kMarginPastLastLabel = 100.0;
-constexpr double kVerseMarkHalf = 5.0;
 
 } // namespace
 
@@ -137,35 +282,16 @@ void AudioDocument::Draw(wxDC& dc) {
 }
 
 wxRect AudioDocument::ComputeBoundingBox(Qv7Element* element) {
-    wxRect box(0, 0, 0, 0);
-    if (element == nullptr) return box;
-    const float pixelsPerMs = AudioPlayer::GetInstance()->PixelsPerMs();
-    if (IsSilence(element)) {
-        box = NoBox();
-    } else if (auto* chord = dynamic_cast<ChordQv7Element*>(element)) {
-        const TimestampQv7Element* timestamp = chord->GetChordTimestamp();
-        const NameQv7Element* name = chord->GetChordName();
-        const unsigned int time = timestamp != nullptr ? timestamp->GetTimestamp() : 0;
-        const wxString text = name != nullptr ? name->GetName() : wxString();
-        box = wxRect(PixelOfMs(time), kChordBandTop, LabelWidth(text), kChordBandHeight);
-    } else if (auto* verse = dynamic_cast<VerseQv7Element*>(element)) {
-        const double centre = static_cast<double>(pixelsPerMs * static_cast<float>(verse->GetTimestamp()));
-        const double left = std::clamp(centre, -double{kMaxWidthPx}, double{kMaxWidthPx}) - kVerseMarkHalf;
-        box = wxRect(static_cast<int>(left), kVerseBandTop, Qv7Renderer::kVerseMarkSize, kVerseBandHeight);
-    }
+    if (element == nullptr) return wxRect(0, 0, 0, 0);
+    LabelWidths widths;
+    const wxRect box = BoxOf(*element, AudioPlayer::GetInstance()->PixelsPerMs(), widths);
     element->GetAppearance()->SetBoundingBox(box);
     return box;
 }
 
 void AudioDocument::ComputeAllBoundingBoxes() {
-    DocumentQv7Element* document = DocumentQv7Element::GetInstance();
-    for (int i = 0; Qv7Element* child = document->GetChild(i); ++i) {
-        if (auto* lyrics = dynamic_cast<LyricsQv7Element*>(child)) {
-            for (int j = 0; Qv7Element* verse = lyrics->GetChild(j); ++j) ComputeBoundingBox(verse);
-        } else if (dynamic_cast<ChordQv7Element*>(child) != nullptr) {
-            ComputeBoundingBox(child);
-        }
-    }
+    LabelWidths widths;
+    StoreAllBoxes(widths);
 }
 
 bool AudioDocument::Overlaps(Qv7Element* element) {
@@ -175,40 +301,64 @@ bool AudioDocument::Overlaps(Qv7Element* element) {
     const Qv7Element* parent = element->GetParent();
     if (parent == nullptr) return false;
     for (int i = 0; const Qv7Element* sibling = parent->GetChild(i); ++i) {
-        if (sibling != element && SharesPixel(box, sibling->GetAppearance()->GetBoundingBox())) return true;
+        if (sibling == element) continue;
+        ++g_work.compared;
+        if (SharesPixel(box, sibling->GetAppearance()->GetBoundingBox())) return true;
     }
     return false;
 }
 
 bool AudioDocument::AnyChordOverlap() {
     ComputeAllBoundingBoxes();
-    DocumentQv7Element* document = DocumentQv7Element::GetInstance();
-    for (int i = 0; Qv7Element* child = document->GetChild(i); ++i) {
-        if (dynamic_cast<ChordQv7Element*>(child) != nullptr && Overlaps(child)) return true;
-    }
-    return false;
+    return AnyShareAColumn(StoredSpans<ChordQv7Element>(*DocumentQv7Element::GetInstance()));
 }
 
 bool AudioDocument::AnyVerseOverlap() {
     ComputeAllBoundingBoxes();
-    LyricsQv7Element* lyrics = DocumentQv7Element::GetInstance()->GetLyrics();
-    for (int i = 0; Qv7Element* child = lyrics->GetChild(i); ++i) {
-        if (dynamic_cast<VerseQv7Element*>(child) != nullptr && Overlaps(child)) return true;
-    }
-    return false;
+    return AnyShareAColumn(StoredSpans<VerseQv7Element>(*DocumentQv7Element::GetInstance()->GetLyrics()));
 }
 
 bool AudioDocument::ZoomToFit() {
+    // Each name is measured once for all the zooms tried. A label's column grows with its time
+    // at any zoom, so one order by time is the order of the left columns at every zoom.
+    LabelWidths widths;
+    const std::vector<ChordLabel> chords = ChordLabelsByTime(widths);
+    // The verses are looked at once the chords fit, as they always were: looking makes the
+    // lyrics block when the document has none.
+    std::optional<std::vector<int>> verses;
+    std::vector<Span> spans;
+    const auto chordsOverlap = [&](float pixelsPerMs) {
+        spans.clear();
+        for (const ChordLabel& chord : chords)
+            spans.push_back({ChordBox(pixelsPerMs, chord.time, chord.width).x, chord.width});
+        return AnyShareAColumn(spans);
+    };
+    const auto versesOverlap = [&](float pixelsPerMs) {
+        if (!verses) verses = VerseTimesInOrder();
+        spans.clear();
+        for (int timestamp : *verses) {
+            const wxRect box = VerseBox(pixelsPerMs, timestamp);
+            spans.push_back({box.x, box.width});
+        }
+        return AnyShareAColumn(spans);
+    };
+
     AudioPlayer* player = AudioPlayer::GetInstance();
     // The last round asks for 0 samples per pixel, which the player ignores: the zoom stays at
     // the closest one tried.
     for (int samplesPerPixel = kWidestZoom;; samplesPerPixel -= kZoomStep) {
         player->SetSamplesPerPixel(samplesPerPixel);
-        if (!AnyChordOverlap() && !AnyVerseOverlap()) {
-            m_waveformDirty = true;
-            return true;
+        const float pixelsPerMs = player->PixelsPerMs();
+        const bool fits = !chordsOverlap(pixelsPerMs) && !versesOverlap(pixelsPerMs);
+        if (fits || samplesPerPixel <= 0) {
+            // The hit areas at the zoom left.
+            StoreAllBoxes(widths);
+            if (fits) m_waveformDirty = true;
+            return fits;
         }
-        ComputeAllBoundingBoxes();
-        if (samplesPerPixel <= 0) return false;
     }
+}
+
+AudioDocument::OverlapWork AudioDocument::GetOverlapWork() {
+    return g_work;
 }

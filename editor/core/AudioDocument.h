@@ -7,6 +7,11 @@
 // Besides drawing, it computes the label boxes (the canvas's hit areas, stored in each element's
 // Appearance), the overlap test that keeps two labels of one parent apart, and ZoomToFit, which
 // picks the largest zoom at which no labels overlap.
+//
+// A document may hold thousands of chords: the tests on a whole band sort its labels by their
+// left column and compare each with the nearest one before it that has a width (labels start
+// at their time and extend right, so any overlap shows there), and measure each name once per
+// pass, not at every zoom tried.
 
 #include <cstdint>
 #include <memory>
@@ -71,8 +76,17 @@ public:
     bool AnyVerseOverlap();
 
     // Sets the largest zoom of 300, 290, ..., 10 samples per pixel at which no two chord names
-    // and no two verse marks overlap. False, with the zoom left at 10, when none fits.
+    // and no two verse marks overlap. False, with the zoom left at 10, when none fits. Either
+    // way every box is stored at the zoom left.
     bool ZoomToFit();
+
+    // What the overlap tests have cost since the process started: label texts measured and
+    // pairs of boxes compared (for tests and benchmarks).
+    struct OverlapWork {
+        std::uint64_t measured = 0;
+        std::uint64_t compared = 0;
+    };
+    static OverlapWork GetOverlapWork();
 
     AudioRenderer* GetAudioRenderer() const { return m_audioRenderer.get(); }
     Qv7Renderer* GetQv7Renderer() const { return m_qv7Renderer.get(); }

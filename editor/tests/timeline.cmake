@@ -5,7 +5,8 @@ if(BUILD_TESTING)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/timeline/TimelineLogicTest.cpp ${timeline_kit}
     LIBS velorin-editor-core qv7 sonora norvane-gui-testkit editor-song-maker)
   velorin_add_test(editor-timeline-drawing-tests
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/timeline/TimelineDrawingTest.cpp ${timeline_kit}
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/timeline/TimelineDrawingTest.cpp ${CMAKE_CURRENT_LIST_DIR}/timeline/TimelineZoomTest.cpp
+            ${timeline_kit}
     LIBS velorin-editor-core qv7 sonora norvane-gui-testkit editor-song-maker
     DISPLAY)
 endif()
