@@ -25,4 +25,11 @@ std::vector<InstallValue> SeedInstallValues(const std::string& folder)
     return failed;
 }
 
+bool ReadInstallArguments(const std::vector<std::string>& arguments, std::string* folder)
+{
+    if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0].rfind('-', 0) == 0)) return false;
+    *folder = arguments.empty() ? std::string() : arguments[0];
+    return true;
+}
+
 } // namespace velorin

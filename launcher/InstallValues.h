@@ -27,4 +27,9 @@ std::vector<InstallValue> InstallValuesFor(const std::string& folder);
 // Writes every value; returns those that could not be written (empty on success).
 std::vector<InstallValue> SeedInstallValues(const std::string& folder);
 
+// The command line of velorin-install, "[FOLDER]" (arguments without the program's name):
+// false for more than one argument or one beginning with '-'; else *folder is the folder
+// given, or empty when none is.
+bool ReadInstallArguments(const std::vector<std::string>& arguments, std::string* folder);
+
 } // namespace velorin

@@ -6,17 +6,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 int main(int argc, char** argv)
 {
-    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+    std::string folder;
+    if (!velorin::ReadInstallArguments(std::vector<std::string>(argv + 1, argv + argc), &folder)) {
         std::fprintf(stderr, "usage: velorin-install [FOLDER]\n");
         return 2;
     }
-    std::string folder;
-    if (argc == 2) {
-        folder = argv[1];
-    } else {
+    if (folder.empty()) {
         std::error_code error;
         folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
         if (error || folder.empty()) {

@@ -6,6 +6,7 @@
 #include "chordsheet/app/FechamentoPorSinal.h"
 #include "chordsheet/app/FormListaIdiomas.h"
 #include "chordsheet/app/FormPrincipal.h"
+#include "chordsheet/app/LinhaComando.h"
 #include "chordsheet/core/DException.h"
 #include "chordsheet/core/GerenciadorIdiomas.h"
 #include "platform/vcl/forms/Aplicacao.h"
@@ -40,9 +41,7 @@ FormPrincipal* Inicializacao::iniciar(const std::vector<std::string>& argumentos
     fechamentoPorSinal = std::make_unique<FechamentoPorSinal>(*principal);
     // On the screen before the sheet of the command line: a box it raises stands above it.
     win::ShowOnScreen(*principal);
-    std::string caminho;
-    for (const std::string& argumento : argumentos)
-        caminho += (caminho.empty() ? "" : " ") + argumento;
+    const std::string caminho = caminhoDaLinhaDeComando(argumentos);
     if (!caminho.empty())
         principal->abrirArquivo(caminho);
     fechamentoPorSinal->liberar();

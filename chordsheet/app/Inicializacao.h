@@ -4,8 +4,7 @@
 //  1. the core's notices become message boxes; the language chooser gets its window;
 //  2. the language "English" is loaded (or chosen); without one the program is asked to end;
 //  3. the main form is made and shown, and start-up waits until it is on the screen;
-//  4. the arguments, joined by blanks, name the sheet to open (the plug-in and the editor pass
-//     their print hand-off file this way);
+//  4. the arguments name the sheet to open (LinhaComando.h);
 //  5. the program's folder is written as "Install Path", where the plug-in and the editor find
 //     the program.
 // From the main form's making on, SIGTERM and SIGINT close it as its close box would (once

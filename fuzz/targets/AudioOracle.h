@@ -10,14 +10,18 @@
 
 namespace fuzz {
 
+inline void CheckSongLength(double seconds, std::size_t fileBytes)
+{
+    if (seconds > 60.0 + static_cast<double>(fileBytes) / 50.0)
+        Fail("a file of " + std::to_string(fileBytes) + " bytes decodes to " + std::to_string(seconds) + " s");
+}
+
 inline void CheckDecodedLength(const sonora::AudioFile& file, std::size_t fileBytes)
 {
     const sonora::AudioTrack* track = file.GetTrack(0);
     if (!track || track->GetAudioInfo().GetSampleRate() <= 0)
         return;
-    const double seconds = static_cast<double>(track->GetSampleCount()) / track->GetAudioInfo().GetSampleRate();
-    if (seconds > 60.0 + static_cast<double>(fileBytes) / 50.0)
-        Fail("a file of " + std::to_string(fileBytes) + " bytes decodes to " + std::to_string(seconds) + " s");
+    CheckSongLength(static_cast<double>(track->GetSampleCount()) / track->GetAudioInfo().GetSampleRate(), fileBytes);
 }
 
 // The audio targets' input: the first byte chooses the reader (WAV, MP3, WMA), the rest is the
