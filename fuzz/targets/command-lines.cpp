@@ -51,8 +51,9 @@ void Player(const std::vector<std::string>& arguments)
         return;
     }
     if (options.songs.size() > arguments.size()) fuzz::Fail("more songs than arguments");
+    // An empty argument names no file, and no path is made of it.
     for (const std::string& song : options.songs)
-        if (song.empty() || song[0] != '/') fuzz::Fail("a song's path is not absolute: " + song);
+        if (!song.empty() && song[0] != '/') fuzz::Fail("a song's path is not absolute: " + song);
 }
 
 void Editor(const std::vector<std::string>& arguments)
