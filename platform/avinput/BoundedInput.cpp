@@ -83,29 +83,19 @@ std::int64_t BoundedInput::Seek(void* opaque, std::int64_t offset, int whence)
     return position < 0 ? AVERROR(errno) : static_cast<std::int64_t>(position);
 }
 
-void BoundedInput::Allow(std::int64_t bytes)
-{
-    m_allowed = bytes;
-}
-
-void BoundedInput::Unbounded()
-{
-    m_allowed = -1;
-}
-
 int BoundedInput::FindStreamInfo()
 {
-    Allow(kBytesPerCall);
+    m_allowed = kBytesPerCall;
     const int result = avformat_find_stream_info(m_format, nullptr);
-    Unbounded();
+    m_allowed = kUnbounded;
     return result;
 }
 
 int BoundedInput::ReadFrame(AVPacket* packet)
 {
-    Allow(kBytesPerCall);
+    m_allowed = kBytesPerCall;
     const int result = av_read_frame(m_format, packet);
-    Unbounded();
+    m_allowed = kUnbounded;
     return result;
 }
 

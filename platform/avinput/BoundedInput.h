@@ -49,13 +49,12 @@ private:
     BoundedInput() = default;
     static int Read(void* opaque, std::uint8_t* buffer, int size);
     static std::int64_t Seek(void* opaque, std::int64_t offset, int whence);
-    void Allow(std::int64_t bytes);
-    void Unbounded();
 
     int m_fd = -1;
     AVIOContext* m_io = nullptr;
     AVFormatContext* m_format = nullptr;
-    std::int64_t m_allowed = -1;  // bytes the current call may still read; -1: no bound
+    static constexpr std::int64_t kUnbounded = -1;
+    std::int64_t m_allowed = kUnbounded;  // bytes the current call may still read
     bool m_ranOut = false;
 };
 
