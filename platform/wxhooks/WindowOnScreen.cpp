@@ -42,10 +42,18 @@ wxPoint CentreOf(const wxTopLevelWindow& window, const wxSize& size)
 
 void ShowOnScreen(wxTopLevelWindow& window)
 {
+    // Mapped, the window still reports a size of a few pixels until the window manager has
+    // sized it: a box centred on it then, or a text scrolled in it, would land wrong. The
+    // window manager may give less than was asked (a small screen), never a sliver of it.
+    const wxSize asked = window.GetSize();
+    const auto sized = [&window, asked] {
+        const wxSize size = window.GetSize();
+        return 2 * size.x >= asked.x && 2 * size.y >= asked.y;
+    };
     ShowWatcher watcher;
     window.Bind(wxEVT_SHOW, &ShowWatcher::OnShow, &watcher);
     window.Show();
-    RunLoopUntil([&watcher] { return watcher.shown; });
+    RunLoopUntil([&] { return watcher.shown && sized(); });
     window.Unbind(wxEVT_SHOW, &ShowWatcher::OnShow, &watcher);
 }
 
