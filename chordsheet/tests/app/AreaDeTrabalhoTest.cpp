@@ -30,6 +30,7 @@
 
 // After the test framework: Xlib's macros (None, Bool...) would clash with it.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -112,6 +113,22 @@ public:
                           static_cast<short>(y - static_cast<int>(bordas[2])),
                           static_cast<unsigned short>(atributos.width + bordas[0] + bordas[1]),
                           static_cast<unsigned short>(atributos.height + bordas[2] + bordas[3])};
+    }
+
+    // Whether any pixel of the window in that band (window coordinates) is dark, as text is.
+    bool temTinta(unsigned long janela, int x0, int x1, int y0, int y1) const
+    {
+        XImage* imagem = XGetImage(conexao, janela, x0, y0, x1 - x0, y1 - y0, AllPlanes, ZPixmap);
+        if (imagem == nullptr)
+            return false;
+        bool tinta = false;
+        for (int y = 0; y < y1 - y0 && !tinta; ++y)
+            for (int x = 0; x < x1 - x0 && !tinta; ++x) {
+                const unsigned long pixel = XGetPixel(imagem, x, y);
+                tinta = ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) < 3 * 100;
+            }
+        XDestroyImage(imagem);
+        return tinta;
     }
 
     XRectangle area() const
@@ -200,9 +217,9 @@ protected:
         fs::remove_all(pasta);
     }
 
-    void iniciar(const std::string& argumento)
+    void iniciar(const std::vector<std::string>& argumentos)
     {
-        programa = std::make_unique<ChildProgram>(VELORIN_BIN_DIR "/lyrabook", std::vector<std::string>{argumento},
+        programa = std::make_unique<ChildProgram>(VELORIN_BIN_DIR "/lyrabook", argumentos,
                                                   (pasta / "lyrabook.txt").string());
         ASSERT_TRUE(programa->Started());
     }
@@ -212,11 +229,11 @@ protected:
     std::unique_ptr<ChildProgram> programa;
 };
 
-// lyrabook missing.txt: the error box stands above the main form, which is centred on the
-// screen as it asked. (The window manager may still be sizing the form when the box comes.)
+// lyrabook missing.txt: the error box stands above the main form and in its middle, and the
+// form is centred on the screen as it asked.
 TEST_F(AreaDeTrabalhoTest, StartUpErrorBoxStandsAboveTheCentredMainForm)
 {
-    iniciar((pasta / "missing.txt").string());
+    iniciar({(pasta / "missing.txt").string()});
     std::optional<unsigned long> principal;
     std::optional<unsigned long> caixa;
     ASSERT_TRUE(programa->WaitFor(
@@ -239,11 +256,22 @@ TEST_F(AreaDeTrabalhoTest, StartUpErrorBoxStandsAboveTheCentredMainForm)
         return forma.width == 750 && forma.height == 550 && forma.x == (area.width - forma.width) / 2 &&
                forma.y == (area.height - forma.height) / 2;
     };
-    programa->WaitFor([&] { return caixaPorCima() && centrada(); }, Guarda);
+    // The box stands in the middle of the form it belongs to (a few pixels either way: the
+    // toolkit knows the frames only roughly), not where the form was before its size came.
+    const auto caixaNoMeio = [&] {
+        const XRectangle forma = tela->moldura(*principal);
+        const XRectangle quadro = tela->moldura(*caixa);
+        return std::abs(2 * quadro.x + quadro.width - (2 * forma.x + forma.width)) <= 10 &&
+               std::abs(2 * quadro.y + quadro.height - (2 * forma.y + forma.height)) <= 10;
+    };
+    programa->WaitFor([&] { return caixaPorCima() && centrada() && caixaNoMeio(); }, Guarda);
     EXPECT_TRUE(caixaPorCima()) << "the box is below the main form";
     const XRectangle forma = tela->moldura(*principal);
     EXPECT_TRUE(centrada()) << "the main form is at " << forma.x << "," << forma.y << ", " << forma.width << " x "
                             << forma.height << ", on a screen of " << area.width << " x " << area.height;
+    const XRectangle quadro = tela->moldura(*caixa);
+    EXPECT_TRUE(caixaNoMeio()) << "the box is at " << quadro.x << "," << quadro.y << ", " << quadro.width << " x "
+                               << quadro.height;
 }
 
 // A logout sends SIGTERM: the program closes its form as the close box would (an unchanged
@@ -252,7 +280,7 @@ TEST_F(AreaDeTrabalhoTest, SigtermClosesTheFormAndTheHandOffFileGoes)
 {
     const fs::path temporario = pasta / "~VELORIN4C.TMP";
     std::ofstream(temporario, std::ios::binary) << "Am   G\r\nla la\r\n";
-    iniciar(temporario.string());
+    iniciar({temporario.string()});
     ASSERT_TRUE(programa->WaitFor(
         [&] {
             const auto principal = tela->janela("~VELORIN4C.TMP - Lyrabook");
@@ -265,8 +293,49 @@ TEST_F(AreaDeTrabalhoTest, SigtermClosesTheFormAndTheHandOffFileGoes)
     EXPECT_FALSE(fs::exists(temporario));
 }
 
-// The command line's sheet opens while the window manager is still sizing the new main form
-// (its text area a pixel high): it is shown from its first line and column all the same.
+// The program started without a sheet shows its instructions from their first line, whose
+// words reach far to the right, where no later line does: at start-up the toolkit's own setter
+// used to scroll them to their end once laid out.
+TEST_F(AreaDeTrabalhoTest, TheStartUpInstructionsAreShownFromTheirFirstLine)
+{
+    iniciar({});
+    std::optional<unsigned long> principal;
+    ASSERT_TRUE(programa->WaitFor(
+        [&] {
+            principal = tela->janela("Untitled - Lyrabook");
+            return principal && tela->visivel(*principal) && tela->moldura(*principal).height == 550;
+        },
+        Guarda))
+        << programa->Output();
+    // Below the menu bar, the band of the first line of text, right of the short lines.
+    EXPECT_TRUE(programa->WaitFor([&] { return tela->temTinta(*principal, 300, 600, 28, 48); }, Guarda))
+        << "the first line of the instructions is not in view";
+}
+
+// The character at the top-left corner of the text area's view once the main form has come
+// on the screen, started with these arguments (the start-up instructions set before the form
+// shows, or a sheet opened while the window manager is still sizing the form).
+long caractereNoCantoAposIniciar(const std::vector<std::string>& argumentos)
+{
+    lyrabook::Inicializacao inicializacao(VELORIN_BIN_DIR "/");
+    lyrabook::FormPrincipal* principal = inicializacao.iniciar(argumentos);
+    if (principal == nullptr)
+        return -1;
+    lyrabook::AreaTexto& area = principal->getAreaTexto();
+    guitest::RunUntil([&] { return principal->GetSize() == wxSize(750, 550) && area.GetClientSize().y > 100; });
+    guitest::Flush();
+    long canto = -1;
+    area.HitTest(wxPoint(1, 1), &canto);
+    principal->Destroy();
+    guitest::Flush();
+    return canto;
+}
+
+TEST_F(AreaDeTrabalhoTest, TheStartUpInstructionsAreShownFromTheirTopLeft)
+{
+    EXPECT_EQ(caractereNoCantoAposIniciar({}), 0);
+}
+
 TEST_F(AreaDeTrabalhoTest, TheCommandLinesSheetIsShownFromItsTopLeft)
 {
     std::string longa;
@@ -274,17 +343,7 @@ TEST_F(AreaDeTrabalhoTest, TheCommandLinesSheetIsShownFromItsTopLeft)
         longa += "Am   G/B   C" + std::string(300, ' ') + "F" + std::to_string(linha) + "\r\n";
     const std::string sheet = (pasta / "long.txt").string();
     std::ofstream(sheet, std::ios::binary) << longa;
-    lyrabook::Inicializacao inicializacao(VELORIN_BIN_DIR "/");
-    lyrabook::FormPrincipal* principal = inicializacao.iniciar({sheet});
-    ASSERT_NE(principal, nullptr);
-    lyrabook::AreaTexto& area = principal->getAreaTexto();
-    ASSERT_TRUE(guitest::RunUntil([&] { return principal->GetSize() == wxSize(750, 550) && area.GetClientSize().y > 100; }));
-    guitest::Flush();
-    long canto = -1;
-    area.HitTest(wxPoint(1, 1), &canto);
-    EXPECT_EQ(canto, 0);
-    principal->Destroy();
-    guitest::Flush();
+    EXPECT_EQ(caractereNoCantoAposIniciar({sheet}), 0);
 }
 
 }

@@ -262,8 +262,12 @@ TEST_F(FormulariosTest, TextIsShownFromItsTopLeftWithTheCaretThere)
     const std::string segunda = caminho("second.txt");
     escrever(primeira, longa);
     escrever(segunda, longa);
-    ASSERT_NE(iniciar({primeira}), nullptr);
+    ASSERT_NE(iniciar({}), nullptr);
     AreaTexto& area = principal->getAreaTexto();
+    EXPECT_EQ(caractereNoCanto(area), 0);
+    // The short instructions fill no page: the view stands at their end as the sheet comes.
+    respostasDialogo.push_back(primeira);
+    comando(ID_MENU_ABRIR);
     EXPECT_EQ(caractereNoCanto(area), 0);
     EXPECT_EQ(area.GetInsertionPoint(), 0);
 

@@ -1,8 +1,10 @@
 #include "platform/vcl/forms/AreaTexto.h"
 
 #include <gtk/gtk.h>
+#include <wx/event.h>
 #include <wx/font.h>
 
+#include "platform/vcl/Codificacao.h"
 #include "platform/vcl/MapaFontes.h"
 #include "platform/vcl/QuebrasLinha.h"
 
@@ -15,7 +17,6 @@ AreaTexto::AreaTexto(wxWindow* dono, wxWindowID id, const std::string& fonte, in
     wxFont letra(wxFontInfo(tamanho).FaceName(wxString::FromUTF8(fonteInstalada(fonte))));
     SetFont(letra);
     SetMargins(4, -1); // the text does not touch the window's edge
-    Bind(wxEVT_SIZE, &AreaTexto::aoMudarTamanho, this);
 }
 
 std::string AreaTexto::getTexto() const
@@ -26,44 +27,34 @@ std::string AreaTexto::getTexto() const
 bool AreaTexto::setTexto(const std::string& texto)
 {
     const std::string lf = paraQuebrasLf(texto);
-    const wxString valor = wxString::FromUTF8(lf);
-    ChangeValue(valor);
+    // The control takes UTF-8 up to a zero character; what it cannot take is left out.
+    const std::string aceito = isUtf8Valido(lf) ? lf.substr(0, lf.find('\0')) : std::string();
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(vista());
+    {
+        // Not through the toolkit's own setter: when the view stands at its end (an empty or
+        // a short text does), that one scrolls the new text to its end once it is laid out.
+        wxEventBlocker semAviso(this, wxEVT_TEXT);
+        gtk_text_buffer_set_text(buffer, aceito.data(), static_cast<gint>(aceito.size()));
+    }
     mostrarInicio();
-    // Text that is not UTF-8 converts to nothing; the control stops at a zero character.
-    return (!valor.empty() || lf.empty()) && GetValue() == valor;
+    return aceito.size() == lf.size();
 }
+
+GtkTextView* AreaTexto::vista() const { return GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(GetHandle()))); }
 
 void AreaTexto::mostrarInicio()
 {
-    SetInsertionPoint(0);
-    irParaInicio();
-    // While the control is too small to show a line (a new window the window manager is
-    // still sizing), the control scrolls its caret into view in that sliver, a line and a
-    // column in, and keeps that offset as it grows: the start comes back once there is room.
-    inicioPendente = !temEspaco();
-}
-
-void AreaTexto::irParaInicio()
-{
+    // The caret moves without asking the view to follow it, and the view goes to the start:
+    // a scroll left waiting would land later, as a new window is being sized, a line or a
+    // column in.
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(vista());
+    GtkTextIter inicio;
+    gtk_text_buffer_get_start_iter(buffer, &inicio);
+    gtk_text_buffer_place_cursor(buffer, &inicio);
     GtkScrolledWindow* janela = GTK_SCROLLED_WINDOW(GetHandle());
     for (GtkAdjustment* ajuste :
          {gtk_scrolled_window_get_hadjustment(janela), gtk_scrolled_window_get_vadjustment(janela)})
         gtk_adjustment_set_value(ajuste, gtk_adjustment_get_lower(ajuste));
-}
-
-bool AreaTexto::temEspaco() const
-{
-    const wxSize tamanho = GetClientSize();
-    return tamanho.y >= 2 * GetCharHeight() && tamanho.x >= 4 * GetCharWidth();
-}
-
-void AreaTexto::aoMudarTamanho(wxSizeEvent& evento)
-{
-    evento.Skip();
-    if (inicioPendente && temEspaco()) {
-        inicioPendente = false;
-        irParaInicio();
-    }
 }
 
 }

@@ -7,6 +7,8 @@
 
 #include <wx/textctrl.h>
 
+typedef struct _GtkTextView GtkTextView;
+
 namespace lyrabook {
 
 class AreaTexto : public wxTextCtrl {
@@ -17,19 +19,14 @@ public:
     // UTF-8 text with CR LF between lines.
     std::string getTexto() const;
     // Replaces the whole text without a change event and shows it from its start, the caret
-    // there; false when the control could not take all of it (a zero character, text that is
-    // not UTF-8) and holds something else.
+    // there. False when the control could not take all of it: it takes UTF-8 up to a zero
+    // character, and holds only what came before (nothing of a text that is not UTF-8).
     bool setTexto(const std::string& texto);
 
 private:
+    GtkTextView* vista() const;
     // The first line and column in view, the caret before the first character.
     void mostrarInicio();
-    void irParaInicio();
-    // Room to show a line of text.
-    bool temEspaco() const;
-    void aoMudarTamanho(wxSizeEvent& evento);
-
-    bool inicioPendente = false;
 };
 
 }
