@@ -3,7 +3,6 @@
 #include <wx/app.h>
 
 #include "chordsheet/app/Fachada.h"
-#include "chordsheet/app/FechamentoPorSinal.h"
 #include "chordsheet/app/FormListaIdiomas.h"
 #include "chordsheet/app/FormPrincipal.h"
 #include "chordsheet/app/LinhaComando.h"
@@ -12,6 +11,7 @@
 #include "platform/vcl/forms/Aplicacao.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/Registry.h"
+#include "platform/wxhooks/CloseOnEndingSignal.h"
 #include "platform/wxhooks/WindowOnScreen.h"
 
 namespace lyrabook {
@@ -38,13 +38,13 @@ FormPrincipal* Inicializacao::iniciar(const std::vector<std::string>& argumentos
 
     auto* principal = new FormPrincipal(pasta);
     wxTheApp->SetTopWindow(principal);
-    fechamentoPorSinal = std::make_unique<FechamentoPorSinal>(*principal);
+    fechamentoPorSinal = std::make_unique<win::CloseOnEndingSignal>(*principal);
     // On the screen before the sheet of the command line: a box it raises stands above it.
     win::ShowOnScreen(*principal);
     const std::string caminho = caminhoDaLinhaDeComando(argumentos);
     if (!caminho.empty())
         principal->abrirArquivo(caminho);
-    fechamentoPorSinal->liberar();
+    fechamentoPorSinal->StartupOver();
     return principal;
 }
 

@@ -14,10 +14,13 @@
 #include <string>
 #include <vector>
 
+namespace win {
+class CloseOnEndingSignal;
+}
+
 namespace lyrabook {
 
 class DestinoAvisosForms;
-class FechamentoPorSinal;
 class FormPrincipal;
 class InteracaoIdiomasForms;
 
@@ -40,7 +43,7 @@ private:
     std::string pasta;
     std::unique_ptr<DestinoAvisosForms> avisos;
     std::unique_ptr<InteracaoIdiomasForms> interacaoIdiomas;
-    std::unique_ptr<FechamentoPorSinal> fechamentoPorSinal;
+    std::unique_ptr<win::CloseOnEndingSignal> fechamentoPorSinal;
 };
 
 // The message of an exception that reached the top: a DException's own message, else what()

@@ -35,6 +35,7 @@ bool RunStartup(const std::vector<std::string>& arguments, const std::string& pr
     StoreInstallPath(folder);
     if (wxTheApp && app->GetFrame()) wxTheApp->SetTopWindow(app->GetFrame());
     if (request.videoExport) app->RunVideoExport();
+    app->StartupOver();
     return ok;
 }
 

@@ -7,6 +7,7 @@
 #include "editor/ui/PaintWait.h"
 #include "editor/ui/TimelineCanvas.h"
 #include "editor/ui/DialogEditingHost.h"
+#include "platform/wxhooks/CloseOnEndingSignal.h"
 
 #include <wx/display.h>
 #include <wx/docview.h>
@@ -48,6 +49,9 @@ bool VelorinEditorApp::Init()
     // Maximised; the size given is what it keeps where no window manager maximises it.
     m_frame = new VelorinEditorFrame(m_docManager, nullptr, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxGetClientDisplayRect().GetSize(), wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);
+    // The signals' handlers are the process's: the previous frame's go before this one's come.
+    m_closeOnSignal.reset();
+    m_closeOnSignal = std::make_unique<win::CloseOnEndingSignal>(*m_frame);
     m_frame->Show();
     // The boxes the document may raise must stand in front of the frame, not come up before
     // the window manager has put the frame on the screen (and then under it).
@@ -56,6 +60,11 @@ bool VelorinEditorApp::Init()
     EditingHost::Install(m_editingHost.get());
     if (!m_fileToOpen.empty()) m_docManager->CreateDocument(m_fileToOpen, wxDOC_SILENT);
     return true;
+}
+
+void VelorinEditorApp::StartupOver()
+{
+    if (m_closeOnSignal) m_closeOnSignal->StartupOver();
 }
 
 void VelorinEditorApp::ForgetFrame(const VelorinEditorFrame* frame)
@@ -69,6 +78,7 @@ void VelorinEditorApp::ForgetFrame(const VelorinEditorFrame* frame)
 
 void VelorinEditorApp::Shutdown()
 {
+    m_closeOnSignal.reset();
     EditingHost::Install(nullptr);
     m_editingHost.reset();
     delete m_docManager;

@@ -10,6 +10,9 @@
 
 class DialogEditingHost;
 class wxDocManager;
+namespace win {
+class CloseOnEndingSignal;
+}
 class VelorinEditorFrame;
 
 class VelorinEditorApp {
@@ -23,8 +26,13 @@ public:
     const std::string& GetProgramFolder() const { return m_programFolder; }
 
     // Creates the document manager (one document at a time), the document template and the
-    // main frame (shown maximised), then opens the file to open, when there is one. Always true.
+    // main frame (shown maximised), then opens the file to open, when there is one. From then
+    // on SIGTERM and SIGINT close the frame through its save question, once start-up is over.
+    // Always true.
     bool Init();
+    // Start-up is over (the command line's export included): an ending signal may close the
+    // frame from now on.
+    void StartupOver();
     // Deletes the document manager (at the application's exit, after the frame closed).
     void Shutdown();
 
@@ -44,4 +52,5 @@ private:
     std::string m_programFolder;
     // The editing commands' dialogs over the main frame.
     std::unique_ptr<DialogEditingHost> m_editingHost;
+    std::unique_ptr<win::CloseOnEndingSignal> m_closeOnSignal;
 };

@@ -1,5 +1,6 @@
 # Tests of the editor program: its start-up and file-name logic headless, its windows under a
-# display (in the test's process, started as the program starts).
+# display (in the test's process, started as the program starts), the ending signals raised in
+# the test's process.
 if(BUILD_TESTING)
   velorin_add_test(editor-app-logic-tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/EditorStartLogicTest.cpp
@@ -12,7 +13,11 @@ if(BUILD_TESTING)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/EditorStartupTest.cpp ${CMAKE_CURRENT_LIST_DIR}/app/EditorTestKit.cpp
     LIBS velorin-editor-app norvane-gui-testkit editor-song-maker
     DISPLAY)
-  foreach(test editor-app-logic-tests editor-app-window-tests editor-app-startup-tests)
+  velorin_add_test(editor-app-signal-tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/EditorSignalTest.cpp ${CMAKE_CURRENT_LIST_DIR}/app/EditorTestKit.cpp
+    LIBS velorin-editor-app norvane-gui-testkit editor-song-maker
+    DISPLAY)
+  foreach(test editor-app-logic-tests editor-app-window-tests editor-app-startup-tests editor-app-signal-tests)
     if(TARGET ${test})
       add_dependencies(${test} velorin-editor velorin-data)
     endif()

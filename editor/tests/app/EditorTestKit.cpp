@@ -5,6 +5,7 @@
 #include "editor/app/Startup.h"
 #include "editor/app/VelorinEditorApp.h"
 #include "editor/core/AudioPlayer.h"
+#include "editor/ui/LyricsGrid.h"
 #include "editor/ui/VideoWizardPages.h"
 #include "language/Lexicant.h"
 #include "platform/persistence/Qv7Exporter.h"
@@ -81,6 +82,19 @@ std::string FileVersion(const std::string& path)
     if (at == std::string::npos) return "<none>";
     const size_t start = at + 9;
     return text.substr(start, text.find('<', start) - start);
+}
+
+void TypeLyric(VelorinEditorFrame& frame, int row, const std::string& text)
+{
+    LyricsGrid* grid = frame.GetLyricsGrid();
+    grid->SetGridCursor(row, 1);
+    grid->EnableCellEditControl();
+    wxGridCellEditor* cell = grid->GetCellEditor(row, 1);
+    auto* editor = dynamic_cast<wxTextCtrl*>(cell->GetControl());
+    cell->DecRef();
+    ASSERT_NE(editor, nullptr);
+    editor->SetValue(wxString::FromUTF8(text));
+    ASSERT_TRUE(grid->IsCellEditControlShown());
 }
 
 guitest::ModalAnswers::Answer FinishWizardWith(const std::string& videoPath)

@@ -35,6 +35,10 @@ std::string TreeText();
 // The version text of a document file as written.
 std::string FileVersion(const std::string& path);
 
+// Types into the text cell of a row of the lyrics grid and leaves the cell open, as a user does
+// before reaching for a menu, a tool or the close box.
+void TypeLyric(VelorinEditorFrame& frame, int row, const std::string& text);
+
 // Answers the video wizard: keyboard or fretboard as it stands, WMV, this file name.
 guitest::ModalAnswers::Answer FinishWizardWith(const std::string& videoPath);
 

@@ -56,21 +56,6 @@ std::string ReadFile(const std::string& path)
     return bytes.str();
 }
 
-// Types into the text cell of a row of the lyrics grid and leaves the cell open, as a user does
-// before reaching for a menu, a tool or the close box.
-void TypeLyric(VelorinEditorFrame& frame, int row, const std::string& text)
-{
-    LyricsGrid* grid = frame.GetLyricsGrid();
-    grid->SetGridCursor(row, 1);
-    grid->EnableCellEditControl();
-    wxGridCellEditor* cell = grid->GetCellEditor(row, 1);
-    auto* editor = dynamic_cast<wxTextCtrl*>(cell->GetControl());
-    cell->DecRef();
-    ASSERT_NE(editor, nullptr);
-    editor->SetValue(wxString::FromUTF8(text));
-    ASSERT_TRUE(grid->IsCellEditControlShown());
-}
-
 // The tools of the frame's tool bar by identifier, -1 for a separator; empty without a tool bar.
 std::vector<int> ToolIds(VelorinEditorFrame& frame)
 {
