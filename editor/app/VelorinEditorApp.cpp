@@ -4,21 +4,13 @@
 #include "editor/app/EditorFrame.h"
 #include "editor/app/EditorText.h"
 #include "editor/app/EditorView.h"
-#include "editor/ui/PaintWait.h"
-#include "editor/ui/TimelineCanvas.h"
 #include "editor/ui/DialogEditingHost.h"
 #include "platform/wxhooks/CloseOnEndingSignal.h"
+#include "platform/wxhooks/WindowOnScreen.h"
 
 #include <wx/display.h>
 #include <wx/docview.h>
 #include <wx/gdicmn.h>
-
-namespace {
-
-// Only a frame kept off the screen is never painted; start-up then goes on after this long.
-constexpr int kFirstPaintGuardMs = 10000;
-
-} // namespace
 
 VelorinEditorApp* VelorinEditorApp::GetInstance()
 {
@@ -52,10 +44,9 @@ bool VelorinEditorApp::Init()
     // The signals' handlers are the process's: the previous frame's go before this one's come.
     m_closeOnSignal.reset();
     m_closeOnSignal = std::make_unique<win::CloseOnEndingSignal>(*m_frame);
-    m_frame->Show();
     // The boxes the document may raise must stand in front of the frame, not come up before
     // the window manager has put the frame on the screen (and then under it).
-    editor::WaitForPaint(*m_frame->GetCanvas(), kFirstPaintGuardMs);
+    win::ShowOnScreen(*m_frame);
     m_editingHost = std::make_unique<DialogEditingHost>(m_frame, m_frame->GetChordNameArray());
     EditingHost::Install(m_editingHost.get());
     if (!m_fileToOpen.empty()) m_docManager->CreateDocument(m_fileToOpen, wxDOC_SILENT);

@@ -4,7 +4,7 @@
 #include <wx/progdlg.h>
 #include <wx/sizer.h>
 
-#include "editor/ui/PaintWait.h"
+#include "platform/wxhooks/WindowOnScreen.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void ExportProgress::DisableCancel() {
     // The caller holds up the event loop next: the dialog shows its last state on the screen
     // first, the greyed button included, which the toolkit fades in over a few frames.
     m_dialog->Refresh();
-    editor::WaitForPaint(*m_dialog, kRepaintGuardMs, kButtonFadeMs);
+    win::WaitForPaint(*m_dialog, kRepaintGuardMs, kButtonFadeMs);
 }
 
 void ExportProgress::End() {

@@ -1,7 +1,9 @@
 #include "platform/wxhooks/WindowOnScreen.h"
 
 #include <wx/display.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
+#include <wx/stopwatch.h>
 #include <wx/toplevel.h>
 
 #include <memory>
@@ -9,6 +11,9 @@
 namespace win {
 
 namespace {
+
+// Only a window kept off the screen is never painted; start-up goes on after this long.
+constexpr int kFirstPaintGuardMs = 10000;
 
 // Notes the show event, which comes once the window is mapped.
 struct ShowWatcher {
@@ -20,16 +25,55 @@ struct ShowWatcher {
     }
 };
 
+// Notes the paints of a window and of the windows in it, whoever handles them (each child
+// paints on its own, and the frame of a window filled by its children may never be asked to).
+class PaintWatcher : public wxEventFilter {
+public:
+    explicit PaintWatcher(const wxWindow& window) : m_window(window) { wxEvtHandler::AddFilter(this); }
+    ~PaintWatcher() override { wxEvtHandler::RemoveFilter(this); }
+    PaintWatcher(const PaintWatcher&) = delete;
+    PaintWatcher& operator=(const PaintWatcher&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT) {
+            for (const wxWindow* w = wxDynamicCast(event.GetEventObject(), wxWindow); w != nullptr;
+                 w = w->IsTopLevel() ? nullptr : w->GetParent()) {
+                m_painted = m_painted || w == &m_window;
+            }
+        }
+        return Event_Skip;
+    }
+    bool Painted() const { return m_painted; }
+
+private:
+    const wxWindow& m_window;
+    bool m_painted = false;
+};
+
 // Runs the active event loop, or one of our own when none runs yet (start-up), until done.
+// A turn ends at least every 20 ms, so that a condition on the clock is seen.
 template <typename Done> void RunLoopUntil(Done done)
 {
-    if (wxEventLoopBase* active = wxEventLoopBase::GetActive()) {
-        while (!done()) active->Dispatch();
-        return;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    std::unique_ptr<wxEventLoop> ownLoop;
+    std::unique_ptr<wxEventLoopActivator> activation;
+    if (loop == nullptr) {
+        ownLoop = std::make_unique<wxEventLoop>();
+        activation = std::make_unique<wxEventLoopActivator>(ownLoop.get());
+        loop = ownLoop.get();
     }
-    wxEventLoop loop;
-    wxEventLoopActivator activate(&loop);
-    while (!done()) loop.Dispatch();
+    while (!done()) loop->DispatchTimeout(20);
+}
+
+// Until the watcher saw a paint or guardMs have passed; then what was drawn goes out to the
+// display now, not at the loop's next turn.
+bool UntilPainted(wxWindow& window, const PaintWatcher& paints, int guardMs)
+{
+    wxStopWatch clock;
+    RunLoopUntil([&] { return paints.Painted() || clock.Time() >= guardMs; });
+    window.Update();
+    return paints.Painted();
 }
 
 wxPoint CentreOf(const wxTopLevelWindow& window, const wxSize& size)
@@ -51,10 +95,13 @@ void ShowOnScreen(wxTopLevelWindow& window)
         return 2 * size.x >= asked.x && 2 * size.y >= asked.y;
     };
     ShowWatcher watcher;
+    const PaintWatcher paints(window);
     window.Bind(wxEVT_SHOW, &ShowWatcher::OnShow, &watcher);
     window.Show();
     RunLoopUntil([&] { return watcher.shown && sized(); });
     window.Unbind(wxEVT_SHOW, &ShowWatcher::OnShow, &watcher);
+    // Painted once the window manager has mapped and stacked it.
+    UntilPainted(window, paints, kFirstPaintGuardMs);
 }
 
 void CentreOnScreenWhenShown(wxTopLevelWindow& window)
@@ -72,6 +119,16 @@ void CentreOnScreenWhenShown(wxTopLevelWindow& window)
         window.Move(centre + wxPoint(1, 0));
         window.Move(centre);
     });
+}
+
+bool WaitForPaint(wxWindow& window, int guardMs, int settleMs)
+{
+    const PaintWatcher paints(window);
+    if (!UntilPainted(window, paints, guardMs)) return false;
+    wxStopWatch clock;
+    RunLoopUntil([&] { return clock.Time() >= settleMs; });
+    window.Update();
+    return true;
 }
 
 } // namespace win

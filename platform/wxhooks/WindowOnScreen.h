@@ -1,20 +1,29 @@
 #pragma once
-// A top-level window's first show under a window manager. The toolkit holds that show back
-// until the window manager has said how large the window's frame is; meanwhile a box shown
-// next is mapped first and ends up below the window, and the position set before showing is
-// lost (the window lands where the window manager puts it). Once mapped, the window is a few
-// pixels large until the window manager sizes it.
+// A window on the screen before what follows. The toolkit holds a top-level window's first
+// show back until the window manager has said how large the window's frame is; meanwhile a box
+// shown next is mapped first and ends up below the window, and the position set before showing
+// is lost (the window lands where the window manager puts it); once mapped, the window is a few
+// pixels large until the window manager sizes it. And a window draws what it shows only from
+// the event loop: one whose caller holds up the loop next shows its old state.
 
 class wxTopLevelWindow;
+class wxWindow;
 
 namespace win {
 
-// Shows the window and lets the event loop run until it is on the screen at its size, so that
-// a box shown next stands above it, centred on it.
+// Shows the window and lets the event loop run until it is on the screen at its size and has
+// been painted, so that a box shown next stands above it, centred on it, in front of what it
+// shows.
 void ShowOnScreen(wxTopLevelWindow& window);
 
 // Centres the window on the screen now and once more when it comes on the screen, keeping the
 // size it has now. Call it before the window is first shown.
 void CentreOnScreenWhenShown(wxTopLevelWindow& window);
+
+// Lets the event loop run until the window (or a window in it) has been painted again, after a
+// change the caller asked to be drawn, or until guardMs have passed (a window kept off the
+// screen is never painted); once painted, for settleMs more (the toolkit fades some changes in
+// over a few frames). What was drawn is then sent to the display. True when it was painted.
+bool WaitForPaint(wxWindow& window, int guardMs, int settleMs = 0);
 
 } // namespace win
