@@ -1,9 +1,7 @@
 #pragma once
 // File names of the editor's documents and songs, without windows: the song that belongs to a
-// chord document, the file-dialog wildcards, the name a document is saved under, and how file
-// names cross into the toolkit.
-
-#include <wx/string.h>
+// chord document, the file-dialog wildcards, and the name a document is saved under. How file
+// names cross into the toolkit is in editor/core/FileNames.h.
 
 #include <string>
 #include <vector>
@@ -25,10 +23,5 @@ std::string WithDefaultExtension(const std::string& path, const std::string& ext
 // The name a new document proposes: the song's folder and name without extension, or
 // fallback without a song.
 std::string DefaultDocumentName(const std::string& songPath, const std::string& fallback);
-
-// A file name's bytes as the toolkit holds file names, and back. Names that are not valid UTF-8
-// (an old Latin-1 archive's, say) keep their bytes both ways, as the toolkit's file dialogs do.
-wxString FileNameText(const std::string& bytes);
-std::string FileNameBytes(const wxString& name);
 
 } // namespace editor

@@ -8,6 +8,7 @@
 #include "editor/app/VelorinEditorApp.h"
 #include "editor/core/AudioDocument.h"
 #include "editor/core/AudioPlayer.h"
+#include "editor/core/FileNames.h"
 #include "platform/persistence/Qv7Exporter.h"
 #include "platform/persistence/Qv7Importer.h"
 #include "platform/sonora/AudioFile.h"

@@ -2,11 +2,11 @@
 
 #include "editor/app/BoxLog.h"
 #include "editor/app/CommandLine.h"
-#include "editor/app/DocumentFiles.h"
 #include "editor/app/EditorFrame.h"
 #include "editor/app/EditorText.h"
 #include "editor/app/InstallPath.h"
 #include "editor/app/VelorinEditorApp.h"
+#include "editor/core/FileNames.h"
 #include "language/Lexicant.h"
 #include "platform/util/Util.h"
 #include "platform/win/MessageBox.h"

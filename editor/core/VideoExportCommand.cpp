@@ -14,6 +14,7 @@
 #include "document/TimestampQv7Element.h"
 #include "document/VerseQv7Element.h"
 #include "editor/core/AudioPlayer.h"
+#include "editor/core/FileNames.h"
 #include "language/Lexicant.h"
 #include "platform/sonora/AudioFile.h"
 #include "platform/sonora/AudioInfo.h"
@@ -27,11 +28,6 @@ namespace {
 // The frames after the song's end (the closing picture) move the gauge this much further.
 constexpr int kClosingRange = 5000;
 
-std::string Utf8(const wxString& text)
-{
-    return std::string(text.utf8_str());
-}
-
 wxString Text(const char* section, const char* key)
 {
     return wxString::FromUTF8(Lexicant::GetInstance()->GetText(section, key).c_str());
@@ -44,7 +40,7 @@ std::string EditorTitle()
 
 void RemoveFile(const wxString& path)
 {
-    std::remove(Utf8(path).c_str());
+    std::remove(editor::FileNameBytes(path).c_str());
 }
 
 bool IsNonEmptyFile(const std::string& path)
@@ -58,7 +54,7 @@ bool IsNonEmptyFile(const std::string& path)
 // taken.
 wxString ReserveTemporaryPath(const wxString& path, const std::string& extension)
 {
-    const std::string chosen = Utf8(path);
+    const std::string chosen = editor::FileNameBytes(path);
     std::string pattern =
         Util::ExtractPath(chosen) + "~" + Util::ExtractFilenameWithoutExtension(chosen) + "-XXXXXX" + extension;
     const int fd = mkstemps(pattern.data(), static_cast<int>(extension.size()));
@@ -70,7 +66,7 @@ wxString ReserveTemporaryPath(const wxString& path, const std::string& extension
     umask(mask);
     fchmod(fd, 0666 & ~mask);
     close(fd);
-    return wxString::FromUTF8(pattern.c_str());
+    return editor::FileNameText(pattern);
 }
 
 } // namespace
@@ -125,7 +121,7 @@ int VideoExportCommand::ExportVideo()
     if (path.empty())
         return Failed;
 
-    if (Util::FileExists(Utf8(path))) {
+    if (Util::FileExists(editor::FileNameBytes(path))) {
         const int answer = win::ShowMessageBox(Lexicant::GetInstance()->GetText("MenuFile", "FileExists"),
                                                EditorTitle(), win::MB_YESNO | win::MB_ICONQUESTION);
         if (answer != win::IDYES)
@@ -145,7 +141,7 @@ int VideoExportCommand::ExportVideo()
             m_host->DisableCancel();
             ok = ConvertToMp4(videoPath, path);
         } else {
-            ok = std::rename(Utf8(videoPath).c_str(), Utf8(path).c_str()) == 0;
+            ok = std::rename(editor::FileNameBytes(videoPath).c_str(), editor::FileNameBytes(path).c_str()) == 0;
         }
     }
     if (!videoPath.empty())
@@ -201,14 +197,15 @@ LyricVideoItems VideoExportCommand::BuildVerseList()
 bool VideoExportCommand::ConvertToMp4(const wxString& wmvPath, const wxString& mp4Path)
 {
     // The converter writes beside the target; the target is replaced only by a finished file.
-    const std::string output = Utf8(TemporaryMp4Path(mp4Path));
+    const std::string output = editor::FileNameBytes(TemporaryMp4Path(mp4Path));
     if (output.empty())
         return false;
     const std::string program = m_converter.empty() ? FindConverter() : m_converter;
     int exitCode = -1;
-    const bool ran = win::RunProgramAndWait(program, ConverterArguments(Utf8(wmvPath), output), &exitCode);
+    const bool ran =
+        win::RunProgramAndWait(program, ConverterArguments(editor::FileNameBytes(wmvPath), output), &exitCode);
     const bool ok = ran && exitCode == 0 && IsNonEmptyFile(output) &&
-                    std::rename(output.c_str(), Utf8(mp4Path).c_str()) == 0;
+                    std::rename(output.c_str(), editor::FileNameBytes(mp4Path).c_str()) == 0;
     if (!ok)
         std::remove(output.c_str());
     return ok;

@@ -10,6 +10,7 @@
 #include "drawing/LyricsLabelPanel.h"
 #include "drawing/VisualInstrument.h"
 #include "editor/core/ChordVideoEvent.h"
+#include "editor/core/FileNames.h"
 #include "editor/core/LyricsVideoEvent.h"
 #include "editor/core/VideoExporter.h"
 #include "language/Lexicant.h"
@@ -117,7 +118,7 @@ bool VideoGenerator::RenderVideo(const wxString& path, const ChordVideoItems& ch
     if (!trigger || !instrument)
         return false;
     VideoExporter* writer = VideoExporter::GetInstance();
-    if (!writer->Open(std::string(path.utf8_str().data()), FramesPerSecond, audio))
+    if (!writer->Open(editor::FileNameBytes(path), FramesPerSecond, audio))
         return false;
     trigger->SetEvents(events.Release());
 

@@ -180,7 +180,7 @@ public:
     // Checks the media type against what the input can take (RGB24 or RGB32 bitmaps, 16-bit PCM
     // with one or two channels); NS_E_INVALID_INPUT_FORMAT otherwise.
     HRESULT SetInputProps(DWORD input, const InputMediaProps& props);
-    // UTF-8 path.
+    // The file name's bytes, valid UTF-8 or not.
     HRESULT SetOutputFilename(const std::string& path);
 
     // Creates the temporary output file and the encoders.

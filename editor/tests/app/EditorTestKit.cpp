@@ -5,12 +5,15 @@
 #include "editor/app/Startup.h"
 #include "editor/app/VelorinEditorApp.h"
 #include "editor/core/AudioPlayer.h"
+#include "editor/core/FileNames.h"
 #include "editor/ui/LyricsGrid.h"
+#include "editor/ui/VideoExportChoices.h"
 #include "editor/ui/VideoWizardPages.h"
 #include "language/Lexicant.h"
 #include "platform/persistence/Qv7Exporter.h"
 
 #include <wx/docview.h>
+#include <wx/radiobox.h>
 #include <wx/textctrl.h>
 #include <wx/wizard.h>
 
@@ -103,7 +106,10 @@ guitest::ModalAnswers::Answer FinishWizardWith(const std::string& videoPath)
         // The wizard's pages are its children; the last one holds the file name.
         for (wxWindow* child : dialog.GetChildren()) {
             if (auto* page = dynamic_cast<VideoTypeWizardPage*>(child)) {
-                page->GetFileNameCtrl()->SetValue(wxString::FromUTF8(videoPath));
+                const bool mp4 = videoPath.size() > 4 && videoPath.compare(videoPath.size() - 4, 4, ".mp4") == 0;
+                page->GetRadioBox()->SetSelection(mp4 ? VIDEO_TYPE_MP4 : VIDEO_TYPE_WMV);
+                // As the file dialog of its "..." button fills it in.
+                page->GetFileNameCtrl()->SetValue(editor::FileNameText(videoPath));
                 return static_cast<int>(wxID_OK);
             }
         }

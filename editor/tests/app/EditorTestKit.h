@@ -39,7 +39,8 @@ std::string FileVersion(const std::string& path);
 // before reaching for a menu, a tool or the close box.
 void TypeLyric(VelorinEditorFrame& frame, int row, const std::string& text);
 
-// Answers the video wizard: keyboard or fretboard as it stands, WMV, this file name.
+// Answers the video wizard: keyboard or fretboard as it stands, MP4 for a name ending in
+// ".mp4" else WMV, this file name (its bytes kept, as the wizard's file dialog keeps them).
 guitest::ModalAnswers::Answer FinishWizardWith(const std::string& videoPath);
 
 class EditorWindowTest : public ::testing::Test {

@@ -11,16 +11,16 @@
 #include "editor/app/EditorFrame.h"
 #include "editor/app/EditorIds.h"
 #include "editor/app/ToolBarHorizontal.h"
-#include "editor/app/DocumentFiles.h"
 #include "editor/app/VelorinEditorApp.h"
 #include "editor/core/AudioDocument.h"
 #include "editor/core/AudioPlayer.h"
-#include "platform/persistence/Qv7Importer.h"
-#include "platform/win/Process.h"
-#include "platform/win/Registry.h"
+#include "editor/core/FileNames.h"
 #include "editor/ui/LyricsGrid.h"
 #include "editor/ui/RulerPanel.h"
 #include "editor/ui/TimelineCanvas.h"
+#include "platform/persistence/Qv7Importer.h"
+#include "platform/win/Process.h"
+#include "platform/win/Registry.h"
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
@@ -786,6 +786,26 @@ TEST_F(EditorWindowTest, ADocumentNamedInAnotherEncodingOpensWithItsSongAndSaves
     EXPECT_NE(ReadFile(latin + ".qv7").find("escrito de novo"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_folder.Path("")), fs::directory_iterator()), 2)
         << "no file under another name";
+}
+
+// A video chosen in a folder whose name is not valid UTF-8 is made under that folder's own
+// name, as a WMV and, through the converter, as an MP4.
+TEST_F(EditorWindowTest, AVideoInAFolderNamedInAnotherEncodingIsMade)
+{
+    VelorinEditorFrame* frame = Start({MakeSongAndDocument("latin", kSpacedChords, kVerses)});
+    ASSERT_NE(CurrentDocument(), nullptr);
+    const std::string folder = m_folder.Path("V\xed" "deos de can\xe7\xf5" "es");
+    ASSERT_TRUE(fs::create_directory(folder));
+    for (const char* name : {"/m\xfasica.wmv", "/m\xfasica.mp4"}) {
+        const std::string video = folder + name;
+        guitest::ModalAnswers dialogs;
+        dialogs.Add(FinishWizardWith(video));
+        guitest::SendMenu(*frame, ID_EXPORT_TO_VIDEO);
+        ASSERT_FALSE(m_boxes.Calls().empty()) << name;
+        EXPECT_EQ(m_boxes.Calls().back().text, Text("MenuFile", "VideoCreated")) << name;
+        EXPECT_GT(fs::exists(video) ? fs::file_size(video) : 0, 1000u) << name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "no file left beside";
 }
 
 // Around the picture the canvas shows the workspace colour, not white.
