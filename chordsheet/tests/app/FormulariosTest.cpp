@@ -17,7 +17,6 @@
 #include <wx/display.h>
 #include <wx/listbox.h>
 #include <wx/statbmp.h>
-#include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include "chordsheet/app/Fachada.h"
@@ -347,19 +346,6 @@ TEST_F(FormulariosTest, EndingSignalsCloseTheFormThroughTheSaveQuestion)
     EXPECT_FALSE(fs::exists(temporario));
 }
 
-// Runs a menu command as the loop runs a click's: from inside the loop's dispatch.
-void comandoDoLaco(wxFrame& form, int id)
-{
-    bool feito = false;
-    wxTimer relogio;
-    relogio.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        guitest::SendMenu(form, id);
-        feito = true;
-    });
-    relogio.StartOnce(1);
-    ASSERT_TRUE(guitest::RunUntil([&] { return feito; }));
-}
-
 // A signal that comes while a command waits on a box does not pull the form away from under
 // it: the form closes once the command is over.
 TEST_F(FormulariosTest, AnEndingSignalWaitsForTheCommandUnderWay)
@@ -388,7 +374,7 @@ TEST_F(FormulariosTest, AnEndingSignalWaitsForTheCommandUnderWay)
         EXPECT_EQ(perguntas.size(), 1u) << "no second question while the first is up";
         return win::IDCANCEL;
     });
-    comandoDoLaco(*principal, ID_MENU_NOVO);
+    guitest::SendMenuFromTheLoop(*principal, ID_MENU_NOVO);
     ASSERT_TRUE(guitest::RunUntil([&] { return !form; }));
     principal = nullptr;
     win::SetMessageBoxHook(anterior);

@@ -13,7 +13,6 @@
 #include <wx/app.h>
 #include <wx/docview.h>
 #include <wx/stattext.h>
-#include <wx/timer.h>
 
 #include <csignal>
 #include <cstdio>
@@ -130,19 +129,6 @@ const ExportCase kExportCases[] = {{"FromTheMenu", false}, {"FromTheCommandLine"
 
 class SignalDuringExport : public SignalTest, public ::testing::WithParamInterface<ExportCase> {};
 
-// Sends the menu command from inside the event loop, as a click is handled.
-void CommandFromTheLoop(VelorinEditorFrame& frame, int id)
-{
-    bool done = false;
-    wxTimer turn;
-    turn.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        guitest::SendMenu(frame, id);
-        done = true;
-    });
-    turn.StartOnce(1);
-    ASSERT_TRUE(guitest::RunUntil([&] { return done; }));
-}
-
 TEST_P(SignalDuringExport, TheVideoIsFinishedBeforeTheFrameCloses)
 {
     const ExportCase& c = GetParam();
@@ -176,7 +162,7 @@ TEST_P(SignalDuringExport, TheVideoIsFinishedBeforeTheFrameCloses)
         ASSERT_NE(frame, nullptr);
         TypeLyric(*frame, 1, "typed before the export");
         m_dialogs.Add(Note(wxID_YES));
-        CommandFromTheLoop(*frame, ID_EXPORT_TO_VIDEO);
+        guitest::SendMenuFromTheLoop(*frame, ID_EXPORT_TO_VIDEO);
     }
     ASSERT_TRUE(guitest::RunUntil(&FrameGone));
 

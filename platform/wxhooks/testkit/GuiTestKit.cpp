@@ -11,6 +11,7 @@
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/stopwatch.h>
+#include <wx/timer.h>
 
 #include <unistd.h>
 
@@ -200,6 +201,18 @@ bool RunUntil(const std::function<bool()>& done, int guardMilliseconds)
         }
     });
     return finished;
+}
+
+void SendMenuFromTheLoop(wxFrame& frame, int id)
+{
+    bool done = false;
+    wxTimer turn;
+    turn.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        SendMenu(frame, id);
+        done = true;
+    });
+    turn.StartOnce(1);
+    ASSERT_TRUE(RunUntil([&] { return done; }));
 }
 
 void Flush()

@@ -68,6 +68,10 @@ private:
 
 // Sends a command as a click on the menu item or tool of that identifier would.
 void SendMenu(wxFrame& frame, int id);
+// The same from inside the event loop's dispatch, as the loop handles a click: what the command
+// does meanwhile runs a level deeper than the loop (wxhooks' InOutermostLoop sees that).
+// Returns once the command is over.
+void SendMenuFromTheLoop(wxFrame& frame, int id);
 // Sends a button click to the button.
 void Click(wxWindow* button);
 // Sends a mouse event (wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN...) at
