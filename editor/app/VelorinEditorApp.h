@@ -10,10 +10,10 @@
 
 class DialogEditingHost;
 class wxDocManager;
+class VelorinEditorFrame;
 namespace win {
 class CloseOnEndingSignal;
 }
-class VelorinEditorFrame;
 
 class VelorinEditorApp {
 public:

@@ -178,9 +178,11 @@ TEST_P(SignalDuringExport, TheVideoIsFinishedBeforeTheFrameCloses)
 INSTANTIATE_TEST_SUITE_P(EveryStart, SignalDuringExport, ::testing::ValuesIn(kExportCases),
                          [](const ::testing::TestParamInfo<ExportCase>& info) { return info.param.name; });
 
+using EndingSignalDeathTest = EditorWindowTest;
+
 // A second signal while the first one's close is under way (its save question up) ends the
 // program at once, as the signal would have.
-TEST_F(EditorWindowTest, ASecondSignalDuringTheSaveQuestionEndsAtOnce)
+TEST_F(EndingSignalDeathTest, ASecondSignalDuringTheSaveQuestionEndsAtOnce)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string document = MakeSongAndDocument("twice", kChords, kVerses);
