@@ -202,7 +202,8 @@ std::string EditorOpensDocumentAndFitsZoom(const std::string& document, const st
     return imported + (fits ? ", zoom fitted" : ", no zoom fits");
 }
 
-// The zoom fit alone on a tree made in memory (a document that large cannot be opened).
+// The zoom fit on a tree made in memory, a document that large being refused; the figures
+// include making the tree.
 std::string EditorFitsZoomOfTree(int chords, const std::string& song)
 {
     if (!StartToolkit())
@@ -348,6 +349,7 @@ int main(int argc, char** argv)
     const std::string zeros = at("zeros.qv7");
     const std::string million = at("million.qv7");
     const std::string twenty = at("twenty-thousand.qv7");
+    const std::string largest = at("largest.qv7");
     const std::string shortSong = at("twenty-thousand.wav");
     const std::string notMp3 = at("not-a-song.mp3");
     const std::string oneHertz = at("one-hertz.wav");
@@ -376,10 +378,13 @@ int main(int argc, char** argv)
              WriteWav(shortSong, 44100, 88200);
          },
          [&] { return EditorOpensDocumentAndFitsZoom(twenty, shortSong); }},
+        {"4", ".qv7 of 150,000 chords (near 16 MB)", "editor: import, song, ZoomToFit",
+         [&] { WriteChordDocument(largest, 150000); },
+         [&] { return EditorOpensDocumentAndFitsZoom(largest, shortSong); }},
         {"4", "1,000,000 chords (.qv7)", "editor: import, song, ZoomToFit",
          [&] { WriteChordDocument(million, 1000000); },
          [&] { return EditorOpensDocumentAndFitsZoom(million, shortSong); }},
-        {"4", "1,000,000 chords (tree made in memory)", "editor: ZoomToFit alone", none,
+        {"4", "1,000,000 chords (tree made in memory)", "editor: tree, song, ZoomToFit", none,
          [&] { return EditorFitsZoomOfTree(1000000, shortSong); }},
         {"6", "1,000,000 chords (.qv7)", "plug-in: HarmonicPerformance::Load", none,
          [&] { return PluginReadsDocument(million); }},
