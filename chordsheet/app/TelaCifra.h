@@ -15,8 +15,8 @@ public:
 
     // The sheet as UTF-8 with CR LF between lines.
     virtual std::string getTexto() const = 0;
-    // Shows the text from its start; false when the text area could not take all of it (a zero
-    // byte, say) and holds something else.
+    // Shows the text from its start; false when the text area could not take all of it (it
+    // stops at a zero byte) and holds only a part.
     virtual bool setTexto(const std::string& texto) = 0;
     virtual void setTitulo(const std::string& titulo) = 0;
 

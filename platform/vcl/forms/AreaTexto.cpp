@@ -33,8 +33,14 @@ bool AreaTexto::setTexto(const std::string& texto)
     {
         // Not through the toolkit's own setter: when the view stands at its end (an empty or
         // a short text does), that one scrolls the new text to its end once it is laid out.
+        // Frozen, the view is away from the text while it changes and lays it out once (a
+        // text of many lines goes in several times faster); it comes back where it was, so it
+        // goes to the start first.
         wxEventBlocker semAviso(this, wxEVT_TEXT);
+        irParaInicio();
+        Freeze();
         gtk_text_buffer_set_text(buffer, aceito.data(), static_cast<gint>(aceito.size()));
+        Thaw();
     }
     mostrarInicio();
     return aceito.size() == lf.size();
@@ -44,13 +50,17 @@ GtkTextView* AreaTexto::vista() const { return GTK_TEXT_VIEW(gtk_bin_get_child(G
 
 void AreaTexto::mostrarInicio()
 {
-    // The caret moves without asking the view to follow it, and the view goes to the start:
-    // a scroll left waiting would land later, as a new window is being sized, a line or a
-    // column in.
+    // The caret moves without asking the view to follow it: that scroll would land later, as
+    // a new window is being sized, a line or a column in.
     GtkTextBuffer* buffer = gtk_text_view_get_buffer(vista());
     GtkTextIter inicio;
     gtk_text_buffer_get_start_iter(buffer, &inicio);
     gtk_text_buffer_place_cursor(buffer, &inicio);
+    irParaInicio();
+}
+
+void AreaTexto::irParaInicio()
+{
     GtkScrolledWindow* janela = GTK_SCROLLED_WINDOW(GetHandle());
     for (GtkAdjustment* ajuste :
          {gtk_scrolled_window_get_hadjustment(janela), gtk_scrolled_window_get_vadjustment(janela)})

@@ -27,6 +27,7 @@ private:
     GtkTextView* vista() const;
     // The first line and column in view, the caret before the first character.
     void mostrarInicio();
+    void irParaInicio();
 };
 
 }
