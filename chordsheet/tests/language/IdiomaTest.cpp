@@ -62,7 +62,7 @@ TEST(IdiomaTest, TextsFollowTheLineAndSectionRules)
         EXPECT_EQ(lerTexto(caso.conteudo, caso.secao, caso.chave), caso.esperado) << caso.descricao;
 }
 
-TEST(IdiomaTest, NameOfTheLanguageComesFromItsSpecification)
+TEST(IdiomaTest, NameOfTheLanguageComesFromItsLanguageSection)
 {
     EXPECT_EQ(lerTexto("[EspecificacaoIdioma]\nnomeIdioma=Portugu\xEAs (Brasil)",
                        "EspecificacaoIdioma", "nomeIdioma"),
