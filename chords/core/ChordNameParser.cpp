@@ -33,16 +33,44 @@ bool IsBareEleventhOrThirteenth(const std::string& token, bool atSuffixStart)
     return atSuffixStart && (token == "11" || token == "13");
 }
 
-// "7#" followed by a sharpened fifth, ninth, eleventh or thirteenth is the minor seventh
-// before that sharp ("E7#9" is E7(#9)); "7#" alone stays a major seventh.
-bool IsSeventhBeforeSharp(const std::string& name, unsigned position)
+// The signed degrees that may follow another degree, the sign belonging to them.
+const char* const kSignedDegrees[] = {"#5", "+5", "b5", "-5", "#9", "b9", "-9", "#11", "+11", "b13", "-13", "#13"};
+
+bool StartsWith(const std::string& name, unsigned position, const char* text)
 {
-    if (name.compare(position, 2, "7#") != 0)
-        return false;
-    for (const char* degree : {"5", "9", "11", "13"})
-        if (name.compare(position + 2, std::char_traits<char>::length(degree), degree) == 0)
-            return true;
-    return false;
+    return name.compare(position, std::char_traits<char>::length(text), text) == 0;
+}
+
+// The length of a degree at the position that is to be read alone because the sign after it
+// belongs to the next degree ("C9#11" is 9 and #11, "C13b9" 13 and b9, "E7#9" 7 and #9); 0
+// when there is none. After 7 only "#" and "+5" count: "7#" and "7+" alone, or before any other
+// degree ("C7+9"), stay the major seventh.
+unsigned DegreeBeforeSignedDegree(const std::string& name, unsigned position)
+{
+    if (StartsWith(name, position, "7"))
+    {
+        for (const char* signedDegree : {"#5", "#9", "#11", "#13", "+5"})
+            if (StartsWith(name, position + 1, signedDegree))
+                return 1;
+        return 0;
+    }
+    for (const char* degree : {"9", "11", "13"})
+    {
+        if (!StartsWith(name, position, degree))
+            continue;
+        const unsigned next = position + static_cast<unsigned>(std::char_traits<char>::length(degree));
+        for (const char* signedDegree : kSignedDegrees)
+            if (StartsWith(name, next, signedDegree))
+                return next - position;
+    }
+    return 0;
+}
+
+// The name as the rules see it at the position: cut after a degree to be read alone.
+std::string TextForRules(const std::string& name, unsigned position)
+{
+    const unsigned degree = DegreeBeforeSignedDegree(name, position);
+    return degree == 0 ? name : name.substr(0, position + degree);
 }
 
 bool IsDiminishedRule(const ChordRule& rule)
@@ -87,41 +115,31 @@ bool ChordExpert::IsMinorSeventhAt(const std::vector<ChordRule>& rules, const st
                                    unsigned position)
 {
     const std::string* token = nullptr;
-    return IsSeventhBeforeSharp(name, position) ||
-           (FindRule(rules, name, position, token) != nullptr && *token == "7");
+    return FindRule(rules, TextForRules(name, position), position, token) != nullptr && *token == "7";
 }
 
 bool ChordExpert::ApplyFirstMatchingRule(const std::vector<ChordRule>& rules, const std::string& name,
                                          unsigned& position, unsigned& id, SuffixContext& context)
 {
-    std::string token;
-    if (IsSeventhBeforeSharp(name, position))
+    const std::string* matched = nullptr;
+    const ChordRule* rule = FindRule(rules, TextForRules(name, position), position, matched);
+    if (rule == nullptr)
+        return false;
+    std::string token = *matched;
+    if (IsPlainNinth(token, id, context.previousToken))
     {
-        token = "7";
-        SetInterval(id, INTERVAL_MINOR_SEVENTH, true);
+        SetInterval(id, INTERVAL_NINTH, true);
     }
     else
     {
-        const std::string* matched = nullptr;
-        const ChordRule* rule = FindRule(rules, name, position, matched);
-        if (rule == nullptr)
-            return false;
-        token = *matched;
-        if (IsPlainNinth(token, id, context.previousToken))
-        {
-            SetInterval(id, INTERVAL_NINTH, true);
-        }
-        else
-        {
-            for (const ChordRuleAction& action : rule->actions)
-                SetInterval(id, action.interval, action.present);
-        }
-        if (IsBareEleventhOrThirteenth(token, context.atSuffixStart))
-            SetInterval(id, INTERVAL_MINOR_SEVENTH, true);
-        // The 7 of "º7", "°7" and "o7" is the diminished seventh the sign already holds.
-        if (IsDiminishedRule(*rule) && IsMinorSeventhAt(rules, name, position + token.size()))
-            token += "7";
+        for (const ChordRuleAction& action : rule->actions)
+            SetInterval(id, action.interval, action.present);
     }
+    if (IsBareEleventhOrThirteenth(token, context.atSuffixStart))
+        SetInterval(id, INTERVAL_MINOR_SEVENTH, true);
+    // The 7 of "º7", "°7" and "o7" is the diminished seventh the sign already holds.
+    if (IsDiminishedRule(*rule) && IsMinorSeventhAt(rules, name, position + token.size()))
+        token += "7";
     position += static_cast<unsigned>(token.size());
     context.previousToken = token;
     context.atSuffixStart = false;

@@ -201,8 +201,7 @@ const Regra* procurarRegra(const std::vector<Regra>& regras, const std::string& 
 bool setimaMenorEm(const std::vector<Regra>& regras, const std::string& nome, std::size_t posicao)
 {
     std::string token;
-    return isSetimaAntesDeSustenido(nome, posicao) ||
-           (procurarRegra(regras, nome, posicao, token) != nullptr && token == "7");
+    return procurarRegra(regras, getTextoParaRegras(nome, posicao), posicao, token) != nullptr && token == "7";
 }
 
 // Minor third, diminished fifth and diminished seventh: written with the sign "º".
@@ -245,30 +244,24 @@ CodigoAcorde lerCodigo(const Especialista& especialista, const std::string& nome
     std::string anterior;      // the last suffix read; separators keep it
     while (posicao < nome.size()) {
         std::string token;
-        const Regra* encontrada = nullptr;
-        if (isSetimaAntesDeSustenido(nome, posicao)) {
-            token = "7";
-            codigo = especialista.setIntervalo(codigo, SetimaMenor, true);
+        const Regra* encontrada = procurarRegra(regras, getTextoParaRegras(nome, posicao), posicao, token);
+        if (encontrada == nullptr)
+            throw DataFormatException(nome);
+        if (nonaSimples(especialista, token, codigo, anterior)) {
+            codigo = especialista.setIntervalo(codigo, Nona, true);
         } else {
-            encontrada = procurarRegra(regras, nome, posicao, token);
-            if (encontrada == nullptr)
-                throw DataFormatException(nome);
-            if (nonaSimples(especialista, token, codigo, anterior)) {
-                codigo = especialista.setIntervalo(codigo, Nona, true);
-            } else {
-                for (const Efeito& efeito : encontrada->efeitos)
-                    codigo = especialista.setIntervalo(codigo, efeito.numero, efeito.ligado);
-            }
-            // A bare 13 or 11 right after the root or the quality is a thirteenth or eleventh
-            // chord, which holds the minor seventh (G13, Cm11).
-            if (inicioSufixo && (token == "11" || token == "13"))
-                codigo = especialista.setIntervalo(codigo, SetimaMenor, true);
-            if (encontrada->diminuto && setimaMenorEm(regras, nome, posicao + token.size()))
-                token += "7";
+            for (const Efeito& efeito : encontrada->efeitos)
+                codigo = especialista.setIntervalo(codigo, efeito.numero, efeito.ligado);
         }
+        // A bare 13 or 11 right after the root or the quality is a thirteenth or eleventh
+        // chord, which holds the minor seventh (G13, Cm11).
+        if (inicioSufixo && (token == "11" || token == "13"))
+            codigo = especialista.setIntervalo(codigo, SetimaMenor, true);
+        if (encontrada->diminuto && setimaMenorEm(regras, nome, posicao + token.size()))
+            token += "7";
         posicao += token.size();
         inicioSufixo = false;
-        if (encontrada != nullptr && encontrada->separador) {
+        if (encontrada->separador) {
             int indiceBaixo = especialista.getIndiceRaiz(nome.substr(posicao));
             if (indiceBaixo >= 0)
                 return especialista.setBaixo(codigo, indiceBaixo);
@@ -545,15 +538,33 @@ std::string lerSinaisAcidentes(const std::string& nome)
     return lido;
 }
 
-bool isSetimaAntesDeSustenido(const std::string& nome, std::size_t posicao)
+std::size_t getGrauAntesDeGrauAlterado(const std::string& nome, std::size_t posicao)
 {
-    if (!comecaCom(nome, posicao, "7#"))
-        return false;
-    for (const char* grau : {"5", "9", "11", "13"}) {
-        if (comecaCom(nome, posicao + 2, grau))
-            return true;
+    static const char* const GrausAlterados[] = {"#5", "+5", "b5", "-5", "#9", "b9",
+                                                 "-9", "#11", "+11", "b13", "-13", "#13"};
+    if (comecaCom(nome, posicao, "7")) {
+        for (const char* grau : {"#5", "#9", "#11", "#13", "+5"}) {
+            if (comecaCom(nome, posicao + 1, grau))
+                return 1;
+        }
+        return 0;
     }
-    return false;
+    for (const char* grau : {"9", "11", "13"}) {
+        if (!comecaCom(nome, posicao, grau))
+            continue;
+        const std::size_t seguinte = posicao + std::strlen(grau);
+        for (const char* alterado : GrausAlterados) {
+            if (comecaCom(nome, seguinte, alterado))
+                return seguinte - posicao;
+        }
+    }
+    return 0;
+}
+
+std::string getTextoParaRegras(const std::string& nome, std::size_t posicao)
+{
+    const std::size_t grau = getGrauAntesDeGrauAlterado(nome, posicao);
+    return grau == 0 ? nome : nome.substr(0, posicao + grau);
 }
 
 std::string getNomeNota(int n)

@@ -64,10 +64,13 @@ private:
 // The name with every "♭" written 'b' and every "♯" written '#', as the grammars read them;
 // a sign that begins the name stays, since no name begins with one.
 std::string lerSinaisAcidentes(const std::string& nome);
-// Whether the "7#" at the position is the minor seventh before a sharpened fifth, ninth,
-// eleventh or thirteenth ("E7#9" is E7(#9)); "7#" alone is the major seventh. Both chord-name
-// readers of the program read it so.
-bool isSetimaAntesDeSustenido(const std::string& nome, std::size_t posicao);
+// The length of the degree at the position that is read alone because the sign after it
+// belongs to the next degree ("C9#11" is 9 and #11, "C13b9" 13 and b9, "E7#9" 7 and #9); 0 when
+// there is none. After 7 only '#' and "+5" count: "7#" and "7+" alone, or before another degree
+// ("C7+9"), are the major seventh. Both chord-name readers of the program read it so.
+std::size_t getGrauAntesDeGrauAlterado(const std::string& nome, std::size_t posicao);
+// The name as the suffix rows see it at the position: cut after such a degree.
+std::string getTextoParaRegras(const std::string& nome, std::size_t posicao);
 // Sharp name of the pitch class n mod 12 ("C" ... "B"); n must not be negative.
 std::string getNomeNota(int n);
 // Label of the distance n mod 12 above a root ("T", "b9", "9", "3m", "3M", "4", "b5", "5",

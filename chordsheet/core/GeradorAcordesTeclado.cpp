@@ -105,8 +105,8 @@ const Regra* procurarRegra(const std::string& nome, std::size_t posicao, const c
 bool setimaMenorEm(const std::string& nome, std::size_t posicao)
 {
     const char* token = nullptr;
-    return isSetimaAntesDeSustenido(nome, posicao) ||
-           (procurarRegra(nome, posicao, token) != nullptr && std::strcmp(token, "7") == 0);
+    return procurarRegra(getTextoParaRegras(nome, posicao), posicao, token) != nullptr &&
+           std::strcmp(token, "7") == 0;
 }
 
 // After the letter of the root: a '#' or 'b' always belongs to it.
@@ -170,14 +170,8 @@ CodigoAcordeTeclado GeradorAcordesTeclado::getTipoAcorde(const std::string& nome
 
     bool inicioSufixo = true;  // nothing read since the root and the quality
     while (posicao < nome.size()) {
-        if (isSetimaAntesDeSustenido(nome, posicao)) {
-            tipo = setIntervalo(tipo, SetimaMenor, true);
-            ++posicao;
-            inicioSufixo = false;
-            continue;
-        }
         const char* token = nullptr;
-        const Regra* aplicada = procurarRegra(nome, posicao, token);
+        const Regra* aplicada = procurarRegra(getTextoParaRegras(nome, posicao), posicao, token);
         if (aplicada == nullptr)
             throw FormatoInvalidoException(nome);
         posicao += std::strlen(token);

@@ -142,6 +142,17 @@ TEST(EspecialistaTest, ReadsNamesAsMusiciansWriteThem)
         {Ambas, "C7(#13)", codigo(0, {23, 20, 17})},
         {Ambas, "C7#", codigo(0, {23, 20, 16})},
         {Ambas, "C7+", codigo(0, {23, 20, 16})},
+        // A sign between two degrees belongs to the second one; "7+" before any degree but
+        // the fifth stays the major seventh.
+        {Internacional, "C9#11", codigo(0, {23, 20, 17, 14, 10})},
+        {Brasileira, "C9#11", codigo(0, {23, 20, 14, 10})},
+        {Internacional, "C9b5", codigo(0, {23, 21, 17, 14})},
+        {Brasileira, "C9b5", codigo(0, {23, 21, 14})},
+        {Internacional, "C7(9b13)", codigo(0, {23, 17, 14, 8})},
+        {Brasileira, "C7(9b13)", codigo(0, {23, 20, 17, 14, 8})},
+        {Ambas, "C13b9", codigo(0, {23, 20, 17, 15, 7})},
+        {Ambas, "C7+5", codigo(0, {23, 19, 17})},
+        {Ambas, "C7+9", codigo(0, {23, 20, 16, 14})},
         // The sixth-ninth chord has no seventh; each grammar keeps its own sixth.
         {Brasileira, "C6/9", codigo(0, {23, 20, 18, 14})},
         {Brasileira, "C69", codigo(0, {23, 20, 18, 14})},

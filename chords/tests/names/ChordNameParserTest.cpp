@@ -123,7 +123,6 @@ const ParseCase kParseCases[] = {
     {Rules::Both, "Caug5", MakeChord(TONE_C, {4, 8})},
     {Rules::Both, "C5aug", MakeChord(TONE_C, {4, 8})},
     {Rules::Both, "Cb5", NO_CHORD}, // "b" belongs to the root, and there is no Cb
-    {Rules::Both, "C7+5", MakeChord(TONE_C, {7, 11})}, // "7+" is a major seventh; "5" drops the third
     // Every other spelling of a suffix reads like its first one.
     {Rules::Both, "C5b", MakeChord(TONE_C, {4, 6})},
     {Rules::Both, "C-5", MakeChord(TONE_C, {4, 6})},
@@ -173,6 +172,18 @@ const ParseCase kParseCases[] = {
     {Rules::Both, "C7(#13)", MakeChord(TONE_C, {4, 7, 10})},
     {Rules::Both, "Cm7#5", MakeChord(TONE_C, {3, 8, 10})},
     {Rules::Both, "C7#9/G#", MakeChord(TONE_C, {4, 7, 10, 15}, TONE_G_SHARP)},
+    // A sign between two degrees belongs to the second one: "C9#11" is a ninth chord with a
+    // sharp eleventh, "C13b9" a thirteenth chord with a flat ninth, "C7+5" a seventh chord with
+    // an augmented fifth. A sign that ends the group stays with its degree ("C7(9#)").
+    {Rules::International, "C9#11", MakeChord(TONE_C, {4, 7, 10, 14, 18})},
+    {Rules::Brazilian, "C9#11", MakeChord(TONE_C, {4, 7, 14, 18})},
+    {Rules::International, "C9b5", MakeChord(TONE_C, {4, 6, 10, 14})},
+    {Rules::Brazilian, "C9b5", MakeChord(TONE_C, {4, 6, 14})},
+    {Rules::Both, "C7(9b13)", MakeChord(TONE_C, {4, 10, 14, 20})},
+    {Rules::Both, "C13b9", MakeChord(TONE_C, {4, 7, 10, 13, 21})},
+    {Rules::Both, "C13#11", MakeChord(TONE_C, {4, 7, 10, 18, 21})},
+    {Rules::Both, "C7+5", MakeChord(TONE_C, {4, 8, 10})},
+    {Rules::Both, "C7+9", MakeChord(TONE_C, {4, 7, 11, 14})},
     // The sixth-ninth chord: root, third, fifth, sixth and ninth, however it is written. A
     // "(9)" that follows nothing stays the suspended second.
     {Rules::Both, "C6/9", MakeChord(TONE_C, {4, 7, 14, 21})},

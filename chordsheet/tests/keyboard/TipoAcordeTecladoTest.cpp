@@ -79,6 +79,10 @@ TEST(TipoAcordeTecladoTest, ReadsNamesIntoTypes)
         {"C7#9", tipo(0, {TercaMenor, TercaMaior, Quinta, SetimaMenor})},
         {"C7#5", tipo(0, {TercaMaior, QuintaAumentada, SetimaMenor})},
         {"C7#", 4640},
+        // A sign between two degrees belongs to the second one.
+        {"C7+5", tipo(0, {TercaMaior, QuintaAumentada, SetimaMenor})},
+        {"C9#11", tipo(0, {Nona, TercaMaior, QuintaDiminuta, Quinta})},
+        {"C13b9", tipo(0, {NonaMenor, TercaMaior, Quinta, Sexta, SetimaMenor})},
         // "#9" stands for the minor third, beside the major one.
         {"C(#9)", 12800},
         {"C11#", tipo(0, {TercaMaior, QuintaDiminuta, Quinta})},
@@ -157,6 +161,9 @@ TEST(TipoAcordeTecladoTest, ReadsTheNotesTheChordNameExpertReads)
         // "7#" before a sharpened degree is the minor seventh.
         {"E7#9", Ambas}, {"C7#5", Ambas}, {"C7#11", Ambas}, {"C7#13", Ambas}, {"C7(#13)", Ambas},
         {"C7#", Ambas}, {"C7+", Ambas}, {"C(#9)", Ambas},
+        // A sign between two degrees belongs to the second one.
+        {"C9#11", Brasileira}, {"C9b5", Brasileira}, {"C13b9", Ambas}, {"C7+5", Ambas}, {"C7+9", Ambas},
+        {"C7(9b13)", Internacional},
         // The sixth-ninth chord.
         {"C6/9", Ambas}, {"C69", Ambas}, {"C6(9)", Ambas}, {"Am6/9", Ambas},
         // The diminished seventh chord.
