@@ -216,12 +216,13 @@ bool temSetima(const Especialista& e, CodigoAcorde codigo)
     return isDiminuto(e, codigo) || e.temIntervalo(codigo, SetimaMenor) || e.temIntervalo(codigo, SetimaMaior);
 }
 
-// A 9 written after a seventh ("C7M(9)") or after the sixth ("C6/9") is that chord's ninth,
-// not a dominant ninth.
-bool nonaSimples(const Especialista& e, const std::string& token, CodigoAcorde codigo,
-                 const std::string& anterior)
+// A 9 written after a seventh ("C7M(9)"), after the sixth ("C6/9") or in parentheses ("C(9)",
+// "Am(9)") is that chord's ninth, not a dominant ninth.
+bool nonaSimples(const Especialista& e, const std::string& nome, std::size_t posicao,
+                 const std::string& token, CodigoAcorde codigo, const std::string& anterior)
 {
-    return token == "9" && (temSetima(e, codigo) || anterior == "6");
+    const bool entreParenteses = posicao > 0 && nome[posicao - 1] == '(';
+    return token == "9" && (temSetima(e, codigo) || anterior == "6" || entreParenteses);
 }
 
 CodigoAcorde lerCodigo(const Especialista& especialista, const std::string& nome,
@@ -247,7 +248,7 @@ CodigoAcorde lerCodigo(const Especialista& especialista, const std::string& nome
         const Regra* encontrada = procurarRegra(regras, getTextoParaRegras(nome, posicao), posicao, token);
         if (encontrada == nullptr)
             throw DataFormatException(nome);
-        if (nonaSimples(especialista, token, codigo, anterior)) {
+        if (nonaSimples(especialista, nome, posicao, token, codigo, anterior)) {
             codigo = especialista.setIntervalo(codigo, Nona, true);
         } else {
             for (const Efeito& efeito : encontrada->efeitos)

@@ -181,6 +181,11 @@ TEST(EspecialistaTest, ReadsNamesAsMusiciansWriteThem)
         {Ambas, "Cmaj7(9)", codigo(0, {23, 20, 16, 14})},
         {Ambas, "C7M9", codigo(0, {23, 20, 16, 14})},
         {Ambas, "Cm7(9)", codigo(0, {24, 20, 17, 14})},
+        // A 9 in parentheses after no seventh is the added ninth in both grammars.
+        {Ambas, "C(9)", codigo(0, {23, 20, 14})},
+        {Ambas, "Am(9)", codigo(13, {24, 20, 14})},
+        {Ambas, "C(9/13)/E", codigo(0, {23, 20, 14, 7}, 6)},
+        {Internacional, "C/9", codigo(0, {23, 20, 17, 14})},
     };
     lerComoTabelado(casos);
 }

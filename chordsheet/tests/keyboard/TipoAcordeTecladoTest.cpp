@@ -176,6 +176,8 @@ TEST(TipoAcordeTecladoTest, ReadsTheNotesTheChordNameExpertReads)
         {"Cm4", Ambas}, {"C4/E", Ambas}, {"Cadd4", Ambas},
         // A ninth after a seventh is that chord's ninth.
         {"C7M(9)", Ambas}, {"Cmaj7(9)", Ambas}, {"C7M9", Ambas}, {"Cm7(9)", Ambas}, {"C7(9)", Ambas},
+        // A 9 in parentheses after no seventh is the added ninth.
+        {"C(9)", Ambas}, {"Am(9)", Ambas},
         // A bare 9 is the added ninth as in Brazilian names; the minor thirteenth takes the
         // fifth's place as in international ones.
         {"C9", Brasileira}, {"C(b13)", Internacional}, {"C7(b13)", Internacional},
