@@ -73,6 +73,12 @@ std::string TextForRules(const std::string& name, unsigned position)
     return degree == 0 ? name : name.substr(0, position + degree);
 }
 
+// A plus sign that no rule reads ("C+", "G+/B"; not "C7+" nor "C+7") is the augmented chord's.
+bool IsAugmentedPlusSign(const std::string& name, unsigned position)
+{
+    return name.compare(position, 1, "+") == 0 && (position + 1 == name.size() || name[position + 1] == '/');
+}
+
 bool IsDiminishedRule(const ChordRule& rule)
 {
     for (const ChordRuleAction& action : rule.actions)
@@ -184,6 +190,13 @@ unsigned ChordExpert::GetChordId(std::string name)
         if (ApplyFirstMatchingRule(rules, name, position, id, context))
             continue;
         context.atSuffixStart = false;
+        if (IsAugmentedPlusSign(name, position))
+        {
+            SetInterval(id, INTERVAL_FIFTH, false);
+            SetInterval(id, INTERVAL_AUGMENTED_FIFTH, true);
+            ++position;
+            continue;
+        }
         if (ReadToken(name, position, " ", true))
             continue;
 

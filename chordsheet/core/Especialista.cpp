@@ -246,6 +246,14 @@ CodigoAcorde lerCodigo(const Especialista& especialista, const std::string& nome
     while (posicao < nome.size()) {
         std::string token;
         const Regra* encontrada = procurarRegra(regras, getTextoParaRegras(nome, posicao), posicao, token);
+        if (encontrada == nullptr && isMaisDeAumentado(nome, posicao)) {
+            codigo = especialista.setIntervalo(codigo, Quinta, false);
+            codigo = especialista.setIntervalo(codigo, QuintaAumentada, true);
+            ++posicao;
+            inicioSufixo = false;
+            anterior = "+";
+            continue;
+        }
         if (encontrada == nullptr)
             throw DataFormatException(nome);
         if (nonaSimples(especialista, nome, posicao, token, codigo, anterior)) {
@@ -560,6 +568,11 @@ std::size_t getGrauAntesDeGrauAlterado(const std::string& nome, std::size_t posi
         }
     }
     return 0;
+}
+
+bool isMaisDeAumentado(const std::string& nome, std::size_t posicao)
+{
+    return comecaCom(nome, posicao, "+") && (posicao + 1 == nome.size() || nome[posicao + 1] == '/');
 }
 
 std::string getTextoParaRegras(const std::string& nome, std::size_t posicao)

@@ -69,6 +69,9 @@ std::string lerSinaisAcidentes(const std::string& nome);
 // there is none. After 7 only '#' and "+5" count: "7#" and "7+" alone, or before another degree
 // ("C7+9"), are the major seventh. Both chord-name readers of the program read it so.
 std::size_t getGrauAntesDeGrauAlterado(const std::string& nome, std::size_t posicao);
+// Whether a plus sign that no suffix row reads stands at the position, ending the name or
+// before the bass ("C+", "G+/B"): the augmented fifth, in both chord-name readers.
+bool isMaisDeAumentado(const std::string& nome, std::size_t posicao);
 // The name as the suffix rows see it at the position: cut after such a degree.
 std::string getTextoParaRegras(const std::string& nome, std::size_t posicao);
 // Sharp name of the pitch class n mod 12 ("C" ... "B"); n must not be negative.

@@ -172,6 +172,13 @@ CodigoAcordeTeclado GeradorAcordesTeclado::getTipoAcorde(const std::string& nome
     while (posicao < nome.size()) {
         const char* token = nullptr;
         const Regra* aplicada = procurarRegra(getTextoParaRegras(nome, posicao), posicao, token);
+        if (aplicada == nullptr && isMaisDeAumentado(nome, posicao)) {
+            tipo = setIntervalo(tipo, Quinta, false);
+            tipo = setIntervalo(tipo, QuintaAumentada, true);
+            ++posicao;
+            inicioSufixo = false;
+            continue;
+        }
         if (aplicada == nullptr)
             throw FormatoInvalidoException(nome);
         posicao += std::strlen(token);

@@ -142,6 +142,9 @@ TEST(EspecialistaTest, ReadsNamesAsMusiciansWriteThem)
         {Ambas, "C7(#13)", codigo(0, {23, 20, 17})},
         {Ambas, "C7#", codigo(0, {23, 20, 16})},
         {Ambas, "C7+", codigo(0, {23, 20, 16})},
+        // A plus sign that ends the name, or stands before the bass, is the augmented fifth.
+        {Ambas, "C+", codigo(0, {23, 19})},
+        {Ambas, "G+/B", codigo(10, {23, 19}, 16)},
         // A sign between two degrees belongs to the second one; "7+" before any degree but
         // the fifth stays the major seventh.
         {Internacional, "C9#11", codigo(0, {23, 20, 17, 14, 10})},
@@ -214,6 +217,7 @@ TEST(EspecialistaTest, RejectedNames)
         {"C/B7", false, "C/B7"},
         {"DB", false, "DB"},
         {"Cx", false, "Cx"},
+        {"C+x", false, "C+x"},
         {"casa", false, "casa"},
     };
     for (TabelaTextos textos : {linguaBrasileira(), linguaInglesa()}) {

@@ -72,6 +72,8 @@ const CasoLinha CasosComuns[] = {
     {"B\xE2\x99\xAD  E\xE2\x99\xAD" "m7(\xE2\x99\xAD" "5)  F\xE2\x99\xAF" "7  C/G\xE2\x99\xAF", true},
     {"Solo:\xC2\xA0" "B\xE2\x99\xAD\xC2\xA0\xC2\xA0(x2)", true},
     {"\xE2\x99\xAD" "B", false},
+    // The augmented chord written with a plus sign alone.
+    {"C+  Am  G+/B", true},
 };
 
 TEST(LinhaAcordesTest, ClassifiesLinesInEachLanguage)

@@ -71,7 +71,11 @@ const ParseCase kParseCases[] = {
     {Rules::Both, "Caug", MakeChord(TONE_C, {4, 8})},
     {Rules::Both, "C#5", MakeChord(TONE_C_SHARP, {7})}, // "#" belongs to the root
     {Rules::Both, "C(#5)", MakeChord(TONE_C, {4, 8})},
-    {Rules::Both, "C+", NO_CHORD},
+    // A plus sign that ends the name, or stands before the bass, is the augmented fifth.
+    {Rules::Both, "C+", MakeChord(TONE_C, {4, 8})},
+    {Rules::Both, "Cm+", MakeChord(TONE_C, {3, 8})},
+    {Rules::Both, "G+/B", MakeChord(TONE_G, {4, 8}, TONE_B)},
+    {Rules::Both, "C+x", NO_CHORD},
     {Rules::Both, "C7(b5)", MakeChord(TONE_C, {4, 6, 10})},
     {Rules::Both, "Cm7(b5)", MakeChord(TONE_C, {3, 6, 10})},
     {Rules::Both, "Am7(b5)", MakeChord(TONE_A, {3, 6, 10})},

@@ -62,6 +62,9 @@ TEST(TipoAcordeTecladoTest, ReadsNamesIntoTypes)
         {"Chalf-dim", tipo(0, {TercaMenor, QuintaDiminuta, SetimaMenor})},
         {"Caug", tipo(0, {TercaMaior, QuintaAumentada})},
         {"C+5", tipo(0, {TercaMaior, QuintaAumentada})},
+        // A plus sign that ends the name, or stands before the bass, is the augmented fifth.
+        {"C+", tipo(0, {TercaMaior, QuintaAumentada})},
+        {"G+/B", tipo(10, {TercaMaior, QuintaAumentada}, 16)},
         {"Csus4", tipo(0, {Quarta, Quinta})},
         {"Csus", tipo(0, {Quarta, Quinta})},
         {"Csus2", tipo(0, {Nona, Quinta})},
@@ -224,7 +227,7 @@ TEST(TipoAcordeTecladoTest, RejectsUnknownRoots)
 
 TEST(TipoAcordeTecladoTest, RejectsUnknownSuffixesWithTheWholeName)
 {
-    for (const char* nome : {"Cmaj", "Cmajor", "Cmajor7", "C/e", "C/X", "Cx", "Am7b", "CM", "C7(9)x",
+    for (const char* nome : {"Cmaj", "Cmajor", "Cmajor7", "C/e", "C/X", "Cx", "Am7b", "CM", "C7(9)x", "C+x",
                              "Csus4 "}) {
         try {
             ler(nome);
