@@ -116,7 +116,7 @@ bool VelorinEditorDocument::FindAudio(const wxString& documentPath)
     FileQuestion question;
     question.message = editor::GetText("Files", "ChooseFile");
     question.wildcard = wxString::FromUTF8(editor::WildcardOf(extensions));
-    const wxString chosen = Chooser()(question);
+    const wxString chosen = AskForFile(question);
     if (chosen.empty()) {
         AudioPlayer::GetInstance()->Close();
         return false;
@@ -129,6 +129,8 @@ void VelorinEditorDocument::SetFileChooser(FileChooser chooser)
 {
     Chooser() = chooser ? std::move(chooser) : FileChooser(&ChooseWithFileDialog);
 }
+
+wxString VelorinEditorDocument::AskForFile(const FileQuestion& question) { return Chooser()(question); }
 
 bool VelorinEditorDocument::LoadAudio(const wxString& songPath)
 {
@@ -170,7 +172,7 @@ bool VelorinEditorDocument::SaveAs()
     question.wildcard = documents->GetDescription() + " (" + documents->GetFileFilter() + ")|" +
                         documents->GetFileFilter();
     question.save = true;
-    const wxString chosen = Chooser()(question);
+    const wxString chosen = AskForFile(question);
     if (chosen.empty()) return false;
     // A name typed without an extension gets the documents' one (the file dialog adds none):
     // that is the file written, and the one asked about.

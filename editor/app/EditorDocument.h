@@ -48,6 +48,8 @@ public:
     // path from the desktop's chooser), replaced by tests (null restores it).
     using FileChooser = std::function<wxString(const FileQuestion& question)>;
     static void SetFileChooser(FileChooser chooser);
+    // Asks through the chooser in place (the song, Save As, the document manager's Open).
+    static wxString AskForFile(const FileQuestion& question);
 
     // The version text a new document gets, and the only one a document may have to be opened.
     static const char* const kVersion;

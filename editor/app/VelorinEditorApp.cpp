@@ -1,5 +1,6 @@
 #include "editor/app/VelorinEditorApp.h"
 
+#include "editor/app/EditorDocManager.h"
 #include "editor/app/EditorDocument.h"
 #include "editor/app/EditorFrame.h"
 #include "editor/app/EditorText.h"
@@ -29,7 +30,7 @@ void VelorinEditorApp::SetProgramFolder(const std::string& folder)
 
 bool VelorinEditorApp::Init()
 {
-    m_docManager = new wxDocManager(0, true);
+    m_docManager = new EditorDocManager;
     m_docManager->SetMaxDocsOpen(1);
     const wxString extension = editor::GetText("Files", "Qv7Extension");
     const wxString lower = extension.Lower();

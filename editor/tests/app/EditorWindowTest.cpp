@@ -738,6 +738,40 @@ TEST_F(EditorWindowTest, TheOpenPathRefusesWhatItCannotShowAndAsksForAMissingSon
     EXPECT_EQ(guitest::Utf8(frame->GetTitle()), "copied.qv7 - Velorin Editor");
 }
 
+// File > Open asks through the editor's file question, from the folder last opened; a file that
+// is no chord document by its name is refused in the editor's box, not in one of the toolkit's
+// own captioned "Open File".
+TEST_F(EditorWindowTest, OpenFromTheMenuAsksForTheDocumentAndRefusesAnotherKindInTheEditorsBox)
+{
+    const std::string document = MakeSongAndDocument("menu open", kSpacedChords, kVerses);
+    const std::string notes = m_folder.Path("notes.txt");
+    ASSERT_TRUE(editor_testing::WriteBytes(notes, "not a chord document"));
+    VelorinEditorFrame* frame = Start({});
+    guitest::ModalAnswers dialogs;  // a dialog of the toolkit's own fails the test
+    std::vector<VelorinEditorDocument::FileQuestion> questions;
+    std::string answer = notes;
+    VelorinEditorDocument::SetFileChooser([&](const VelorinEditorDocument::FileQuestion& question) {
+        questions.push_back(question);
+        return wxString::FromUTF8(answer);
+    });
+
+    guitest::SendMenu(*frame, wxID_OPEN);
+    EXPECT_EQ(CurrentDocument(), nullptr);
+    ASSERT_EQ(m_boxes.Calls().size(), 1u);
+    EXPECT_EQ(m_boxes.Calls()[0].caption, "Velorin Editor");
+
+    answer = document;
+    guitest::SendMenu(*frame, wxID_OPEN);
+    VelorinEditorDocument::SetFileChooser(nullptr);
+    ASSERT_NE(CurrentDocument(), nullptr);
+    EXPECT_EQ(guitest::Utf8(CurrentDocument()->GetFilename()), document);
+    EXPECT_EQ(m_boxes.Calls().size(), 1u);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_FALSE(questions[0].save);
+    EXPECT_NE(guitest::Utf8(questions[0].wildcard).find("*.qv7"), std::string::npos);
+    EXPECT_EQ(guitest::Utf8(questions[1].folder) + "/", m_folder.Path(""));
+}
+
 // While the song plays, the 60 ms timer keeps the play cursor in view: a cursor beyond the
 // visible part brings the view to it; Stop brings the cursor and the view back to the start.
 TEST_F(EditorWindowTest, WhilePlayingTheTimerKeepsTheCursorInViewAndStopGoesBackToTheStart)

@@ -1,0 +1,14 @@
+#pragma once
+// The editor's document manager: the framework's, except that File > Open asks for the
+// document through the editor's file question (bytes of the name kept, scripted by tests) and
+// refuses a file of another kind in the editor's box instead of the toolkit's own.
+
+#include <wx/docview.h>
+
+class EditorDocManager : public wxDocManager {
+public:
+    EditorDocManager() : wxDocManager(0, true) {}
+
+    wxDocTemplate* SelectDocumentPath(wxDocTemplate** templates, int count, wxString& path, long flags,
+                                      bool save) override;
+};
