@@ -47,7 +47,12 @@ std::string WildcardOf(const std::vector<std::string>& extensions)
 
 std::string WithDefaultExtension(const std::string& path, const std::string& extension)
 {
-    if (path.empty() || !Util::ExtractFilenameExtension(path).empty() || extension.empty()) return path;
+    // A name that does not end in the documents' extension would be neither opened again by
+    // the editor nor found by the plug-in: "live 20.12" becomes "live 20.12.qv7".
+    if (path.empty() || extension.empty() ||
+        Util::LowerCase(Util::ExtractFilenameExtension(path)) == Util::LowerCase(extension)) {
+        return path;
+    }
     return path + "." + extension;
 }
 

@@ -17,7 +17,7 @@ std::string FindSongBeside(const std::string& documentPath, const std::vector<st
 // ("*.mp3;*.MP3;*.wav;*.WAV").
 std::string WildcardOf(const std::vector<std::string>& extensions);
 
-// path with "." + extension appended when its file name has no extension.
+// path with "." + extension appended unless its file name ends in that extension (any case).
 std::string WithDefaultExtension(const std::string& path, const std::string& extension);
 
 // The name a new document proposes: the song's folder and name without extension, or

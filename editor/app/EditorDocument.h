@@ -6,8 +6,8 @@
 // Saving is atomic: the exporter writes a temporary file renamed over the target, and the
 // framework's bookkeeping (file name, not modified, saved) follows only a save that succeeded.
 // A failed save says so and leaves the old file and the modified flag as they were. Save As
-// adds the documents' extension to a name typed without one, and asks before it replaces the
-// file of the name actually written.
+// adds the documents' extension to a name that does not end in it, and asks before it replaces
+// the file of the name actually written.
 
 #include <wx/docview.h>
 

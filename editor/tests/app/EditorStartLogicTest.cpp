@@ -79,9 +79,17 @@ TEST(EditorDocumentFiles, TheSongBesideADocumentInOrderAndAnyCase)
 TEST(EditorDocumentFiles, NamesAndWildcards)
 {
     EXPECT_EQ(editor::WildcardOf({"mp3", "wav"}), "*.mp3;*.MP3;*.wav;*.WAV");
-    EXPECT_EQ(editor::WithDefaultExtension("/music/take one", "qv7"), "/music/take one.qv7");
-    EXPECT_EQ(editor::WithDefaultExtension("/music/take.QV7", "qv7"), "/music/take.QV7");
-    EXPECT_EQ(editor::WithDefaultExtension("/music.d/take", "qv7"), "/music.d/take.qv7");
+    // Only a name ending in the documents' extension is one the editor and the plug-in find
+    // again: a dot elsewhere in the name is no extension of a chord document.
+    const struct {
+        const char* typed;
+        const char* written;
+    } names[] = {
+        {"/music/take one", "/music/take one.qv7"}, {"/music/take.QV7", "/music/take.QV7"},
+        {"/music.d/take", "/music.d/take.qv7"},     {"/music/live 20.12", "/music/live 20.12.qv7"},
+        {"/music/notes.txt", "/music/notes.txt.qv7"},
+    };
+    for (const auto& n : names) EXPECT_EQ(editor::WithDefaultExtension(n.typed, "qv7"), n.written) << n.typed;
     EXPECT_EQ(editor::DefaultDocumentName("/music/Song.wma", "Untitled"), "/music/Song");
     EXPECT_EQ(editor::DefaultDocumentName("", "Untitled"), "Untitled");
 }
