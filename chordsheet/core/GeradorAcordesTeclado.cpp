@@ -7,6 +7,7 @@
 
 #include "chordsheet/core/DException.h"
 #include "chordsheet/core/Especialista.h"
+#include "chordsheet/core/Textos.h"
 
 namespace lyrabook {
 
@@ -168,7 +169,13 @@ CodigoAcordeTeclado GeradorAcordesTeclado::getTipoAcorde(const std::string& nome
         }
     }
 
+    // International names read a bare 9 as the dominant ninth chord (C9, Cm9, G9/B), with the
+    // minor seventh, Brazilian ones as the added ninth: as the chord-name expert reads the
+    // sheet, so that its keyboard and fretted diagrams agree.
+    const bool nonaDominante = !Textos::isPortuguesBrasil();
     bool inicioSufixo = true;  // nothing read since the root and the quality
+    bool diminuto = false;     // the diminished sign read, which brings its own seventh
+    std::string anterior;      // the last suffix read; separators keep it
     while (posicao < nome.size()) {
         const char* token = nullptr;
         const Regra* aplicada = procurarRegra(getTextoParaRegras(nome, posicao), posicao, token);
@@ -177,10 +184,17 @@ CodigoAcordeTeclado GeradorAcordesTeclado::getTipoAcorde(const std::string& nome
             tipo = setIntervalo(tipo, QuintaAumentada, true);
             ++posicao;
             inicioSufixo = false;
+            anterior = "+";
             continue;
         }
         if (aplicada == nullptr)
             throw FormatoInvalidoException(nome);
+        // A 9 after a seventh, after the sixth ("C6/9") or in parentheses ("C(9)") is only
+        // that chord's ninth.
+        if (nonaDominante && std::strcmp(token, "9") == 0 && !diminuto && anterior != "6" &&
+            !temIntervalo(tipo, SetimaMenor) && !temIntervalo(tipo, SetimaMaior) &&
+            !(posicao > 0 && nome[posicao - 1] == '('))
+            tipo = setIntervalo(tipo, SetimaMenor, true);
         posicao += std::strlen(token);
         for (const auto& efeito : aplicada->efeitos)
             tipo = setIntervalo(tipo, efeito.first, efeito.second);
@@ -189,12 +203,15 @@ CodigoAcordeTeclado GeradorAcordesTeclado::getTipoAcorde(const std::string& nome
         if (inicioSufixo && (std::strcmp(token, "11") == 0 || std::strcmp(token, "13") == 0))
             tipo = setIntervalo(tipo, SetimaMenor, true);
         inicioSufixo = false;
+        diminuto = diminuto || aplicada->diminuto;
         if (aplicada->diminuto && setimaMenorEm(nome, posicao))
             ++posicao;
         if (aplicada->separador) {
             int baixo = getIndiceNomeNota(nome.substr(posicao));
             if (baixo >= 0)
                 return setBaixo(tipo, baixo);
+        } else {
+            anterior = token;
         }
     }
     return tipo;

@@ -1,8 +1,10 @@
 #pragma once
 // Keyboard chords from chord names. getTipoAcorde reads a chord name (UTF-8; the diminished
-// signs are "º", "°" and "ø") into a CodigoAcordeTeclado with a grammar of its own that does not
-// depend on the current language; it reads a chord to the notes the chord-name expert reads, so
-// that a sheet's keyboard and fretted diagrams show the same chord. gerarInversoes turns a type
+// signs are "º", "°" and "ø") into a CodigoAcordeTeclado with a grammar of its own; it reads a
+// chord to the notes the chord-name expert reads, so that a sheet's keyboard and fretted
+// diagrams show the same chord. Only the bare 9 follows the current language, as in the
+// expert: the dominant ninth in international names (C9 holds the minor seventh), the added
+// ninth in Brazilian ones. gerarInversoes turns a type
 // into voicings on the 25-key keyboard (keys 0-24, key 12 the centre): the chord over its root,
 // its third when it has one, its fifth and, for a seventh chord, its seventh (or over its own
 // bass when it has one), each within one octave above its bass key, fingered with five fingers

@@ -96,10 +96,11 @@ TEST_F(DiagramasAcordesTest, KeyboardNoteNamesFollowTheRootsSpelling)
 }
 
 // A sheet's extended, altered, diminished and suspended chords get keyboard diagrams that
-// press exactly their notes, as their fretted diagrams do.
+// press exactly their notes, as their fretted diagrams do: a bare 9 is the dominant ninth on an
+// English sheet and the added ninth on a Brazilian one, as the fretted diagrams read it.
 TEST_F(DiagramasAcordesTest, KeyboardDiagramsOfASheetPressTheNotesOfItsChords)
 {
-    const std::string folha = "G13  E7#9  C6/9\nla la la\nB\xC2\xBA" "7  Asus4  E13sus4\n";
+    const std::string folha = "G13  E7#9  C6/9\nla la la\nB\xC2\xBA" "7  Asus4  E13sus4\nG9  Am9  D9/F#\n";
     const std::vector<std::multiset<std::string>> esperados = {
         {"G", "B", "D", "E", "F"},
         {"E", "G#", "B", "D", "G"},
@@ -108,14 +109,30 @@ TEST_F(DiagramasAcordesTest, KeyboardDiagramsOfASheetPressTheNotesOfItsChords)
         {"A", "D", "E"},
         {"E", "A", "B", "D", "C#"},
     };
-    ColecaoPtr<Acorde> lista = acordes(colecionarTrechosAcordes(folha), true);
-    ASSERT_EQ(lista.size(), static_cast<int>(esperados.size()));
-    for (int i = 0; i < lista.size(); ++i) {
-        ColecaoPtr<Acorde> diagrama;
-        diagrama.addElement(*lista.getElement(i));
-        std::vector<std::string> textos = textosDosDiagramas(diagrama, Notas, true);
-        ASSERT_FALSE(textos.empty()) << i;
-        EXPECT_EQ(std::multiset<std::string>(textos.begin() + 1, textos.end()), esperados[i]) << textos[0];
+    TabelaTextos brasileira = textos;
+    brasileira.definir("EspecificacaoIdioma", "nomeIdioma", "Portugu\xC3\xAAs (Brasil)");
+    const struct {
+        const TabelaTextos& lingua;
+        const char* nomeLingua;
+        std::vector<std::multiset<std::string>> nonas;  // G9, Am9, D9/F#
+    } casos[] = {
+        {textos, "English", {{"G", "B", "D", "F", "A"}, {"A", "C", "E", "G", "B"}, {"F#", "A", "C", "D", "E"}}},
+        {brasileira, "Brazilian", {{"G", "B", "D", "A"}, {"A", "C", "E", "B"}, {"F#", "A", "D", "E"}}},
+    };
+    for (const auto& caso : casos) {
+        FonteTextosInstalada instalada(caso.lingua);
+        std::vector<std::multiset<std::string>> todos = esperados;
+        todos.insert(todos.end(), caso.nonas.begin(), caso.nonas.end());
+        ColecaoPtr<Acorde> lista = acordes(colecionarTrechosAcordes(folha), true);
+        ASSERT_EQ(lista.size(), static_cast<int>(todos.size())) << caso.nomeLingua;
+        for (int i = 0; i < lista.size(); ++i) {
+            ColecaoPtr<Acorde> diagrama;
+            diagrama.addElement(*lista.getElement(i));
+            std::vector<std::string> rotulos = textosDosDiagramas(diagrama, Notas, true);
+            ASSERT_FALSE(rotulos.empty()) << i;
+            EXPECT_EQ(std::multiset<std::string>(rotulos.begin() + 1, rotulos.end()), todos[i])
+                << rotulos[0] << " (" << caso.nomeLingua << ")";
+        }
     }
 }
 

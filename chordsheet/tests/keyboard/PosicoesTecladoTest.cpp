@@ -72,7 +72,7 @@ TEST(PosicoesTecladoTest, VoicesCommonChordsOverEachChordNoteNearestTheCentreFir
         {"C7sus4", {{7, 10, 12, 17}, {10, 12, 17, 19}, {0, 5, 7, 10}}},
         // No seventh: three inversions only.
         {"C6", {{7, 9, 12, 16}, {4, 7, 9, 12}, {0, 4, 7, 9}}},
-        {"C9", {{7, 12, 14, 16}, {4, 7, 12, 14}, {0, 2, 4, 7}}},
+        {"Cadd9", {{7, 12, 14, 16}, {4, 7, 12, 14}, {0, 2, 4, 7}}},
         {"C/E", {{4, 7, 12}}},
         {"C/G", {{7, 12, 16}}},
         // A bass outside the chord is added below it.

@@ -32,8 +32,11 @@ CodigoAcordeTeclado ler(const std::string& nome)
     return GeradorAcordesTeclado::getInstancia()->getTipoAcorde(nome);
 }
 
+// Brazilian names, where a bare 9 is the added ninth (its international reading is below).
 TEST(TipoAcordeTecladoTest, ReadsNamesIntoTypes)
 {
+    TabelaTextos brasileira = lyrabook_teste::linguaBrasileira();
+    FonteTextosInstalada instalada(brasileira);
     struct Caso {
         const char* nome;
         CodigoAcordeTeclado esperado;
@@ -109,12 +112,44 @@ TEST(TipoAcordeTecladoTest, ReadsNamesIntoTypes)
         EXPECT_EQ(ler(caso.nome), caso.esperado) << caso.nome;
 }
 
-TEST(TipoAcordeTecladoTest, IgnoresTheLanguage)
+// A bare 9 reads as the chord-name expert reads it in the sheet's language, so that a chord's
+// keyboard and fretted diagrams agree: the added ninth in Brazilian names, the dominant ninth
+// (with the minor seventh) in international ones. The ninth of a chord that has a seventh, a
+// sixth or a 9 in parentheses, and every other name, read alike in both.
+TEST(TipoAcordeTecladoTest, ReadsABareNineInTheLanguageOfTheSheet)
 {
+    const struct {
+        const char* nome;
+        CodigoAcordeTeclado brasileiro;
+        CodigoAcordeTeclado internacional;
+    } casos[] = {
+        {"C9", tipo(0, {Nona, TercaMaior, Quinta}), tipo(0, {Nona, TercaMaior, Quinta, SetimaMenor})},
+        {"Cm9", tipo(0, {Nona, TercaMenor, Quinta}), tipo(0, {Nona, TercaMenor, Quinta, SetimaMenor})},
+        {"G9/B", tipo(10, {Nona, TercaMaior, Quinta}, 16), tipo(10, {Nona, TercaMaior, Quinta, SetimaMenor}, 16)},
+        {"C9sus4", tipo(0, {Nona, Quarta, Quinta}), tipo(0, {Nona, Quarta, Quinta, SetimaMenor})},
+        {"C9(13)", tipo(0, {Nona, TercaMaior, Quinta, Sexta}),
+         tipo(0, {Nona, TercaMaior, Quinta, Sexta, SetimaMenor})},
+        {"Cadd9", tipo(0, {Nona, TercaMaior, Quinta}), tipo(0, {Nona, TercaMaior, Quinta})},
+        {"C(9)", tipo(0, {Nona, TercaMaior, Quinta}), tipo(0, {Nona, TercaMaior, Quinta})},
+        {"C6/9", tipo(0, {Nona, TercaMaior, Quinta, Sexta}), tipo(0, {Nona, TercaMaior, Quinta, Sexta})},
+        {"C69", tipo(0, {Nona, TercaMaior, Quinta, Sexta}), tipo(0, {Nona, TercaMaior, Quinta, Sexta})},
+        {"C7M9", tipo(0, {Nona, TercaMaior, Quinta, SetimaMaior}), tipo(0, {Nona, TercaMaior, Quinta, SetimaMaior})},
+        {"C\xC2\xBA" "9", tipo(0, {Nona, TercaMenor, QuintaDiminuta, Sexta}),
+         tipo(0, {Nona, TercaMenor, QuintaDiminuta, Sexta})},
+        {"Cmaj7", 4640, 4640},
+        {"C7#9", tipo(0, {TercaMenor, TercaMaior, Quinta, SetimaMenor}),
+         tipo(0, {TercaMenor, TercaMaior, Quinta, SetimaMenor})},
+    };
     TabelaTextos brasileira = lyrabook_teste::linguaBrasileira();
-    FonteTextosInstalada instalada(brasileira);
-    EXPECT_EQ(ler("Cmaj7"), 4640u);
-    EXPECT_EQ(ler("C7#9"), tipo(0, {TercaMenor, TercaMaior, Quinta, SetimaMenor}));
+    TabelaTextos inglesa = lyrabook_teste::linguaInglesa();
+    for (const auto& caso : casos) {
+        {
+            FonteTextosInstalada instalada(brasileira);
+            EXPECT_EQ(ler(caso.nome), caso.brasileiro) << caso.nome << " (Brazilian)";
+        }
+        FonteTextosInstalada instalada(inglesa);
+        EXPECT_EQ(ler(caso.nome), caso.internacional) << caso.nome << " (international)";
+    }
 }
 
 // The pitch classes a name stands for, and the bass's (-1: none).
@@ -165,7 +200,7 @@ TEST(TipoAcordeTecladoTest, ReadsTheNotesTheChordNameExpertReads)
         {"E7#9", Ambas}, {"C7#5", Ambas}, {"C7#11", Ambas}, {"C7#13", Ambas}, {"C7(#13)", Ambas},
         {"C7#", Ambas}, {"C7+", Ambas}, {"C(#9)", Ambas},
         // A sign between two degrees belongs to the second one.
-        {"C9#11", Brasileira}, {"C9b5", Brasileira}, {"C13b9", Ambas}, {"C7+5", Ambas}, {"C7+9", Ambas},
+        {"C9#11", Ambas}, {"C9b5", Ambas}, {"C13b9", Ambas}, {"C7+5", Ambas}, {"C7+9", Ambas},
         {"C7(9b13)", Internacional},
         // The sixth-ninth chord.
         {"C6/9", Ambas}, {"C69", Ambas}, {"C6(9)", Ambas}, {"Am6/9", Ambas},
@@ -181,9 +216,12 @@ TEST(TipoAcordeTecladoTest, ReadsTheNotesTheChordNameExpertReads)
         {"C7M(9)", Ambas}, {"Cmaj7(9)", Ambas}, {"C7M9", Ambas}, {"Cm7(9)", Ambas}, {"C7(9)", Ambas},
         // A 9 in parentheses after no seventh is the added ninth.
         {"C(9)", Ambas}, {"Am(9)", Ambas},
-        // A bare 9 is the added ninth as in Brazilian names; the minor thirteenth takes the
-        // fifth's place as in international ones.
-        {"C9", Brasileira}, {"C(b13)", Internacional}, {"C7(b13)", Internacional},
+        // A bare 9 is the added ninth in Brazilian names, the dominant ninth in international
+        // ones; a diminished chord's 9 is its ninth. The minor thirteenth takes the fifth's
+        // place as in international names.
+        {"C9", Ambas}, {"Cm9", Ambas}, {"G9/B", Ambas}, {"C9sus4", Ambas}, {"C9(13)", Ambas},
+        {"D9(11)", Ambas}, {"C\xC2\xBA" "9", Ambas},
+        {"C(b13)", Internacional}, {"C7(b13)", Internacional},
     };
     for (Lingua lingua : {Brasileira, Internacional}) {
         TabelaTextos textos =
