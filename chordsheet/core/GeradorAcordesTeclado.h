@@ -4,12 +4,14 @@
 // chord to the notes the chord-name expert reads, so that a sheet's keyboard and fretted
 // diagrams show the same chord. Only the bare 9 follows the current language, as in the
 // expert: the dominant ninth in international names (C9 holds the minor seventh), the added
-// ninth in Brazilian ones. gerarInversoes turns a type
-// into voicings on the 25-key keyboard (keys 0-24, key 12 the centre): the chord over its root,
-// its third when it has one, its fifth and, for a seventh chord, its seventh (or over its own
-// bass when it has one), each within one octave above its bass key, fingered with five fingers
-// (0-4, numbers falling as the keys rise) at the lowest cost, and ordered by closeness to the
-// centre key. converterPosicoes turns voicings into keyboard positions.
+// ninth in Brazilian ones.
+//
+// gerarInversoes turns a type into voicings on the 25-key keyboard (keys 0-24, key 12 the
+// centre): the chord over its root, its third when it has one, its fifth and, for a seventh
+// chord, its seventh (or over its own bass when it has one), each within one octave above its
+// bass key, fingered with five fingers (0-4, numbers falling as the keys rise) at the lowest
+// cost, and ordered by closeness to the centre key. converterPosicoes turns voicings into
+// keyboard positions.
 //
 // A process-wide singleton without state.
 
