@@ -7,17 +7,20 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+wxString DocumentsWildcard(const wxDocTemplate& documents)
+{
+    return documents.GetDescription() + " (" + documents.GetFileFilter() + ")|" + documents.GetFileFilter();
+}
+
 wxDocTemplate* EditorDocManager::SelectDocumentPath(wxDocTemplate** templates, int count, wxString& path, long,
                                                     bool)
 {
     path.clear();
     if (count < 1) return nullptr;
-    const wxDocTemplate* documents = templates[0];
     VelorinEditorDocument::FileQuestion question;
     question.message = _("Open File");
     question.folder = GetLastDirectory();
-    question.wildcard = documents->GetDescription() + " (" + documents->GetFileFilter() + ")|" +
-                        documents->GetFileFilter();
+    question.wildcard = DocumentsWildcard(*templates[0]);
     const wxString chosen = VelorinEditorDocument::AskForFile(question);
     if (chosen.empty()) return nullptr;
     SetLastDirectory(wxPathOnly(chosen));

@@ -5,6 +5,9 @@
 
 #include <wx/docview.h>
 
+// The file-dialog wildcard of a document template: its description, then its filter.
+wxString DocumentsWildcard(const wxDocTemplate& documents);
+
 class EditorDocManager : public wxDocManager {
 public:
     EditorDocManager() : wxDocManager(0, true) {}

@@ -3,6 +3,7 @@
 #include "document/DocumentQv7Element.h"
 #include "document/Qv7Deleter.h"
 #include "editor/app/DocumentFiles.h"
+#include "editor/app/EditorDocManager.h"
 #include "editor/app/EditorFrame.h"
 #include "editor/app/EditorText.h"
 #include "editor/app/VelorinEditorApp.h"
@@ -169,13 +170,12 @@ bool VelorinEditorDocument::SaveAs()
     question.message = _("Save As");
     question.folder = wxPathOnly(GetFilename());
     question.name = wxFileNameFromPath(GetFilename());
-    question.wildcard = documents->GetDescription() + " (" + documents->GetFileFilter() + ")|" +
-                        documents->GetFileFilter();
+    question.wildcard = DocumentsWildcard(*documents);
     question.save = true;
     const wxString chosen = AskForFile(question);
     if (chosen.empty()) return false;
-    // A name typed without an extension gets the documents' one (the file dialog adds none):
-    // that is the file written, and the one asked about.
+    // A name not ending in the documents' extension gets it (the file dialog adds none): that
+    // is the file written, and the one asked about.
     const wxString path = editor::FileNameText(editor::WithDefaultExtension(
         editor::FileNameBytes(chosen), Utf8(editor::GetText("Files", "Qv7Extension"))));
     if (Util::FileExists(editor::FileNameBytes(path)) &&
