@@ -27,3 +27,13 @@ gdi::SIZE DrawLabelText(gdi::HDC dc, gdi::HFONT font, gdi::COLORREF color, const
     gdi::SetBkMode(dc, previousMode);
     return size;
 }
+
+std::string DrawnLabelText(const std::string& text)
+{
+    if (text.size() <= MaxLabelBytes)
+        return text;
+    std::size_t end = MaxLabelBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}

@@ -29,7 +29,8 @@ void LyricsLabelPanel::DrawLyrics(gdi::HDC dc, int centreX, int centreY, int hei
     if (dc == nullptr)
         return;
     gdi::UniqueFont font = CreateLabelFont(height);
-    const gdi::SIZE size = MeasureLabelText(dc, font.get(), line_);
-    DrawLabelText(dc, font.get(), gdi::Rgb(255, 255, 255), line_, centreX - static_cast<int>(size.cx * 0.5 + 0.5),
+    const std::string line = DrawnLabelText(line_);
+    const gdi::SIZE size = MeasureLabelText(dc, font.get(), line);
+    DrawLabelText(dc, font.get(), gdi::Rgb(255, 255, 255), line, centreX - static_cast<int>(size.cx * 0.5 + 0.5),
                   centreY - static_cast<int>(size.cy * 0.5 + 0.5));
 }

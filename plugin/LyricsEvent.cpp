@@ -1,5 +1,6 @@
 #include "plugin/LyricsEvent.h"
 
+#include "drawing/LabelFont.h"
 #include "drawing/LyricsLabelPanel.h"
 #include "plugin/PluginServices.h"
 
@@ -41,6 +42,7 @@ void LyricsEvent::operator=(const Event& other)
 
 void LyricsEvent::Trigger(unsigned)
 {
+    // Fired at every frame: only the start a label can draw is converted, however long the line.
     if (LyricsLabelPanel* panel = PluginServices::Current().GetLyricsLabelPanel())
-        panel->SetLyrics(std::string(text_.utf8_str().data()), 1.0f);
+        panel->SetLyrics(std::string(text_.Left(MaxLabelBytes).utf8_str().data()), 1.0f);
 }

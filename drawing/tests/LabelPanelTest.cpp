@@ -1,5 +1,6 @@
 #include "drawing/ChordLabelPanel.h"
 #include "drawing/LyricsLabelPanel.h"
+#include "drawing/LabelFont.h"
 #include "drawing/tests/TestPictures.h"
 
 #include <gtest/gtest.h>
@@ -171,5 +172,37 @@ TEST(LyricsLabelPanelTest, LinesAreCentredOnTheirPointWhateverTheirLength)
         ASSERT_GT(ink.pixels, 10) << line;
         EXPECT_NEAR((ink.box.left + ink.box.right) / 2.0, 400, 3.0) << line;
         EXPECT_NEAR((ink.box.top + ink.box.bottom) / 2.0, 300, 6.0) << line;
+    }
+}
+
+TEST(LyricsLabelPanelTest, ALineFarWiderThanAnyWindowDrawsOnlyItsStart)
+{
+    // A line read from a file may be megabytes long: what lies past the drawn part ("W"s, which
+    // the centre of the whole line would show) must not change the picture.
+    const std::size_t kept = MaxLabelBytes - 1;
+    const struct
+    {
+        std::string line;
+        std::string drawn;
+    } cases[] = {
+        {std::string(MaxLabelBytes, 'i') + std::string(100000, 'W'), std::string(MaxLabelBytes, 'i')},
+        // A two-byte character across the limit goes whole.
+        {std::string(kept, 'i') + "\xC3\xA7" + std::string(100000, 'W'), std::string(kept, 'i')},
+    };
+    for (const auto& c : cases)
+    {
+        TestCanvas whole(800, 100, Rgb(0, 0, 0));
+        TestCanvas start(800, 100, Rgb(0, 0, 0));
+        LyricsLabelPanel panel;
+        panel.SetLyrics(c.line, 1.0f);
+        panel.DrawLyrics(whole.dc.get(), 400, 50, 28);
+        EXPECT_EQ(panel.GetLyrics(), c.line);
+        panel.SetLyrics(c.drawn, 1.0f);
+        panel.DrawLyrics(start.dc.get(), 400, 50, 28);
+        int differing = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 800; ++x)
+                differing += whole.Pixel(x, y) != start.Pixel(x, y);
+        EXPECT_EQ(differing, 0) << c.drawn.size();
     }
 }

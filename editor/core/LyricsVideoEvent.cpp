@@ -1,5 +1,6 @@
 #include "editor/core/LyricsVideoEvent.h"
 
+#include "drawing/LabelFont.h"
 #include "drawing/LyricsLabelPanel.h"
 
 LyricsVideoEvent::LyricsVideoEvent() = default;
@@ -36,6 +37,7 @@ void LyricsVideoEvent::operator=(const Event& other)
 
 void LyricsVideoEvent::Trigger(unsigned)
 {
+    // Fired at every frame: only the start a label can draw is converted, however long the line.
     if (lyricsPanel)
-        lyricsPanel->SetLyrics(text.utf8_str().data(), 1.0f);
+        lyricsPanel->SetLyrics(text.Left(MaxLabelBytes).utf8_str().data(), 1.0f);
 }

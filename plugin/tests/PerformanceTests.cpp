@@ -17,6 +17,7 @@
 #include "document/Qv7Deleter.h"
 #include "document/VerseQv7Element.h"
 #include "drawing/ChordLabelPanel.h"
+#include "drawing/LabelFont.h"
 #include "drawing/LyricsLabelPanel.h"
 #include "drawing/VisualInstrument.h"
 #include "platform/persistence/Qv7Exporter.h"
@@ -390,4 +391,7 @@ TEST(LyricsEventTrigger, ShowsItsLine)
     ViewServices services({});
     LyricsEvent(0, wxString::FromUTF8("canção")).Trigger(10);
     EXPECT_EQ(services.lyricsLabel.GetLyrics(), "canção");
+    // A line of a megabyte: the label gets the start it can draw, not the whole line each frame.
+    LyricsEvent(0, wxString('x', 1000000)).Trigger(10);
+    EXPECT_EQ(services.lyricsLabel.GetLyrics(), std::string(MaxLabelBytes, 'x'));
 }

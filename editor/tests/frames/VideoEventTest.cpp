@@ -13,6 +13,7 @@
 #include "chords/core/FretboardChordDatabase.h"
 #include "drawing/ChordLabelPanel.h"
 #include "drawing/EventTrigger.h"
+#include "drawing/LabelFont.h"
 #include "drawing/Fretboard.h"
 #include "drawing/LyricsLabelPanel.h"
 #include "editor/core/ChordVideoEvent.h"
@@ -252,4 +253,8 @@ TEST_F(VideoEventTest, ALyricLineShowsFromItsVerseUntilTheNextOne)
         EXPECT_EQ(c.line, lyricsPanel_.GetLyrics()) << "at " << c.time << " ms";
     }
     EXPECT_TRUE(boxes_.Calls().empty());
+
+    // A line of a megabyte: the label gets the start it can draw, not the whole line each frame.
+    LyricsVideoEvent(0, wxString('x', 1000000), &lyricsPanel_).Trigger(10);
+    EXPECT_EQ(std::string(MaxLabelBytes, 'x'), lyricsPanel_.GetLyrics());
 }
