@@ -60,7 +60,7 @@ void ReadChord(const ChordQv7Element& chord, unsigned int& time, wxString& text)
     const TimestampQv7Element* timestamp = chord.GetChordTimestamp();
     const NameQv7Element* name = chord.GetChordName();
     time = timestamp != nullptr ? timestamp->GetTimestamp() : 0;
-    text = name != nullptr ? name->GetName() : wxString();
+    text = name != nullptr ? AudioDocument::ShownText(name->GetName()) : wxString();
 }
 
 wxRect ChordBox(float pixelsPerMs, unsigned int time, int width) {

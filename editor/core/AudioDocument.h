@@ -13,6 +13,7 @@
 // at their time and extend right, so any overlap shows there), and measure each name once per
 // pass, not at every zoom tried.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -51,6 +52,11 @@ public:
     static bool IsSilence(const Qv7Element* element);
     // The box of an element without a label, which nothing hits or overlaps.
     static wxRect NoBox() { return wxRect(-1, -1, -1, -1); }
+    // What the editor shows of a chord's name or a verse's text: its first kShownCharacters
+    // characters, far wider than any window. A text read from a file may be megabytes long,
+    // and measuring or drawing all of it would freeze the editor.
+    static wxString ShownText(const wxString& text) { return text.Left(kShownCharacters); }
+    static constexpr std::size_t kShownCharacters = 4096;
 
     bool IsZoomChanged() const { return m_zoomChanged; }
     void SetZoomChanged(bool changed) { m_zoomChanged = changed; }

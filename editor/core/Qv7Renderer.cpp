@@ -155,7 +155,7 @@ void Qv7Renderer::Visit(ChordQv7Element& element) {
         if (auto* timestamp = dynamic_cast<TimestampQv7Element*>(child)) {
             time = timestamp->GetTimestamp();
         } else if (auto* nameLeaf = dynamic_cast<NameQv7Element*>(child)) {
-            name = nameLeaf->GetName();
+            name = AudioDocument::ShownText(nameLeaf->GetName());
         }
     }
     // Measuring text is the costly part of a layout: each name is measured once.

@@ -7,6 +7,7 @@
 #include "document/LyricsQv7Element.h"
 #include "document/Qv7ElementList.h"
 #include "document/VerseQv7Element.h"
+#include "editor/core/AudioDocument.h"
 #include "editor/core/AudioPlayer.h"
 #include "editor/ui/TimelineCanvas.h"
 #include "language/Lexicant.h"
@@ -71,7 +72,7 @@ void LyricsGrid::Refill() {
     for (std::size_t i = 0; i < m_verses.size(); ++i) {
         const int row = static_cast<int>(i);
         SetCellValue(row, kTimeColumn, FormatTime(m_verses[i]->GetTimestamp()));
-        SetCellValue(row, kTextColumn, m_verses[i]->GetText());
+        SetCellValue(row, kTextColumn, AudioDocument::ShownText(m_verses[i]->GetText()));
     }
 }
 

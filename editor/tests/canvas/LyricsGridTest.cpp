@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "document/Qv7.h"
+#include "editor/core/AudioDocument.h"
 #include "editor/core/AudioPlayer.h"
 #include "editor/ui/LyricsGrid.h"
 #include "editor/ui/TimelineCanvas.h"
@@ -88,6 +89,16 @@ TEST_F(LyricsGridTest, ADoubleClickOnARowPlacesTheCursorThere) {
     EXPECT_EQ(AudioPlayer::GetInstance()->GetPositionPx(), 4400);
     EXPECT_EQ(canvas->GetViewStartPx(), 4400);
     EXPECT_FALSE(host.document.IsModified());
+}
+
+// A verse of a megabyte, read from a file: the cell shows its start (measuring and drawing all
+// of it at every paint froze the editor), and the verse keeps all of it unless the cell is edited.
+TEST_F(LyricsGridTest, AVeryLongVerseShowsItsStartAndKeepsItsText) {
+    const std::string text = std::string(AudioDocument::kShownCharacters, 'i') + std::string(1000000, 'W');
+    VerseQv7Element* verse = AddVerse(500, text.c_str());
+    grid->Refill();
+    EXPECT_EQ(grid->GetCellValue(0, 1), wxString('i', AudioDocument::kShownCharacters));
+    EXPECT_EQ(verse->GetText(), wxString(text));
 }
 
 } // namespace

@@ -263,6 +263,17 @@ TEST_F(TimelineDrawingTests, LabelsAreDrawnAndBoxedAtTheirTimes) {
     EXPECT_EQ(picture->ComputeBoundingBox(chord), chordBox);
 }
 
+// A name of a megabyte, read from a file, is measured and drawn by its start alone: what lies
+// past it cannot reach any window, and all of it would take the editor seconds and gigabytes.
+TEST_F(TimelineDrawingTests, AVeryLongNameIsMeasuredByItsShownStart) {
+    const std::string start(AudioDocument::kShownCharacters, 'i');
+    ChordQv7Element* chord = AddChord(0, (start + std::string(1000000, 'W')).c_str());
+    DrawPicture(300, [](wxDC& dc) { AudioDocument::GetInstance()->GetQv7Renderer()->DrawLabels(dc, 0.1f); });
+    const wxRect box(0, 115, LabelWidth(start.c_str()), 50);
+    EXPECT_EQ(chord->GetAppearance()->GetBoundingBox(), box) << "as drawn";
+    EXPECT_EQ(AudioDocument::GetInstance()->ComputeBoundingBox(chord), box) << "as the zoom and the overlaps see it";
+}
+
 TEST_F(TimelineDrawingTests, ChordNamedNoneLeavesNoLabelAndNoBox) {
     ChordQv7Element* none = AddChord(0, "None", true);
     const wxImage image = DrawPicture(300, [](wxDC& dc) {
