@@ -6,7 +6,7 @@ NameQv7Element::NameQv7Element() = default;
 
 NameQv7Element::~NameQv7Element() = default;
 
-wxString NameQv7Element::GetName() const { return m_name; }
+const wxString& NameQv7Element::GetName() const { return m_name; }
 
 void NameQv7Element::SetName(const wxString& name) {
     m_name = name;

@@ -10,7 +10,8 @@ public:
     NameQv7Element();
     ~NameQv7Element() override;
 
-    wxString GetName() const;
+    // A reference: a name read from a file may be megabytes long, and is looked at often.
+    const wxString& GetName() const;
     void SetName(const wxString& name);
 
     void Accept(Qv7ElementVisitor& visitor) override;

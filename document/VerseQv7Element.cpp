@@ -13,7 +13,7 @@ void VerseQv7Element::SetTimestamp(int milliseconds) {
     NoteTreeChange();
 }
 
-wxString VerseQv7Element::GetText() const { return m_text; }
+const wxString& VerseQv7Element::GetText() const { return m_text; }
 
 void VerseQv7Element::SetText(const wxString& text) {
     m_text = text;

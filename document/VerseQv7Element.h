@@ -14,7 +14,7 @@ public:
     int GetTimestamp() const;
     void SetTimestamp(int milliseconds);
 
-    wxString GetText() const;
+    const wxString& GetText() const;
     void SetText(const wxString& text);
 
     void Accept(Qv7ElementVisitor& visitor) override;
