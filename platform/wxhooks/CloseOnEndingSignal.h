@@ -2,9 +2,14 @@
 // SIGTERM and SIGINT (a logout, a shutdown, Ctrl+C) close a program's main window as its close
 // box would, so that its own closing path runs, questions about unsaved work included. While a
 // command is under way (a box, a dialog, a progress dialog or anything else running the event
-// loop below a handler) the close waits until it is over, so that the window is never pulled
-// away from under it; a signal during start-up waits for its end. A second signal meanwhile
-// ends the program at once; after the close was refused (Cancel) the next signal asks again.
+// loop below a handler) the window is never pulled away from under it: the close waits until
+// the command is over, and a signal during start-up waits for its end. A program whose
+// commands can all be broken off safely may have their forms closed instead, as their close
+// boxes would close them (the innermost first, answering as Cancel would), so that a logout
+// does not wait on a form nobody looks at. A second signal meanwhile ends the program at once;
+// after the close was refused (Cancel) the next signal asks again.
+
+#include <vector>
 
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
@@ -15,8 +20,11 @@ namespace win {
 
 class CloseOnEndingSignal {
 public:
+    // What a signal does to the forms of a command under way.
+    enum class FormsUnderWay { WaitForThem, CloseThem };
+
     // Takes the signals from now on. One at a time per process.
-    explicit CloseOnEndingSignal(wxTopLevelWindow& window);
+    explicit CloseOnEndingSignal(wxTopLevelWindow& window, FormsUnderWay forms = FormsUnderWay::WaitForThem);
     ~CloseOnEndingSignal();
     CloseOnEndingSignal(const CloseOnEndingSignal&) = delete;
     CloseOnEndingSignal& operator=(const CloseOnEndingSignal&) = delete;
@@ -27,10 +35,14 @@ public:
 private:
     void OnSignal();
     void OnIdle(wxIdleEvent& event);
+    void CloseInnermostForm();
 
     wxWeakRef<wxTopLevelWindow> m_window;
+    FormsUnderWay m_forms;
     bool m_closeAsked = false;
     bool m_startupOver = false;
+    // The forms already asked to close for this signal, asked once only.
+    std::vector<wxWeakRef<wxWindow>> m_formsAsked;
     EndingSignals m_signals;
 };
 

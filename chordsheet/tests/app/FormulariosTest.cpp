@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,8 @@
 #include "chordsheet/app/FormSplash.h"
 #include "chordsheet/app/IdsControles.h"
 #include "chordsheet/app/Inicializacao.h"
+#include "chordsheet/print/wx/FormImpressao.h"
+#include "chordsheet/print/wx/FormVisualizarImpressao.h"
 #include "platform/vcl/forms/AreaTexto.h"
 #include "platform/vcl/forms/DialogoArquivo.h"
 #include "platform/vcl/forms/Modal.h"
@@ -32,6 +36,7 @@
 #include "platform/win/Process.h"
 #include "platform/win/Registry.h"
 #include "chordsheet/tests/ArquivoTeste.h"
+#include "platform/wxhooks/MessageBoxDialog.h"
 #include "platform/wxhooks/testkit/GuiTestKit.h"
 
 namespace {
@@ -358,8 +363,8 @@ TEST_F(FormulariosTest, AnEndingSignalWaitsForTheCommandUnderWay)
         perguntas.push_back(pergunta);
         if (perguntas.size() > 1)
             return win::IDNO;
-        // New's question, a modal box with its own loop, is up when the signal comes; it is
-        // answered once that loop has had a few idle times.
+        // New's question, a modal box with its own loop, is up when the signal comes; the
+        // signal closes it (else it is answered once that loop has had a few idle times).
         wxDialog caixa(principal, wxID_ANY, "question");
         int ociosos = 0;
         caixa.Bind(wxEVT_IDLE, [&](wxIdleEvent& evento) {
@@ -380,6 +385,99 @@ TEST_F(FormulariosTest, AnEndingSignalWaitsForTheCommandUnderWay)
     win::SetMessageBoxHook(anterior);
     EXPECT_EQ(perguntas, std::vector<std::string>(2, texto("geral", "msgSalvarAlter")));
 }
+
+// What a signal finds up when it comes: a form of the program shown modally, or a box.
+struct FormaAberta {
+    const char* nome;
+    int comando;
+    // The form the signal comes to, shown for real with its own loop; none: the box.
+    bool (*eAlvo)(const wxDialog& formulario);
+    unsigned formasMostradas;
+};
+
+void PrintTo(const FormaAberta& caso, std::ostream* saida) { *saida << caso.nome; }
+
+bool eVisualizacao(const wxDialog& formulario) { return dynamic_cast<const FormVisualizarImpressao*>(&formulario); }
+bool eOpcoes(const wxDialog& formulario) { return dynamic_cast<const FormImpressao*>(&formulario); }
+bool eSplash(const wxDialog& formulario) { return dynamic_cast<const FormSplash*>(&formulario); }
+
+const FormaAberta FormasAbertas[] = {
+    {"Preview", ID_MENU_VISUALIZAR, &eVisualizacao, 2},  // the print options' OK first
+    {"PrintOptions", ID_MENU_IMPRIMIR, &eOpcoes, 1},
+    {"About", ID_MENU_SOBRE, &eSplash, 1},
+    {"ReplaceQuestion", ID_MENU_SALVAR_COMO, nullptr, 0},  // a Yes/No box: Save As onto a file
+};
+
+// SIGTERM once the dialog's own loop runs. A dialog still up many idle times later was left
+// waiting on a click: it fails the test and is ended.
+void sinalQuandoNoAr(wxDialog& dialogo)
+{
+    auto ociosos = std::make_shared<int>(0);
+    dialogo.Bind(wxEVT_IDLE, [&dialogo, ociosos](wxIdleEvent& evento) {
+        evento.Skip();
+        evento.RequestMore();
+        if (++*ociosos == 1)
+            std::raise(SIGTERM);
+        else if (*ociosos == 1000 && dialogo.IsModal()) {
+            ADD_FAILURE() << "still up after the signal";
+            dialogo.EndModal(wxID_CANCEL);
+        }
+    });
+}
+
+class SinalComFormaAberta : public FormulariosTest, public ::testing::WithParamInterface<FormaAberta> {};
+
+// A logout while a form of a command is up: the form closes as on Cancel, then the main form
+// closes through its save question and the hand-off file goes, nothing else written.
+TEST_P(SinalComFormaAberta, TheFormClosesThenTheSaveQuestionComes)
+{
+    const FormaAberta& caso = GetParam();
+    const std::string temporario = caminho("~VELORIN8.TMP");
+    const std::string existente = caminho("old.txt");
+    escrever(temporario, "Am  G\r\nla la\r\n");
+    escrever(existente, "kept\r\n");
+    ASSERT_NE(iniciar({temporario}), nullptr);
+    comando(ID_MENU_TRANSPOR_ACIMA);
+    wxWeakRef<wxFrame> form(principal);
+
+    unsigned mostradas = 0;
+    instalarGanchoModal([&](wxDialog& formulario) {
+        ++mostradas;
+        if (caso.eAlvo != nullptr && caso.eAlvo(formulario)) {
+            sinalQuandoNoAr(formulario);
+            return formulario.ShowModal();
+        }
+        // The print options on the way to the preview: their OK, without showing them.
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        formulario.FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
+        return static_cast<int>(wxID_OK);
+    });
+    respostasDialogo.push_back(existente);
+    const win::MessageBoxHook gravador = win::SetMessageBoxHook(nullptr);
+    bool caixaMostrada = false;
+    win::SetMessageBoxHook([&](const std::string& pergunta, const std::string& titulo, unsigned estilo) {
+        if (caso.eAlvo != nullptr || std::exchange(caixaMostrada, true))
+            return gravador(pergunta, titulo, estilo);
+        win::MessageBoxDialog caixa(nullptr, wxString::FromUTF8(pergunta), wxString::FromUTF8(titulo), estilo);
+        sinalQuandoNoAr(caixa);
+        return caixa.Ask();
+    });
+
+    caixas.AnswerNext(win::IDNO);
+    guitest::SendMenuFromTheLoop(*principal, caso.comando);
+    ASSERT_TRUE(guitest::RunUntil([&] { return !form; }));
+    principal = nullptr;
+    win::SetMessageBoxHook(gravador);
+    EXPECT_EQ(mostradas, caso.formasMostradas);
+    EXPECT_EQ(caixaMostrada, caso.eAlvo == nullptr);
+    ASSERT_EQ(caixas.Calls().size(), 1u);
+    EXPECT_EQ(caixas.Calls()[0].text, texto("geral", "msgSalvarAlter"));
+    EXPECT_FALSE(fs::exists(temporario));
+    EXPECT_EQ(lyrabook_teste::lerArquivo(existente), "kept\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, SinalComFormaAberta, ::testing::ValuesIn(FormasAbertas),
+                         [](const ::testing::TestParamInfo<FormaAberta>& info) { return info.param.nome; });
 
 // A second signal while the first one's close is under way (its question up) ends the program
 // at once, as the signal would have.
