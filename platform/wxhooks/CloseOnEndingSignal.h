@@ -11,10 +11,13 @@
 
 #include <vector>
 
+#include <wx/modalhook.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
 #include "platform/wxhooks/EndingSignals.h"
+
+class wxDialog;
 
 namespace win {
 
@@ -33,6 +36,20 @@ public:
     void StartupOver();
 
 private:
+    // The modal dialogs up, innermost last; the toolkit's own file dialogs among them, which
+    // are in no list of its windows.
+    class ModalDialogsUp : public wxModalDialogHook {
+    public:
+        wxDialog* Innermost() const;
+
+    protected:
+        int Enter(wxDialog* dialog) override;
+        void Exit(wxDialog* dialog) override;
+
+    private:
+        std::vector<wxWeakRef<wxDialog>> m_dialogs;
+    };
+
     void OnSignal();
     void OnIdle(wxIdleEvent& event);
     void CloseInnermostForm();
@@ -41,6 +58,7 @@ private:
     FormsUnderWay m_forms;
     bool m_closeAsked = false;
     bool m_startupOver = false;
+    ModalDialogsUp m_modalDialogs;
     // The forms already asked to close for this signal, asked once only.
     std::vector<wxWeakRef<wxWindow>> m_formsAsked;
     EndingSignals m_signals;
