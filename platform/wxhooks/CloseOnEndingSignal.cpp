@@ -21,18 +21,10 @@ wxWindow* ProgressDialogUp()
 
 } // namespace
 
-wxDialog* CloseOnEndingSignal::ModalDialogsUp::Innermost() const
-{
-    // A dialog another hook answered was never shown, and its Exit never comes.
-    for (auto it = m_dialogs.rbegin(); it != m_dialogs.rend(); ++it)
-        if (*it && (*it)->IsModal()) return it->get();
-    return nullptr;
-}
-
 int CloseOnEndingSignal::ModalDialogsUp::Enter(wxDialog* dialog)
 {
     m_dialogs.erase(std::remove_if(m_dialogs.begin(), m_dialogs.end(),
-                                   [](const wxWeakRef<wxDialog>& seen) { return !seen || !seen->IsModal(); }),
+                                   [](const wxWeakRef<wxDialog>& seen) { return !seen; }),
                     m_dialogs.end());
     m_dialogs.emplace_back(dialog);
     return wxID_NONE;
@@ -72,7 +64,7 @@ void CloseOnEndingSignal::OnSignal()
     }
     m_closeAsked = true;
     // A progress dialog runs the loop without idle times: it is closed from here.
-    if (m_forms == FormsUnderWay::CloseThem && !InOutermostLoop()) CloseInnermostForm();
+    if (m_forms == FormsUnderWay::CloseThem) CloseInnermostForm();
     // The signal came through a pipe: nothing else may wake the loop for an idle time.
     wxTheApp->WakeUpIdle();
 }
@@ -81,11 +73,9 @@ void CloseOnEndingSignal::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
     if (!m_closeAsked) return;
-    if (!InOutermostLoop()) {
-        if (m_forms == FormsUnderWay::CloseThem) CloseInnermostForm();
-        return;
-    }
-    if (!m_startupOver) return;
+    // A box of start-up runs the only loop there is yet: it is a form up all the same.
+    if (m_forms == FormsUnderWay::CloseThem && CloseInnermostForm()) return;
+    if (!m_startupOver || !InOutermostLoop()) return;
     m_closeAsked = false;
     m_formsAsked.clear();
     if (!m_window->Close()) {
@@ -97,19 +87,35 @@ void CloseOnEndingSignal::OnIdle(wxIdleEvent& event)
     wxTheApp->WakeUpIdle();
 }
 
-void CloseOnEndingSignal::CloseInnermostForm()
+bool CloseOnEndingSignal::WasAsked(const wxWindow* form) const
+{
+    return std::any_of(m_formsAsked.begin(), m_formsAsked.end(),
+                       [form](const wxWeakRef<wxWindow>& seen) { return seen.get() == form; });
+}
+
+wxWindow* CloseOnEndingSignal::InnermostForm() const
+{
+    if (wxWindow* progress = ProgressDialogUp()) return progress;
+    // One asked to close stays the innermost until its loop has ended; one another hook
+    // answered was never shown, and its Exit never comes.
+    const auto& dialogs = m_modalDialogs.Dialogs();
+    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it)
+        if (*it && ((*it)->IsModal() || WasAsked(it->get()))) return it->get();
+    return nullptr;
+}
+
+bool CloseOnEndingSignal::CloseInnermostForm()
 {
     // Only the innermost: ending an outer dialog's loop from below would end the inner one's.
-    // Those below it come next, each once its own loop is the innermost again.
-    wxWindow* form = ProgressDialogUp();
-    if (form == nullptr) form = m_modalDialogs.Innermost();
-    if (form == nullptr) return;
-    const bool asked = std::any_of(m_formsAsked.begin(), m_formsAsked.end(),
-                                   [form](const wxWeakRef<wxWindow>& seen) { return seen.get() == form; });
-    if (asked) return;
-    m_formsAsked.emplace_back(form);
-    // Forced: a box that only takes Yes or No answers the one that starts nothing.
-    form->Close(true);
+    // Those below it come next, each once the loop of the one above has ended.
+    wxWindow* form = InnermostForm();
+    if (form == nullptr) return false;
+    if (!WasAsked(form)) {
+        m_formsAsked.emplace_back(form);
+        // Forced: a box that only takes Yes or No answers the one that starts nothing.
+        form->Close(true);
+    }
+    return true;
 }
 
 } // namespace win

@@ -36,11 +36,11 @@ public:
     void StartupOver();
 
 private:
-    // The modal dialogs up, innermost last; the toolkit's own file dialogs among them, which
-    // are in no list of its windows.
+    // The modal dialogs shown and not yet over, innermost last; the toolkit's own file dialogs
+    // among them, which are in no list of its windows.
     class ModalDialogsUp : public wxModalDialogHook {
     public:
-        wxDialog* Innermost() const;
+        const std::vector<wxWeakRef<wxDialog>>& Dialogs() const { return m_dialogs; }
 
     protected:
         int Enter(wxDialog* dialog) override;
@@ -52,7 +52,10 @@ private:
 
     void OnSignal();
     void OnIdle(wxIdleEvent& event);
-    void CloseInnermostForm();
+    wxWindow* InnermostForm() const;
+    bool WasAsked(const wxWindow* form) const;
+    // Closes the innermost form up, once; true while there is one.
+    bool CloseInnermostForm();
 
     wxWeakRef<wxTopLevelWindow> m_window;
     FormsUnderWay m_forms;

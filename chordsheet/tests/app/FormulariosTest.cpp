@@ -479,6 +479,26 @@ TEST_P(SinalComFormaAberta, TheFormClosesThenTheSaveQuestionComes)
 INSTANTIATE_TEST_SUITE_P(EveryForm, SinalComFormaAberta, ::testing::ValuesIn(FormasAbertas),
                          [](const ::testing::TestParamInfo<FormaAberta>& info) { return info.param.nome; });
 
+// The same for the box of start-up, shown before the program's loop runs: it closes, start-up
+// ends, and the unchanged sheet closes without a question.
+TEST_F(FormulariosTest, AnEndingSignalClosesTheBoxOfStartUp)
+{
+    const win::MessageBoxHook gravador = win::SetMessageBoxHook(nullptr);
+    std::vector<std::string> caixasMostradas;
+    win::SetMessageBoxHook([&](const std::string& mensagem, const std::string& titulo, unsigned estilo) {
+        caixasMostradas.push_back(mensagem);
+        win::MessageBoxDialog caixa(nullptr, wxString::FromUTF8(mensagem), wxString::FromUTF8(titulo), estilo);
+        sinalQuandoNoAr(caixa);
+        return caixa.Ask();
+    });
+    ASSERT_NE(iniciar({caminho("missing.txt")}), nullptr);
+    wxWeakRef<wxFrame> form(principal);
+    ASSERT_TRUE(guitest::RunUntil([&] { return !form; }));
+    principal = nullptr;
+    win::SetMessageBoxHook(gravador);
+    EXPECT_EQ(caixasMostradas, std::vector<std::string>{texto("geral", "arquivoInvalido")});
+}
+
 // A second signal while the first one's close is under way (its question up) ends the program
 // at once, as the signal would have.
 TEST_F(FormulariosTest, ASecondEndingSignalEndsAtOnce)
