@@ -19,6 +19,7 @@ bool Qv7Exporter::Export()
     } catch (...) {
         // Out of memory while building the file: nothing was written.
         m_pCurrent = nullptr;
+        m_pLastChild = nullptr;
         return false;
     }
 }
@@ -32,8 +33,10 @@ bool Qv7Exporter::ExportFile()
     xml.SetFileEncoding("UTF-8");
 
     m_pCurrent = root;
+    m_pLastChild = nullptr;
     DocumentQv7Element::GetInstance()->Accept(*this);
     m_pCurrent = nullptr;
+    m_pLastChild = nullptr;
 
     wxMemoryOutputStream stream;
     if (!xml.Save(stream, 1))
@@ -99,7 +102,11 @@ bool Qv7Exporter::AppendNode(wxXmlNode* node)
         delete node;
         return false;
     }
-    m_pCurrent->AddChild(node);
+    if (m_pLastChild != nullptr)
+        m_pCurrent->InsertChildAfter(node, m_pLastChild);
+    else
+        m_pCurrent->AddChild(node);
+    m_pLastChild = node;
     return true;
 }
 
@@ -109,9 +116,11 @@ void Qv7Exporter::VisitInto(wxXmlNode* node, Qv7Element& element)
         return;
     wxXmlNode* parent = m_pCurrent;
     m_pCurrent = node;
+    m_pLastChild = nullptr;
     for (int i = 0; i < element.GetChildrenCount(); ++i) {
         if (Qv7Element* child = element.GetChild(i))
             child->Accept(*this);
     }
     m_pCurrent = parent;
+    m_pLastChild = node;
 }

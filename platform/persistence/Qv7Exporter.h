@@ -40,4 +40,7 @@ private:
 
     wxString m_path;
     wxXmlNode* m_pCurrent;
+    // The last node appended under m_pCurrent: the toolkit's AddChild walks all the children
+    // before it, which made saving a document of many chords quadratic.
+    wxXmlNode* m_pLastChild = nullptr;
 };
