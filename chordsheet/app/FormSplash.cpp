@@ -19,7 +19,7 @@ FormSplash::FormSplash(wxWindow* dono)
     if (auto imagem = Fachada::getInstancia()->getImagem("fmEntrada", "imgEntrada"))
         imgEntrada = new wxStaticBitmap(this, ID_IMAGEM_ENTRADA, wxBitmap(paraWxImage(*imagem)),
                                         wxPoint(0, 0));
-    win::CentreOnScreenWhenShown(*this);
+    win::CentreWhenFramed(*this, wxCENTRE_ON_SCREEN);
 }
 
 }

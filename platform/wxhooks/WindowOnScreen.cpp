@@ -121,6 +121,19 @@ void CentreOnScreenWhenShown(wxTopLevelWindow& window)
     });
 }
 
+void CentreWhenFramed(wxTopLevelWindow& window, int direction)
+{
+    window.Centre(wxBOTH | direction);
+    window.Bind(wxEVT_SHOW, [&window, direction](wxShowEvent& event) {
+        event.Skip();
+        if (!event.IsShown()) return;
+        // The frame's size comes with the window manager's answer, handled after the show.
+        window.CallAfter([&window, direction] {
+            if (window.IsShown()) window.Centre(wxBOTH | direction);
+        });
+    });
+}
+
 bool WaitForPaint(wxWindow& window, int guardMs, int settleMs)
 {
     const PaintWatcher paints(window);

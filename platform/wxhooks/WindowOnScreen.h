@@ -20,6 +20,12 @@ void ShowOnScreen(wxTopLevelWindow& window);
 // size it has now. Call it before the window is first shown.
 void CentreOnScreenWhenShown(wxTopLevelWindow& window);
 
+// Centres the window now (on the screen when direction holds wxCENTRE_ON_SCREEN, else on its
+// parent) and again each time it comes on the screen, once the window manager has framed it:
+// until then the toolkit measures a dialog without its frame, and one centred by that measure
+// stands half a title bar too low.
+void CentreWhenFramed(wxTopLevelWindow& window, int direction);
+
 // Lets the event loop run until the window (or a window in it) has been painted again, after a
 // change the caller asked to be drawn, or until guardMs have passed (a window kept off the
 // screen is never painted); once painted, for settleMs more (the toolkit fades some changes in

@@ -10,6 +10,7 @@
 
 #include "chordsheet/core/Textos.h"
 #include "chordsheet/print/OpcoesImpressao.h"
+#include "platform/wxhooks/WindowOnScreen.h"
 
 namespace lyrabook {
 
@@ -58,7 +59,7 @@ FormImpressao::FormImpressao(wxWindow* pai, Confirmacao aoConfirmar)
     wxBoxSizer* tudo = new wxBoxSizer(wxVERTICAL);
     tudo->Add(fundo, 1, wxEXPAND);
     SetSizerAndFit(tudo);
-    CentreOnParent();
+    win::CentreWhenFramed(*this, 0);
 }
 
 void FormImpressao::iniciarOpcoes(int opcao)

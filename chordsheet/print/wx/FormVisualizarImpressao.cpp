@@ -12,6 +12,7 @@
 
 #include "chordsheet/core/Textos.h"
 #include "platform/vcl/forms/SetasVerticais.h"
+#include "platform/wxhooks/WindowOnScreen.h"
 
 namespace lyrabook {
 
@@ -57,7 +58,7 @@ FormVisualizarImpressao::FormVisualizarImpressao(wxWindow* pai, MudancaPagina ao
     coluna->Add(area, 1, wxEXPAND);
     SetSizer(coluna);
     SetClientSize(630, 623);
-    CentreOnScreen();
+    win::CentreWhenFramed(*this, wxCENTRE_ON_SCREEN);
 
     // The spin's arrows drive the page.
     spin->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent& evento) {

@@ -21,11 +21,16 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/stopwatch.h>
 
 #include "chordsheet/app/FormPrincipal.h"
+#include "chordsheet/app/IdsControles.h"
+#include "chordsheet/print/wx/FormImpressao.h"
 #include "chordsheet/app/Inicializacao.h"
 #include "platform/player/tests/ChildProgram.h"
 #include "platform/vcl/forms/AreaTexto.h"
+#include "platform/vcl/forms/Modal.h"
 #include "platform/wxhooks/testkit/GuiTestKit.h"
 
 // After the test framework: Xlib's macros (None, Bool...) would clash with it.
@@ -345,5 +350,66 @@ TEST_F(AreaDeTrabalhoTest, TheCommandLinesSheetIsShownFromItsTopLeft)
     std::ofstream(sheet, std::ios::binary) << longa;
     EXPECT_EQ(caractereNoCantoAposIniciar({sheet}), 0);
 }
+
+// The preview and the about box, shown for real, stand in the middle of the screen once the
+// window manager has framed them (the toolkit measured them without their title bar, and
+// they stood half of it too low). The print options, on the way to the preview, are answered
+// without being shown.
+struct FormaNoMeio {
+    const char* nome;
+    int comando;
+    const char* titulo;
+};
+
+void PrintTo(const FormaNoMeio& caso, std::ostream* saida) { *saida << caso.nome; }
+
+const FormaNoMeio FormasNoMeio[] = {
+    {"Preview", lyrabook::ID_MENU_VISUALIZAR, "Print preview"},
+    {"About", lyrabook::ID_MENU_SOBRE, "Lyrabook"},
+};
+
+class FormaNoMeioDaTela : public AreaDeTrabalhoTest, public ::testing::WithParamInterface<FormaNoMeio> {};
+
+TEST_P(FormaNoMeioDaTela, StandsInTheMiddleOfTheScreen)
+{
+    const FormaNoMeio& caso = GetParam();
+    lyrabook::Inicializacao inicializacao(VELORIN_BIN_DIR "/");
+    lyrabook::FormPrincipal* principal = inicializacao.iniciar({});
+    ASSERT_NE(principal, nullptr);
+    const XRectangle area = tela->area();
+    std::optional<XRectangle> quadro;
+    const auto noMeio = [&] {
+        return quadro && std::abs(2 * quadro->x + quadro->width - area.width) <= 6 &&
+               std::abs(2 * quadro->y + quadro->height - area.height) <= 6;
+    };
+    lyrabook::instalarGanchoModal([&](wxDialog& formulario) {
+        if (dynamic_cast<lyrabook::FormImpressao*>(&formulario) != nullptr) {
+            // The print options on the way to the preview: their OK, without showing them.
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            formulario.FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
+            return static_cast<int>(wxID_OK);
+        }
+        // Up until it stands in the middle; the guard only stops a hung test.
+        wxStopWatch relogio;
+        formulario.Bind(wxEVT_IDLE, [&](wxIdleEvent& evento) {
+            evento.RequestMore();
+            if (const auto janela = tela->janela(caso.titulo); janela && tela->visivel(*janela))
+                quadro = tela->moldura(*janela);
+            if ((noMeio() || relogio.Time() > 60000) && formulario.IsModal())
+                formulario.EndModal(wxID_CANCEL);
+        });
+        return formulario.ShowModal();
+    });
+    guitest::SendMenuFromTheLoop(*principal, caso.comando);
+    lyrabook::instalarGanchoModal(nullptr);
+    ASSERT_TRUE(quadro) << "never on the screen";
+    EXPECT_TRUE(noMeio()) << caso.titulo << " at " << quadro->x << "," << quadro->y << ", " << quadro->width << " x "
+                          << quadro->height << " on a screen of " << area.width << " x " << area.height;
+    principal->Destroy();
+    guitest::Flush();
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FormaNoMeioDaTela, ::testing::ValuesIn(FormasNoMeio),
+                         [](const ::testing::TestParamInfo<FormaNoMeio>& info) { return info.param.nome; });
 
 }
