@@ -124,13 +124,23 @@ void CentreOnScreenWhenShown(wxTopLevelWindow& window)
 void CentreWhenFramed(wxTopLevelWindow& window, int direction)
 {
     window.Centre(wxBOTH | direction);
-    window.Bind(wxEVT_SHOW, [&window, direction](wxShowEvent& event) {
+    // Until the window manager has told the toolkit the size of its frame, the toolkit measures
+    // the window as its inside alone. That answer may come before or after the show has been
+    // handled: centre once after each show, as soon as the frame is known.
+    auto awaitingFrame = std::make_shared<bool>(false);
+    const auto centreOnceFramed = [&window, direction, awaitingFrame] {
+        if (!*awaitingFrame || !window.IsShown() || window.GetSize() == window.GetClientSize()) return;
+        *awaitingFrame = false;
+        window.Centre(wxBOTH | direction);
+    };
+    window.Bind(wxEVT_SHOW, [&window, awaitingFrame, centreOnceFramed](wxShowEvent& event) {
         event.Skip();
-        if (!event.IsShown()) return;
-        // The frame's size comes with the window manager's answer, handled after the show.
-        window.CallAfter([&window, direction] {
-            if (window.IsShown()) window.Centre(wxBOTH | direction);
-        });
+        *awaitingFrame = event.IsShown();
+        if (*awaitingFrame) window.CallAfter(centreOnceFramed);
+    });
+    window.Bind(wxEVT_SIZE, [centreOnceFramed](wxSizeEvent& event) {
+        event.Skip();
+        centreOnceFramed();
     });
 }
 
