@@ -4,6 +4,7 @@
 
 #include "platform/vcl/Avisos.h"
 #include "chordsheet/core/DException.h"
+#include "chordsheet/core/EscolhaPosicao.h"
 #include "chordsheet/core/Especialista.h"
 #include "chordsheet/core/GeradorInstrumentoCordas.h"
 #include "chordsheet/core/GerenciadorInstrumentos.h"
@@ -217,6 +218,19 @@ PosicaoHarmonica* GerenciadorAcordesViolao::getPosicaoAcordeAtual()
     if (indicePosicao < 0 || indicePosicao >= posicoes.size())
         indiceInvalido(indicePosicao, "getPosicaoAcordeAtual()");
     return posicoes.getElement(indicePosicao);
+}
+
+void GerenciadorAcordesViolao::selecionarPosicaoQueSoaAcorde()
+{
+    CodigoAcorde codigo = getCodigoAcordeAtual();
+    bool modoComposto = isModoComposto();
+    // getPosicaoAcordeAtual brings the instrument's chord up to date first, selecting position
+    // 0 again when it does: done here, the choice stands.
+    if (modoComposto)
+        atualizarComposto();
+    const ColecaoPtr<PosicaoHarmonica>& posicoes =
+        modoComposto ? *acordeComposto->getPosicoes() : *base->getAcorde(indiceAcorde)->getPosicoes();
+    indicePosicao = escolherPosicao(posicoes, codigo, instrumentoAtual());
 }
 
 void GerenciadorAcordesViolao::verificarIndiceAcorde(int indice, const std::string& metodo) const

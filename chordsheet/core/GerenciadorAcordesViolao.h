@@ -35,6 +35,10 @@ public:
     bool setAcordePorNome(const std::string& nome);
     // The current position, still owned by its chord. Raises OutOfBoundsException.
     PosicaoHarmonica* getPosicaoAcordeAtual();
+    // Makes current the first position of the current chord's list that sounds the chord's
+    // third and altered fifth (see EscolhaPosicao.h), the first position when none does: what
+    // a diagram shows. Raises OutOfBoundsException with no chord selected.
+    void selecionarPosicaoQueSoaAcorde();
     // Index -1 means no chord; others outside the base raise OutOfBoundsException.
     void setAcorde(int indiceAcorde);
     void setAcorde(int indiceAcorde, int indicePosicao);

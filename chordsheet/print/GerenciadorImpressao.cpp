@@ -125,6 +125,7 @@ void GerenciadorImpressao::adicionarAcorde(const std::string& nomeEscrito)
     GerenciadorAcordesViolao& violao = *GerenciadorAcordesViolao::getInstancia();
     try {
         if (violao.setAcordePorNome(nome)) {
+            violao.selecionarPosicaoQueSoaAcorde();
             std::unique_ptr<PosicaoHarmonica> posicao(violao.getPosicaoAcordeAtual()->clone());
             posicao->setNome(nome);
             acordesViolao.addElement(*posicao);

@@ -52,8 +52,10 @@ public:
     void setTexto(const std::string& texto);
     std::string getTexto() const;
     // Adds the chord to both lists unless a chord of the same code is there; a name the chord
-    // managers cannot handle is simply missing from that list. The diagram bears the name as
-    // the sheet wrote it, "♭" and "♯" written 'b' and '#'.
+    // managers cannot handle is simply missing from that list. The fretted position is the one
+    // the guitar chord manager chooses to show (the first that sounds the chord's third and
+    // altered fifth). The diagram bears the name as the sheet wrote it, "♭" and "♯" written
+    // 'b' and '#'.
     void adicionarAcorde(const std::string& nomeEscrito);
     // A copy of the keyboard list when keyboard diagrams are set, else of the fretted list.
     ColecaoPtr<Acorde> getAcordes() const;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chordsheet/core/GerenciadorAcordesViolao.h"
 #include "chordsheet/core/PosicaoHarmonicaInstrumentoCordas.h"
 #include "chordsheet/core/PosicaoHarmonicaTeclado.h"
 #include "chordsheet/core/TransposicaoCifra.h"
@@ -249,6 +250,139 @@ TEST_F(DiagramasAcordesTest, FretLabelsStandClearOfTheDiagramBefore)
         }
         EXPECT_GE(rotulosCasa, 2) << "chords played high on the neck, zoom " << zoom;
     }
+}
+
+// The notes a fretted position sounds, named with sharps, from its frets and the guitar's tuning.
+std::set<std::string> notasSoadas(const Acorde& acorde)
+{
+    static const char* const Nomes[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    const std::vector<int> casas = dynamic_cast<const PosicaoHarmonicaInstrumentoCordas&>(acorde).getCasas();
+    const std::vector<int> afinacao = violao().getAfinacao();
+    std::set<std::string> notas;
+    for (std::size_t corda = 0; corda < casas.size(); ++corda) {
+        if (casas[corda] >= 0)
+            notas.insert(Nomes[(afinacao[corda] + casas[corda]) % 12]);
+    }
+    return notas;
+}
+
+bool soaTodas(const Acorde& posicao, const std::set<std::string>& notas)
+{
+    const std::set<std::string> soadas = notasSoadas(posicao);
+    return std::includes(soadas.begin(), soadas.end(), notas.begin(), notas.end());
+}
+
+// The guitar chord manager's list of positions for the chord, in its own order.
+ColecaoPtr<PosicaoHarmonica> posicoesDoGerenciador(const std::string& nome)
+{
+    GerenciadorAcordesViolao& gerenciador = *GerenciadorAcordesViolao::getInstancia();
+    EXPECT_TRUE(gerenciador.setAcordePorNome(nome)) << nome;
+    ColecaoPtr<PosicaoHarmonica> posicoes = *gerenciador.getBase().getAcorde(gerenciador.getIndiceAcorde())->getPosicoes();
+    gerenciador.limparAcordeAtual();
+    return posicoes;
+}
+
+struct DiagramaQueSoa {
+    const char* acorde;
+    std::set<std::string> notas;  // its third and altered fifth: what the diagram may not leave out
+    bool naLista;                 // whether a position of the manager's list sounds them all
+};
+
+// The fretted diagram of each chord sounds its third and altered fifth: the first position of
+// the manager's list that does, so none before it does; where none does, and for a chord that
+// has neither, the list's first position.
+void confereDiagramasQueSoam(const std::vector<DiagramaQueSoa>& casos)
+{
+    for (const DiagramaQueSoa& caso : casos) {
+        ColecaoPtr<Acorde> lista = acordes({caso.acorde}, false);
+        ASSERT_EQ(lista.size(), 1) << caso.acorde;
+        const Acorde& desenhada = *lista.getElement(0);
+        const ColecaoPtr<PosicaoHarmonica> posicoes = posicoesDoGerenciador(caso.acorde);
+        int indice = -1;
+        for (int i = 0; i < posicoes.size() && indice < 0; ++i) {
+            if (posicoes.getElement(i)->equals(desenhada))
+                indice = i;
+        }
+        ASSERT_GE(indice, 0) << caso.acorde << ": the drawn position is one of the list's";
+        if (caso.naLista) {
+            EXPECT_TRUE(soaTodas(desenhada, caso.notas)) << caso.acorde << " drawn without one of its notes";
+        } else {
+            EXPECT_EQ(indice, 0) << caso.acorde;
+        }
+        for (int i = 0; i < posicoes.size(); ++i) {
+            if (i < indice || !caso.naLista) {
+                EXPECT_FALSE(soaTodas(*posicoes.getElement(i), caso.notas)) << caso.acorde << ", position " << i;
+            }
+        }
+    }
+}
+
+TEST_F(DiagramasAcordesTest, FrettedDiagramsSoundTheThirdAndAlteredFifthInInternationalNames)
+{
+    confereDiagramasQueSoam({
+        {"E7#9", {"G#"}, true},        {"Am7(9)", {"C"}, true},      {"G13", {"B"}, true},
+        {"Cmaj7(9)", {"E"}, true},     {"C#7(#5)", {"F", "A"}, true}, {"Cadd9", {"E"}, true},
+        {"C6/9", {"E"}, true},         {"C7(#5)", {"E", "G#"}, true}, {"Cm6", {"D#"}, true},
+        {"C7(b5)", {"E", "F#"}, true}, {"Bm7(b5)", {"D", "F"}, true}, {"Caug", {"E", "G#"}, true},
+        {"Csus2", {}, true},           {"E5", {}, true},             {"Dsus4", {}, true},
+        {"F7(#9/#5)", {"A", "C#"}, false},
+    });
+}
+
+TEST_F(DiagramasAcordesTest, FrettedDiagramsSoundTheThirdAndAlteredFifthInBrazilianNames)
+{
+    textos.definir("EspecificacaoIdioma", "nomeIdioma", "Portugu\xC3\xAAs (Brasil)");
+    usarBaseBrasileira(textos);
+    confereDiagramasQueSoam({
+        {"E7(#9)", {"G#"}, true},       {"Am7(9)", {"C"}, true},        {"G7(13)", {"B"}, true},
+        {"C7M(9)", {"E"}, true},        {"C#7(#5)", {"F", "A"}, true},  {"C9", {"E"}, true},
+        {"C6(9)", {"E"}, true},         {"C7(#5)", {"E", "G#"}, true},  {"Cm6", {"D#"}, true},
+        {"C7(b5)", {"E", "F#"}, true},  {"Bm7(b5)", {"D", "F"}, true},  {"C\xC2\xBA", {"D#", "F#"}, true},
+        {"Csus2", {}, true},            {"C5", {}, true},               {"D4", {}, true},
+        {"Gm7(b5/9)", {"A#", "C#"}, false},
+    });
+}
+
+// Twelve roots by the chord kinds of a songbook: each kind with the semitones above the root of
+// its third and altered fifth. Every list holds a position that sounds them.
+void confereCancioneiro()
+{
+    const char* const raizes[] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
+    const struct {
+        const char* tipo;
+        std::vector<int> semitons;
+    } tipos[] = {
+        {"", {4}},          {"m", {3}},        {"7", {4}},         {"m7", {3}},         {"maj7", {4}},
+        {"6", {4}},         {"m6", {3}},       {"9", {4}},         {"m9", {3}},         {"add9", {4}},
+        {"sus2", {}},       {"sus4", {}},      {"7sus4", {}},      {"dim", {3, 6}},     {"dim7", {3, 6}},
+        {"m7(b5)", {3, 6}}, {"aug", {4, 8}},   {"7(#5)", {4, 8}},  {"7(b9)", {4}},      {"7(#9)", {4}},
+        {"m7(9)", {3}},     {"maj7(9)", {4}},  {"6/9", {4}},       {"11", {4}},         {"13", {4}},
+        {"7(13)", {4}},     {"m(maj7)", {3}},
+    };
+    static const char* const Nomes[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    for (int raiz = 0; raiz < 12; ++raiz) {
+        for (const auto& tipo : tipos) {
+            const std::string nome = std::string(raizes[raiz]) + tipo.tipo;
+            std::set<std::string> notas;
+            for (int semitons : tipo.semitons)
+                notas.insert(Nomes[(raiz + semitons) % 12]);
+            ColecaoPtr<Acorde> lista = acordes({nome}, false);
+            ASSERT_EQ(lista.size(), 1) << nome;
+            EXPECT_TRUE(soaTodas(*lista.getElement(0), notas)) << nome;
+        }
+    }
+}
+
+TEST_F(DiagramasAcordesTest, EveryChordOfASongbookSoundsItsThirdInInternationalNames)
+{
+    confereCancioneiro();
+}
+
+TEST_F(DiagramasAcordesTest, EveryChordOfASongbookSoundsItsThirdInBrazilianNames)
+{
+    textos.definir("EspecificacaoIdioma", "nomeIdioma", "Portugu\xC3\xAAs (Brasil)");
+    usarBaseBrasileira(textos);
+    confereCancioneiro();
 }
 
 }

@@ -15,16 +15,25 @@
 
 namespace lyrabook_teste {
 
+// Names the shipped chord base of that file name, as the language does.
+inline void usarBase(lyrabook::TabelaTextos& textos, const std::string& arquivo)
+{
+    textos.definir("parametros", "nomeArquivoBaseAcordes",
+                   std::filesystem::relative(std::string(VELORIN_BIN_DIR) + "/" + arquivo,
+                                             lyrabook::getCaminhoModulo("Lyrabook.exe"))
+                       .string());
+}
+
+// The shipped base of Brazilian chord names, as the Brazilian language names it.
+inline void usarBaseBrasileira(lyrabook::TabelaTextos& textos) { usarBase(textos, "BaseAcordesViolao-pt_BR.dat"); }
+
 inline lyrabook::TabelaTextos linguaImpressao()
 {
     lyrabook::TabelaTextos textos = linguaInglesa();
     textos.definir("geral", "tituloAplicacao", "Lyrabook");
     textos.definir("parametros", "urlNorvane", "www.norvane.com");
     textos.definir("fmImpressao", "erroImpressora", "The chord sheet could not be printed.");
-    textos.definir("parametros", "nomeArquivoBaseAcordes",
-                   std::filesystem::relative(std::string(VELORIN_BIN_DIR) + "/BaseAcordesViolao.dat",
-                                             lyrabook::getCaminhoModulo("Lyrabook.exe"))
-                       .string());
+    usarBase(textos, "BaseAcordesViolao.dat");
     return textos;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -318,6 +319,101 @@ TEST_F(GerenciadorAcordesViolaoTest, AnotherInstrumentGetsAChordOfItsOwn)
     EXPECT_EQ(gerenciador().getNomes().getQuantidade(), 4);
     EXPECT_EQ(gerenciador().getAcordeComposto().getName(), "E7");
     EXPECT_EQ(posicaoAtual().getCasas().size(), 4u);
+}
+
+// The notes the position sounds, as pitch classes (C = 0), from its frets and the tuning.
+std::set<int> notasSoadas(const PosicaoHarmonica& posicao, const std::vector<int>& afinacao)
+{
+    const std::vector<int> casas = dynamic_cast<const PosicaoHarmonicaInstrumentoCordas&>(posicao).getCasas();
+    std::set<int> notas;
+    for (std::size_t corda = 0; corda < casas.size(); ++corda) {
+        if (casas[corda] >= 0)
+            notas.insert((afinacao[corda] + casas[corda]) % 12);
+    }
+    return notas;
+}
+
+// What a diagram shows: the first position of the chord's list that sounds its third and altered
+// fifth, else the first. A stored chord keeps its stored shapes (none generated); a chord
+// without a third, or whose list has no such position, keeps position 0.
+TEST_F(GerenciadorAcordesViolaoTest, TheShownPositionIsTheFirstThatSoundsTheThirdAndAlteredFifth)
+{
+    ArquivoTeste outra(bytesDoRegistro({"A7", {Solta, 0, 2, 0, Solta, 0}, {6, 0, 2, 0, 6, 0}}) +  // A E G E
+                           bytesDoRegistro({"A7", {Solta, 0, 2, 0, 2, 0}, {6, 0, 2, 0, 3, 0}}) +
+                           bytesDoRegistro({"C", {Solta, 3, 2, 0, 1, 0}, {0, 3, 2, 0, 1, 0}}),
+                       "outra.dat");
+    textos.definir("parametros", "nomeArquivoBaseAcordes",
+                   std::filesystem::relative(outra.getCaminho(), getCaminhoModulo("Lyrabook.exe")).string());
+    FonteTextosInstalada instalada(textos);
+    const std::vector<int>& afinacao = lyrabook_teste::AfinacaoViolao;
+    const struct {
+        const char* acorde;
+        std::set<int> notas;  // pitch classes that must sound
+        bool naLista;         // whether a position of the list sounds them
+    } casos[] = {
+        {"A7", {1}, true},          {"C", {4}, true},           {"E7(#9)", {8}, true},
+        {"C#7(#5)", {5, 9}, true},  {"C5", {}, true},           {"Gm7(b5/9)", {10, 1}, false},
+    };
+    for (const auto& caso : casos) {
+        ASSERT_TRUE(gerenciador().setAcordePorNome(caso.acorde)) << caso.acorde;
+        gerenciador().selecionarPosicaoQueSoaAcorde();
+        const int escolhida = gerenciador().getIndicePosicao();
+        const ColecaoPtr<PosicaoHarmonica>& posicoes = posicoesDe(gerenciador().getNomeAcordeAtual());
+        EXPECT_EQ(gerenciador().getPosicaoAcordeAtual(), posicoes.getElement(escolhida)) << caso.acorde;
+        for (int i = 0; i <= escolhida; ++i) {
+            std::set<int> soadas = notasSoadas(*posicoes.getElement(i), afinacao);
+            bool todas = std::includes(soadas.begin(), soadas.end(), caso.notas.begin(), caso.notas.end());
+            EXPECT_EQ(todas, caso.naLista && i == escolhida) << caso.acorde << ", position " << i;
+        }
+        if (!caso.naLista) {
+            EXPECT_EQ(escolhida, 0) << caso.acorde;
+        }
+    }
+    EXPECT_EQ(posicoesDe("A7").size(), 2) << "the stored shapes are kept as they are";
+    EXPECT_EQ(gerenciador().getIndicePosicao(), 0);
+    gerenciador().setAcordePorNome("A7");
+    gerenciador().selecionarPosicaoQueSoaAcorde();
+    EXPECT_EQ(gerenciador().getIndicePosicao(), 1);
+    gerenciador().limparAcordeAtual();
+    EXPECT_THROW(gerenciador().selecionarPosicaoQueSoaAcorde(), OutOfBoundsException);
+}
+
+// On another instrument the choice is made in the chord built for it, on its tuning, and holds
+// when the position is asked for, also for the first chord after the change of instrument.
+TEST_F(GerenciadorAcordesViolaoTest, AnotherInstrumentShowsThePositionThatSoundsTheChordOnItsTuning)
+{
+    // Named, as the language names it: the chord is built again for an instrument of another name.
+    textos.definir("geral", "cavaquinhoPadrao", "Cavaquinho");
+    FonteTextosInstalada instalada(textos);
+    gerenciador();
+    GerenciadorInstrumentos::getInstancia()->selecionarInstrumento(1);
+    const std::vector<int> afinacao =
+        GerenciadorInstrumentos::getInstancia()->getInstrumentoAtual()->getAfinacao();
+    const struct {
+        const char* acorde;
+        std::set<int> notas;
+        bool naLista;
+    } casos[] = {{"E7(#9)", {8}, true}, {"Am7(9)", {0}, true}, {"C#7(#5)", {5, 9}, false}};
+    for (const auto& caso : casos) {
+        ASSERT_TRUE(gerenciador().setAcordePorNome(caso.acorde)) << caso.acorde;
+        gerenciador().selecionarPosicaoQueSoaAcorde();
+        const PosicaoHarmonica* atual = gerenciador().getPosicaoAcordeAtual();
+        const ColecaoPtr<PosicaoHarmonica>& posicoes = *gerenciador().getAcordeComposto().getPosicoes();
+        int escolhida = gerenciador().getIndicePosicao();
+        EXPECT_EQ(atual, posicoes.getElement(escolhida)) << caso.acorde;
+        for (int i = 0; i < posicoes.size(); ++i) {
+            std::set<int> soadas = notasSoadas(*posicoes.getElement(i), afinacao);
+            bool todas = std::includes(soadas.begin(), soadas.end(), caso.notas.begin(), caso.notas.end());
+            if (i < escolhida || !caso.naLista) {
+                EXPECT_FALSE(todas) << caso.acorde << ", position " << i;
+            } else if (i == escolhida) {
+                EXPECT_TRUE(todas) << caso.acorde;
+            }
+        }
+        if (!caso.naLista) {
+            EXPECT_EQ(escolhida, 0) << caso.acorde;
+        }
+    }
 }
 
 }
