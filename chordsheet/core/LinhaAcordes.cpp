@@ -14,6 +14,14 @@ const char* const PalavrasMarcadoras[] = {"tom", "tone", "intro", "ref", "repeat
 // How many characters of a token are searched for marker words.
 const std::size_t CaracteresMarcador = 16;
 
+// A label names a section, with a number, an ordinal or a short remark ("Verso 1", "1ª parte",
+// "Intro (violão)", "Solo de guitarra (2ª vez)"); more before a colon is a sentence.
+const std::size_t PalavrasRotulo = 5;    // "Solo de guitarra (2ª vez)" is five words
+const std::size_t CaracteresRotulo = 32; // the longest of such labels with room for a remark
+
+// Labels of the lines that give the strings' tuning, whose notes are no chords (dobrarPalavra).
+const char* const PalavrasAfinacao[] = {"afinacao", "tuning"};
+
 const char* const EspacoInseparavel = "\xC2\xA0";
 
 // Bytes of the separator that starts at posicao, or 0.
@@ -27,21 +35,13 @@ std::size_t comprimentoSeparador(const std::string& linha, std::size_t posicao)
 
 bool isLetra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string minusculas(std::string texto)
 {
-    for (char& c : texto) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : texto)
+        c = minuscula(c);
     return texto;
-}
-
-std::vector<std::string> getTokens(const std::string& linha)
-{
-    std::vector<std::string> tokens;
-    for (const Trecho& token : localizarTokens(linha))
-        tokens.push_back(linha.substr(token.inicio, token.tamanho));
-    return tokens;
 }
 
 bool temMarcador(const std::string& token)
@@ -64,13 +64,8 @@ bool isRepeticao(const std::string& token)
     return marca.find_first_not_of("0123456789", 1) == std::string::npos;
 }
 
-// Markers stand among the chords but are none: they are neither transposed nor drawn.
-bool isMarcador(const std::string& token)
-{
-    return temMarcador(token) || minusculas(token) == "n.c." || isRepeticao(token);
-}
-
-bool isRotulo(const std::string& token) { return token.back() == ':'; }
+// "N.C." and the repeat marks: markers that only a chord line holds.
+bool isMarcaMusical(const std::string& token) { return minusculas(token) == "n.c." || isRepeticao(token); }
 
 bool temLetra(const std::string& token)
 {
@@ -91,36 +86,126 @@ bool isNomeAcorde(const std::string& token)
     }
 }
 
+// What the tokens from inicio on hold: aceito when each is a chord name, a marker or holds no
+// letter; musical when one of them is a chord name, "N.C." or a repeat mark (a marker word
+// may be part of any word, so it alone proves nothing). Markers stand among the chords but
+// are none: they are neither transposed nor drawn.
+struct Conteudo {
+    bool aceito;
+    bool musical;
+};
+
+Conteudo lerConteudo(const std::string& linha, std::size_t inicio)
+{
+    Conteudo conteudo{true, false};
+    for (const Trecho& trecho : localizarTokens(linha, inicio)) {
+        const std::string token = linha.substr(trecho.inicio, trecho.tamanho);
+        if (temMarcador(token))
+            continue;
+        if (isMarcaMusical(token)) {
+            conteudo.musical = true;
+            continue;
+        }
+        if (!temLetra(token))
+            continue;
+        if (!isNomeAcorde(token))
+            return {false, false};
+        conteudo.musical = true;
+    }
+    return conteudo;
 }
 
-std::vector<Trecho> localizarTokens(const std::string& linha)
+// The words of the text before a line's first colon, when it is short enough to be a label.
+bool lerRotulo(const std::string& texto, std::vector<std::string>& palavras)
+{
+    const std::vector<Trecho> tokens = localizarTokens(texto);
+    if (tokens.size() > PalavrasRotulo)
+        return false;
+    if (!tokens.empty()) {
+        const std::size_t fim = tokens.back().inicio + tokens.back().tamanho;
+        std::size_t caracteres = 0;
+        for (std::size_t i = tokens.front().inicio; i < fim; i += comprimentoCaractere(texto, i))
+            ++caracteres;
+        if (caracteres > CaracteresRotulo)
+            return false;
+    }
+    for (const Trecho& token : tokens)
+        palavras.push_back(texto.substr(token.inicio, token.tamanho));
+    return true;
+}
+
+// The word as tuning labels are compared: ASCII in lower case, "ç" and "à á â ã" (either
+// case) as c and a, without brackets and stops ("Afinação", "AFINACAO", "(tuning)" alike).
+std::string dobrarPalavra(const std::string& palavra)
+{
+    std::string dobrada;
+    for (std::size_t i = 0; i < palavra.size(); ++i) {
+        const char c = palavra[i];
+        if (c == '(' || c == ')' || c == ',' || c == '.')
+            continue;
+        if (c == '\xC3' && i + 1 < palavra.size()) {
+            const unsigned char segundo = static_cast<unsigned char>(palavra[i + 1]) | 0x20; // its lower case
+            if (segundo == 0xA7 || (segundo >= 0xA0 && segundo <= 0xA3)) {
+                dobrada += segundo == 0xA7 ? 'c' : 'a';
+                ++i;
+                continue;
+            }
+        }
+        dobrada += minuscula(c);
+    }
+    return dobrada;
+}
+
+bool isAfinacao(const std::vector<std::string>& rotulo)
+{
+    for (const std::string& palavra : rotulo) {
+        const std::string dobrada = dobrarPalavra(palavra);
+        for (const char* afinacao : PalavrasAfinacao) {
+            if (dobrada == afinacao)
+                return true;
+        }
+    }
+    return false;
+}
+
+}
+
+std::vector<Trecho> localizarTokens(const std::string& linha, std::size_t inicio)
 {
     std::vector<Trecho> tokens;
-    std::size_t i = 0;
+    std::size_t i = inicio;
     while (i < linha.size()) {
         if (const std::size_t separador = comprimentoSeparador(linha, i)) {
             i += separador;
             continue;
         }
-        const std::size_t inicio = i;
+        const std::size_t comeco = i;
         while (i < linha.size() && comprimentoSeparador(linha, i) == 0)
             ++i;
-        tokens.push_back({inicio, i - inicio});
+        tokens.push_back({comeco, i - comeco});
     }
     return tokens;
 }
 
-bool isLinhaAcordes(const std::string& linha)
+LeituraLinha lerLinha(const std::string& linha)
 {
-    const std::vector<std::string> tokens = getTokens(linha);
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if ((i == 0 && isRotulo(tokens[i])) || isMarcador(tokens[i]) || !temLetra(tokens[i]))
-            continue;
-        if (!isNomeAcorde(tokens[i]))
-            return false;
+    const std::size_t doisPontos = linha.find(':');
+    if (doisPontos != std::string::npos) {
+        std::vector<std::string> rotulo;
+        if (lerRotulo(linha.substr(0, doisPontos), rotulo)) {
+            const Conteudo resto = lerConteudo(linha, doisPontos + 1);
+            // One word before a colon is a label, as it always was. Several begin a lyric line
+            // as often ("Final da história: ..."): they need a chord after them, and a line
+            // that begins with a chord is chords ("Am  Final:  G"), not a label.
+            const bool variasPalavras = rotulo.size() > 1;
+            if (resto.aceito && (!variasPalavras || (resto.musical && !isNomeAcorde(rotulo.front()))))
+                return {isAfinacao(rotulo) ? LinhaAfinacao : LinhaAcordes, doisPontos + 1};
+        }
     }
-    return true;
+    return {lerConteudo(linha, 0).aceito ? LinhaAcordes : LinhaLetra, 0};
 }
+
+bool isLinhaAcordes(const std::string& linha) { return lerLinha(linha).tipo == LinhaAcordes; }
 
 std::string getRaizTexto(const std::string& acorde)
 {

@@ -25,9 +25,12 @@ std::size_t contarCaracteres(const std::string& texto)
 // The pieces of the working text, as the line's kind asks.
 std::vector<Trecho> localizarTrechos(const std::string& trabalho)
 {
-    if (isLinhaAcordes(trabalho))
-        return localizarTokens(trabalho);
+    const LeituraLinha leitura = lerLinha(trabalho);
+    if (leitura.tipo == LinhaAcordes)
+        return localizarTokens(trabalho, leitura.inicioAcordes);
     std::vector<Trecho> trechos;
+    if (leitura.tipo == LinhaAfinacao)
+        return trechos;
     bool aberto = false;
     std::size_t inicio = 0;
     for (std::size_t i = 0; i < trabalho.size(); ++i) {

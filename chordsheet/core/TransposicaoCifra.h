@@ -4,10 +4,11 @@
 //
 // A sheet is UTF-8 text with CR LF between lines (LF or CR alone are taken as line ends too).
 // Each line is looked at on its first 500 characters only; the rest of a longer line is kept
-// as it stands. A chord line (isLinhaAcordes) has every token (localizarTokens) transposed;
-// any other line has the text of each bracket group "[...]" of at most 16 characters
-// transposed. Pieces that are no chord (labels, markers, words) stay as they were, and so do
-// the blanks between pieces. Characters are counted, never bytes.
+// as it stands. A chord line (lerLinha) has every token (localizarTokens) after its label
+// transposed, the label staying as written; a tuning line stays as it is; any other line has
+// the text of each bracket group "[...]" of at most 16 characters transposed. Pieces that are
+// no chord (markers, words) stay as they were, and so do the blanks between pieces.
+// Characters are counted, never bytes.
 
 #include <string>
 #include <vector>
@@ -25,8 +26,9 @@ std::string transporLinha(const std::string& linha, DirecaoTransposicao direcao)
 // Every line transposed; the line ends of the text stay exactly as they were.
 std::string transporCifra(const std::string& texto, DirecaoTransposicao direcao);
 
-// The pieces printing is offered, in sheet order: every token of a chord line and the text of
-// every short bracket group of any other line (the same pieces transposition looks at).
+// The pieces printing is offered, in sheet order: every token of a chord line after its label
+// and the text of every short bracket group of a lyric line (the same pieces transposition
+// looks at).
 std::vector<std::string> colecionarTrechosAcordes(const std::string& texto);
 
 // The text printing receives: every line followed by one line feed.

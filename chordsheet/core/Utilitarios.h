@@ -19,16 +19,32 @@ struct Trecho {
     std::size_t tamanho;
 };
 
-// The tokens of a sheet line, cut at blanks, '[', ']', line feeds, carriage returns and tabs.
-// A non-breaking space is a blank too: sheets pasted from web pages are full of them.
-std::vector<Trecho> localizarTokens(const std::string& linha);
+// The tokens of a sheet line from byte inicio on, cut at blanks, '[', ']', line feeds,
+// carriage returns and tabs. A non-breaking space is a blank too: sheets pasted from web pages
+// are full of them.
+std::vector<Trecho> localizarTokens(const std::string& linha, std::size_t inicio = 0);
 
-// True when every token of the line is a marker, holds no letter, or is a chord name the
-// chord-name expert reads in the current language; a first token that ends in ':' is a
-// section label ("Final:", "Solo:") and is accepted too. Markers are the tokens holding a
-// marker word ("tom", "intro", "2x", ... within their first 16 characters), "N.C." and the
-// repeat marks "x2" and "(x2)" (any count), case aside. A line without tokens is a chord
-// line. Never raises.
+// How a sheet line reads. A tuning line names the notes of the strings ("Afinação: D A D G B
+// E"): they are no chords, so the line is neither transposed nor drawn.
+enum TipoLinha { LinhaLetra, LinhaAcordes, LinhaAfinacao };
+
+struct LeituraLinha {
+    TipoLinha tipo;
+    // Byte where the chords begin: after the colon of a label, which is no chord; else 0.
+    std::size_t inicioAcordes;
+};
+
+// A line whose text before its first ':' is a label and whose text after it holds only
+// chords and markers is a chord line (the label stays as written), or a tuning line when a
+// word of the label is "Afinação" or "Tuning" (accents and case aside). A label has at most
+// five words and 32 characters. One word is a label ("Solo:", "Tom:"); several ("Verso 1",
+// "1ª parte", "Intro (violão)") must not begin with a chord name and need at least one chord
+// name, "N.C." or repeat mark after the colon. Any other line is a chord line when every
+// token is a marker, holds no letter, or is a chord name the chord-name expert reads in the
+// current language. Markers are the tokens holding a marker word ("tom", "intro", "2x", ...
+// within their first 16 characters), "N.C." and the repeat marks "x2" and "(x2)" (any
+// count), case aside. A line without tokens is a chord line. Never raises.
+LeituraLinha lerLinha(const std::string& linha);
 bool isLinhaAcordes(const std::string& linha);
 // The root part of a chord text: its first two characters when the second is '#' or 'b',
 // else the first; empty for an empty text.

@@ -66,13 +66,14 @@ int tamanhoVisualizacao(int larguraPagina, int medida, int zoom)
 // Thrown through the layout when its observer stops it.
 struct DiagramacaoInterrompida {};
 
+// A tuning line is for the player: it prints with the chord lines, though it has no chords.
 std::string filtrarLinhas(const std::string& texto, bool manterAcordes)
 {
     std::string resultado;
     std::size_t inicio = 0;
     for (std::size_t fim = texto.find('\n'); fim != std::string::npos; fim = texto.find('\n', inicio)) {
         std::string linha = texto.substr(inicio, fim - inicio);
-        if (linha.empty() || isLinhaAcordes(linha) == manterAcordes)
+        if (linha.empty() || (lerLinha(linha).tipo != LinhaLetra) == manterAcordes)
             resultado += linha + '\n';
         inicio = fim + 1;
     }

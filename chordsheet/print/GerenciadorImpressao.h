@@ -103,6 +103,8 @@ public:
     // How many diagrams each row takes, in order, for n chords on the current page.
     std::vector<int> distribuirDiagramas(int quantidade) const;
 
+    // The lines of the text (each ending in '\n') that are empty or lyrics, respectively empty,
+    // chords or a tuning.
     static std::string getLinhasLetra(const std::string& texto);
     static std::string getLinhasAcordes(const std::string& texto);
     // Roman label of a fret ("" for 0); a fret beyond the table gets its decimal number.

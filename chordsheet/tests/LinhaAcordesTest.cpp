@@ -58,7 +58,7 @@ const CasoLinha CasosComuns[] = {
     {"Ponte: N.C.  Dm  G7  X12", true},
     {"Ponte:", true},
     {"n.c.  Am  (x3)", true},
-    // A word and a colon begin lyrics as often; only a first token is a label.
+    // A word and a colon begin lyrics as often: what follows the colon decides.
     {"Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe", false},
     {"Final: ningu\xC3\xA9m sabe", false},
     {"Am  Final:  G", false},
@@ -75,6 +75,54 @@ const CasoLinha CasosComuns[] = {
     // The augmented chord written with a plus sign alone.
     {"C+  Am  G+/B", true},
 };
+
+// A label of a few words, numbers, ordinals or a bracketed remark before the colon; a label
+// that names the tuning makes the line no chord line, whose notes are no chords.
+const CasoLinha CasosRotulos[] = {
+    {"Verso 1: Em  C  G  D", true},
+    {"1\xC2\xAA parte: Am  F  C  G", true},
+    {"Intro (viol\xC3\xA3o): E  B  A", true},
+    {"Parte 2: D  A  Bm  G", true},
+    {"Solo guitarra: Em7  A7(9)  Dmaj7", true},
+    {"Parte A: E  B  (x2)", true},
+    {"Ponte (2\xC2\xAA vez): N.C.", true},
+    {"Verse 2: G  D/F#  Em  C", true},
+    {"Chorus (x2): C  G  Am  F", true},
+    {"2nd verse:\tAm\xC2\xA0G", true},
+    {"Verso 1 :  Em", true},
+    {"Intro:Am  G", true},
+    {"Solo de guitarra (2\xC2\xAA vez): Em  D", true},
+    {"Tom: Em", true},
+    {"Key: Em", true},
+    // Up to 32 characters, counted as characters: this label is 31 characters, 35 bytes.
+    {"Introdu\xC3\xA7\xC3\xA3o (viol\xC3\xA3o e percuss\xC3\xA3o): Am  G", true},
+    {"Introdu\xC3\xA7\xC3\xA3o (viol\xC3\xA3o e percuss\xC3\xA3o)x: Am  G", true},
+    {"Introdu\xC3\xA7\xC3\xA3o (viol\xC3\xA3o e percuss\xC3\xA3o)xy: Am  G", false},
+    {"Um dois tr\xC3\xAAs quatro cinco seis: Am", false},
+    // Several words before a colon need a chord after it, and may not begin with one.
+    {"Ela disse assim: \xC3\xA9", false},
+    {"E ele me disse:", false},
+    {"Ela falou: tomara", false},
+    {"Am  G  Final: C", false},
+    // The strings' tuning.
+    {"Afina\xC3\xA7\xC3\xA3o: D A D G B E", false},
+    {"AFINA\xC3\x87\xC3\x83O:  D  A  D  G  B  E", false},
+    {"Afinacao: Eb Ab Db Gb Bb Eb", false},
+    {"Afina\xC3\xA7\xC3\xA3o meio tom abaixo: Eb  Ab  Db  Gb  Bb  Eb", false},
+    {"Tuning: E A D G B E", false},
+    {"Guitar tuning (drop D): D A D G B E", false},
+    {"TUNING: D  G  D  G  B  D", false},
+};
+
+TEST(LinhaAcordesTest, LabelledAndTuningLinesInEachLanguage)
+{
+    for (lyrabook::TabelaTextos textos : {lyrabook_teste::linguaBrasileira(), lyrabook_teste::linguaInglesa()}) {
+        FonteTextosInstalada lingua(textos);
+        for (const CasoLinha& caso : CasosRotulos)
+            EXPECT_EQ(isLinhaAcordes(caso.linha), caso.acordes)
+                << "[" << caso.linha << "] " << textos.getTexto("EspecificacaoIdioma", "nomeIdioma");
+    }
+}
 
 TEST(LinhaAcordesTest, ClassifiesLinesInEachLanguage)
 {

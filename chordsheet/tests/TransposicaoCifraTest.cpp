@@ -110,7 +110,8 @@ TEST(TransposicaoCifraCopiadaTest, LabelsMarkersAndSignsInEachLanguage)
 }
 
 // A whole sheet: the chords of every chord line move; labels, markers, words and the blanks
-// between stay, so a chord whose name keeps its length stands over the same syllable.
+// between stay, so a chord whose name keeps its length stands over the same syllable. Labels
+// are no chords and are not offered to printing.
 TEST(TransposicaoCifraCopiadaTest, WholeSheetInEachLanguage)
 {
     const std::string cifra = "Intro: Am7  D7(9)  G7M  (x2)\r\n"
@@ -133,9 +134,64 @@ TEST(TransposicaoCifraCopiadaTest, WholeSheetInEachLanguage)
         FonteTextosInstalada lingua(textos);
         EXPECT_EQ(transporCifra(cifra, TransporAcima), acima) << textos.getTexto("EspecificacaoIdioma", "nomeIdioma");
         EXPECT_EQ(colecionarTrechosAcordes(cifra),
-                  (std::vector<std::string>{"Intro:", "Am7", "D7(9)", "G7M", "(x2)", "Final:", "E", "B", "E", "x2",
-                                            "Solo:", "E" + Bemol, "F", "B" + Bemol, "x2", "Ponte:", "N.C.",
-                                            "Final:", "C", "G/B", "Am"}));
+                  (std::vector<std::string>{"Am7", "D7(9)", "G7M", "(x2)", "E", "B", "E", "x2", "E" + Bemol, "F",
+                                            "B" + Bemol, "x2", "N.C.", "C", "G/B", "Am"}));
+    }
+}
+
+// Labels of several words, tuning lines, the key line and lyrics with a colon, both ways: the
+// chords after a label move and the label stays byte for byte; a tuning line stays whole.
+TEST(TransposicaoCifraCopiadaTest, LabelledAndTuningLinesBothWaysInEachLanguage)
+{
+    struct Caso {
+        std::string linha, acima, abaixo;
+    } casos[] = {
+        {"Verso 1: Em  C  G  D", "Verso 1: Fm  C#  G#  D#", "Verso 1: Ebm  B  Gb  Db"},
+        {"1\xC2\xAA parte: Am  F  C  G", "1\xC2\xAA parte: A#m  F#  C#  G#", "1\xC2\xAA parte: Abm  E  B  Gb"},
+        {"Intro (viol\xC3\xA3o): E  B  A", "Intro (viol\xC3\xA3o): F  C  A#", "Intro (viol\xC3\xA3o): Eb  Bb  Ab"},
+        {"Parte 2: D  A  Bm  G", "Parte 2: D#  A#  Cm  G#", "Parte 2: Db  Ab  Bbm  Gb"},
+        {"Solo guitarra: Em7  A7(9)  Dmaj7", "Solo guitarra: Fm7  A#7(9)  D#maj7", "Solo guitarra: Ebm7  Ab7(9)  Dbmaj7"},
+        // A label word that reads as a chord is still the label's.
+        {"Parte A: E  B  (x2)", "Parte A: F  C  (x2)", "Parte A: Eb  Bb  (x2)"},
+        {"Verse 2: G  D/F#  Em  C", "Verse 2: G#  D#/G  Fm  C#", "Verse 2: Gb  Db/F  Ebm  B"},
+        {"Chorus (x2):" + Nbsp + "C" + Nbsp + Nbsp + "Am", "Chorus (x2):" + Nbsp + "C#" + Nbsp + Nbsp + "A#m",
+         "Chorus (x2):" + Nbsp + "B" + Nbsp + Nbsp + "Abm"},
+        {"  Bridge  1st\ttime :\tB" + Bemol + "  N.C.", "  Bridge  1st\ttime :\tB  N.C.",
+         "  Bridge  1st\ttime :\tA  N.C."},
+        {"Tom: Em", "Tom: Fm", "Tom: Ebm"},
+        {"Afina\xC3\xA7\xC3\xA3o: D A D G B E", "Afina\xC3\xA7\xC3\xA3o: D A D G B E", "Afina\xC3\xA7\xC3\xA3o: D A D G B E"},
+        {"Afinacao meio tom abaixo: Eb  Ab  Db  Gb  Bb  Eb", "Afinacao meio tom abaixo: Eb  Ab  Db  Gb  Bb  Eb",
+         "Afinacao meio tom abaixo: Eb  Ab  Db  Gb  Bb  Eb"},
+        {"Tuning: [D] [A] [D] [G] [B] [E]", "Tuning: [D] [A] [D] [G] [B] [E]", "Tuning: [D] [A] [D] [G] [B] [E]"},
+        {"Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe", "Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe",
+         "Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe"},
+        {"Ele disse: [Am]vem", "Ele disse: [A#m]vem", "Ele disse: [Abm]vem"},
+    };
+    for (TabelaTextos textos : {lyrabook_teste::linguaBrasileira(), lyrabook_teste::linguaInglesa()}) {
+        FonteTextosInstalada lingua(textos);
+        const std::string nomeLingua = textos.getTexto("EspecificacaoIdioma", "nomeIdioma");
+        for (const Caso& caso : casos) {
+            EXPECT_EQ(transporLinha(caso.linha, TransporAcima), caso.acima) << caso.linha << ", " << nomeLingua;
+            EXPECT_EQ(transporLinha(caso.linha, TransporAbaixo), caso.abaixo) << caso.linha << ", " << nomeLingua;
+        }
+    }
+}
+
+// The chords of labelled lines are offered to printing; labels and the tuning's notes are not.
+TEST(TransposicaoCifraCopiadaTest, LabelledLinesGiveTheirChordsToPrinting)
+{
+    const std::string cifra = "Afina\xC3\xA7\xC3\xA3o: D A D G B E\r\n"
+                              "Tom: Em\r\n"
+                              "Verso 1: Em  C  G  D\r\n"
+                              "Intro (viol\xC3\xA3o): E  B  A  (x2)\r\n"
+                              "Parte A: F#m7  N.C.\r\n"
+                              "Final da hist\xC3\xB3ria: ningu\xC3\xA9m [Bm]sabe\r\n"
+                              "Tuning: [Eb]";
+    for (TabelaTextos textos : {lyrabook_teste::linguaBrasileira(), lyrabook_teste::linguaInglesa()}) {
+        FonteTextosInstalada lingua(textos);
+        EXPECT_EQ(colecionarTrechosAcordes(cifra),
+                  (std::vector<std::string>{"Em", "Em", "C", "G", "D", "E", "B", "A", "(x2)", "F#m7", "N.C.", "Bm"}))
+            << textos.getTexto("EspecificacaoIdioma", "nomeIdioma");
     }
 }
 
@@ -143,7 +199,7 @@ TEST_F(TransposicaoCifraTest, ChordCollectionTakesTheSamePieces)
 {
     const std::string cifra = "Intro: Am  G\r\nEu [Am]canto [G7]assim [muito longo demais]\r\nC";
     EXPECT_EQ(colecionarTrechosAcordes(cifra),
-              (std::vector<std::string>{"Intro:", "Am", "G", "Am", "G7", "C"}));
+              (std::vector<std::string>{"Am", "G", "Am", "G7", "C"}));
 }
 
 }

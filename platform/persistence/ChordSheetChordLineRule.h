@@ -1,7 +1,8 @@
 #pragma once
 // The chord-sheet program's chord-line rule, as this library needs it to write print files
 // that the program reads correctly: a line is a chord line when each of its tokens is a
-// marker word, holds no letter, or is a chord name the program's own parser reads.
+// marker word, holds no letter, or is a chord name the program's own parser reads, a short
+// label before a colon aside ("Verso 1: Em C"); a tuning line ("Tuning: E A D G B E") is none.
 //
 // Both answers come from the program's own core (lyrabook-core), so the print file follows
 // the program's rule exactly. The program's two suffix grammars (Brazilian and international)

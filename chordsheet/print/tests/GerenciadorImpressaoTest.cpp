@@ -392,6 +392,55 @@ void confereFolhaCopiada()
     }
 }
 
+// Labels of several words before the chords: every chord of such a line gets its diagram and
+// the line prints with the chord lines. A tuning line's notes are no chords: no diagram; the
+// line prints with the chord lines, for the player.
+void confereRotulosEAfinacao()
+{
+    const std::vector<std::string> linhasAcordes = {
+        "Afina\xC3\xA7\xC3\xA3o: D A D G B E",
+        "Verso 1: F#m  C#7",
+        "Intro (viol\xC3\xA3o): Bb7  Eb  (x2)",
+        "Solo guitarra: C/G#  N.C.",
+    };
+    const std::string letra = "Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe";
+    const std::string folha = linhasAcordes[0] + "\n" + linhasAcordes[1] + "\n" + letra + "\n" + linhasAcordes[2] +
+                              "\n" + linhasAcordes[3] + "\n";
+    const std::vector<std::string> nomes = {"F#m", "C#7", "Bb7", "Eb", "C/G#"};
+    for (bool teclado : {false, true}) {
+        const std::string instrumento = teclado ? "keyboard" : "fretted";
+        ColecaoPtr<Acorde> lista = acordes(colecionarTrechosAcordes(folha), teclado);
+        EXPECT_EQ(nomesDa(lista), nomes) << instrumento;
+
+        impressao().visualizar(6, 0, 1, 100, lista, folha, violao(), teclado);
+        std::vector<std::string> corpo = textosDoCorpo();
+        ASSERT_GT(corpo.size(), linhasAcordes.size()) << instrumento;
+        EXPECT_EQ(std::vector<std::string>(corpo.begin(), corpo.begin() + linhasAcordes.size()), linhasAcordes)
+            << instrumento;
+        const std::vector<std::string> diagramas(corpo.begin() + linhasAcordes.size(), corpo.end());
+        for (const std::string& nome : nomes)
+            EXPECT_EQ(std::count(diagramas.begin(), diagramas.end(), nome), 1) << nome << ", " << instrumento;
+
+        impressao().visualizar(4, 0, 1, 100, lista, folha, violao(), teclado);
+        corpo = textosDoCorpo();
+        ASSERT_FALSE(corpo.empty()) << instrumento;
+        EXPECT_EQ(corpo.front(), letra) << instrumento;
+        for (const std::string& linha : linhasAcordes)
+            EXPECT_EQ(std::count(corpo.begin(), corpo.end(), linha), 0) << linha << ", " << instrumento;
+    }
+}
+
+TEST_F(GerenciadorImpressaoTest, LabelledChordLinesGetDiagramsInInternationalNames)
+{
+    confereRotulosEAfinacao();
+}
+
+TEST_F(GerenciadorImpressaoTest, LabelledChordLinesGetDiagramsInBrazilianNames)
+{
+    textos.definir("EspecificacaoIdioma", "nomeIdioma", "Portugu\xC3\xAAs (Brasil)");
+    confereRotulosEAfinacao();
+}
+
 TEST_F(GerenciadorImpressaoTest, ACopiedSheetGetsTheDiagramsOfItsChordsInInternationalNames)
 {
     confereFolhaCopiada();

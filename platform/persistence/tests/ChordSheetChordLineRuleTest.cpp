@@ -68,6 +68,12 @@ TEST(ChordSheetChordLineRuleTest, ChordLines)
         // The marker test reads 16 characters; the chord parser reads the whole token.
         {"Xxxxxxxxxxxxxxxxtom", false},
         {"Xxxxxxxxxxxxxtom", true},
+        // Labels of several words; a tuning line is none.
+        {"Verso 1: Em  C  G  D", true},
+        {"Intro (viol\xC3\xA3o): E  B  A", true},
+        {"Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe", false},
+        {"Afina\xC3\xA7\xC3\xA3o: D A D G B E", false},
+        {"Tuning: E A D G B E", false},
     };
     for (const char* language : LanguageNames) {
         lyrabook::TabelaTextos texts = Language(language);
