@@ -194,12 +194,14 @@ LeituraLinha lerLinha(const std::string& linha)
         std::vector<std::string> rotulo;
         if (lerRotulo(linha.substr(0, doisPontos), rotulo)) {
             const Conteudo resto = lerConteudo(linha, doisPontos + 1);
+            if (resto.aceito && isAfinacao(rotulo)) // "Eb tuning:" too
+                return {LinhaAfinacao, doisPontos + 1};
             // One word before a colon is a label, as it always was. Several begin a lyric line
             // as often ("Final da história: ..."): they need a chord after them, and a line
             // that begins with a chord is chords ("Am  Final:  G"), not a label.
             const bool variasPalavras = rotulo.size() > 1;
             if (resto.aceito && (!variasPalavras || (resto.musical && !isNomeAcorde(rotulo.front()))))
-                return {isAfinacao(rotulo) ? LinhaAfinacao : LinhaAcordes, doisPontos + 1};
+                return {LinhaAcordes, doisPontos + 1};
         }
     }
     return {lerConteudo(linha, 0).aceito ? LinhaAcordes : LinhaLetra, 0};

@@ -112,6 +112,7 @@ const CasoLinha CasosRotulos[] = {
     {"Tuning: E A D G B E", false},
     {"Guitar tuning (drop D): D A D G B E", false},
     {"TUNING: D  G  D  G  B  D", false},
+    {"Eb tuning: Eb  Ab  Db  Gb  Bb  Eb", false},
 };
 
 TEST(LinhaAcordesTest, LabelledAndTuningLinesInEachLanguage)

@@ -163,6 +163,7 @@ TEST(TransposicaoCifraCopiadaTest, LabelledAndTuningLinesBothWaysInEachLanguage)
         {"Afinacao meio tom abaixo: Eb  Ab  Db  Gb  Bb  Eb", "Afinacao meio tom abaixo: Eb  Ab  Db  Gb  Bb  Eb",
          "Afinacao meio tom abaixo: Eb  Ab  Db  Gb  Bb  Eb"},
         {"Tuning: [D] [A] [D] [G] [B] [E]", "Tuning: [D] [A] [D] [G] [B] [E]", "Tuning: [D] [A] [D] [G] [B] [E]"},
+        {"Eb tuning: [Eb]", "Eb tuning: [Eb]", "Eb tuning: [Eb]"},
         {"Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe", "Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe",
          "Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe"},
         {"Ele disse: [Am]vem", "Ele disse: [A#m]vem", "Ele disse: [Abm]vem"},

@@ -356,57 +356,30 @@ TEST_F(GerenciadorImpressaoTest, EveryChordOfASheetGetsItsDiagramOnBothInstrumen
     }
 }
 
-// A sheet as musicians copy it: section labels, "N.C." and repeat marks among the chords,
-// non-breaking spaces, the signs of flat and sharp. Every chord of its chord lines gets a
-// diagram, named with letters for the signs; labels, markers and words get none, and the
-// chord-lines mode prints the labelled lines.
+// A sheet as musicians copy it: section labels of one or several words, "N.C." and repeat
+// marks among the chords, non-breaking spaces, the signs of flat and sharp, the tuning. Every
+// chord of its chord lines gets a diagram, named with letters for the signs; labels, markers,
+// words and the tuning's notes get none. The chord-lines mode prints the labelled lines and
+// the tuning line (it is for the player), the lyric-lines mode neither.
 void confereFolhaCopiada()
 {
     const std::string nbsp = "\xC2\xA0", bemol = "\xE2\x99\xAD", sustenido = "\xE2\x99\xAF";
     const std::vector<std::string> linhasAcordes = {
+        "Afina\xC3\xA7\xC3\xA3o: D A D G B E",
         "Intro: Am7  D7(9)  (x2)",
         "Solo:  E" + bemol + "  F" + sustenido + "m  B" + bemol + "7  x2",
         "Ponte:" + nbsp + "N.C." + nbsp + nbsp + "C/G" + sustenido,
+        "Verso 1: Dm  A7",
+        "Intro (viol\xC3\xA3o): Bm7  E7  (x2)",
         "Final: C  Am  (x2)",
     };
-    const std::string folha = linhasAcordes[0] + "\n" + linhasAcordes[1] + "\n" + linhasAcordes[2] +
-                              "\nFinal da hist\xC3\xB3ria: ningu\xC3\xA9m sabe\nEu [G7M]canto\n" +
-                              linhasAcordes[3] + "\n";
-    const std::vector<std::string> nomes = {"Am7", "D7(9)", "Eb", "F#m", "Bb7", "C/G#", "G7M", "C", "Am"};
+    const std::vector<std::string> linhasLetra = {"Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe", "Eu [G7M]canto"};
+    std::string folha;
+    for (std::size_t i = 0; i < linhasAcordes.size(); ++i)
+        folha += linhasAcordes[i] + "\n" + (i == 3 ? linhasLetra[0] + "\n" + linhasLetra[1] + "\n" : "");
+    const std::vector<std::string> nomes = {"Am7", "D7(9)", "Eb", "F#m", "Bb7", "C/G#", "G7M", "Dm", "A7", "Bm7", "E7",
+                                            "C", "Am"};
     const std::vector<std::string> semDiagrama = {"Intro:", "(x2)", "Solo:", "x2", "Ponte:", "N.C.", "Final:"};
-    for (bool teclado : {false, true}) {
-        const std::string instrumento = teclado ? "keyboard" : "fretted";
-        ColecaoPtr<Acorde> lista = acordes(colecionarTrechosAcordes(folha), teclado);
-        EXPECT_EQ(nomesDa(lista), nomes) << instrumento;
-
-        impressao().visualizar(6, 0, 1, 100, lista, folha, violao(), teclado);
-        const std::vector<std::string> corpo = textosDoCorpo();
-        ASSERT_GT(corpo.size(), linhasAcordes.size()) << instrumento;
-        EXPECT_EQ(std::vector<std::string>(corpo.begin(), corpo.begin() + linhasAcordes.size()), linhasAcordes)
-            << instrumento;
-        const std::vector<std::string> diagramas(corpo.begin() + linhasAcordes.size(), corpo.end());
-        for (const std::string& nome : nomes)
-            EXPECT_EQ(std::count(diagramas.begin(), diagramas.end(), nome), 1) << nome << ", " << instrumento;
-        for (const std::string& texto : semDiagrama)
-            EXPECT_EQ(std::count(diagramas.begin(), diagramas.end(), texto), 0) << texto << ", " << instrumento;
-    }
-}
-
-// Labels of several words before the chords: every chord of such a line gets its diagram and
-// the line prints with the chord lines. A tuning line's notes are no chords: no diagram; the
-// line prints with the chord lines, for the player.
-void confereRotulosEAfinacao()
-{
-    const std::vector<std::string> linhasAcordes = {
-        "Afina\xC3\xA7\xC3\xA3o: D A D G B E",
-        "Verso 1: F#m  C#7",
-        "Intro (viol\xC3\xA3o): Bb7  Eb  (x2)",
-        "Solo guitarra: C/G#  N.C.",
-    };
-    const std::string letra = "Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe";
-    const std::string folha = linhasAcordes[0] + "\n" + linhasAcordes[1] + "\n" + letra + "\n" + linhasAcordes[2] +
-                              "\n" + linhasAcordes[3] + "\n";
-    const std::vector<std::string> nomes = {"F#m", "C#7", "Bb7", "Eb", "C/G#"};
     for (bool teclado : {false, true}) {
         const std::string instrumento = teclado ? "keyboard" : "fretted";
         ColecaoPtr<Acorde> lista = acordes(colecionarTrechosAcordes(folha), teclado);
@@ -420,25 +393,12 @@ void confereRotulosEAfinacao()
         const std::vector<std::string> diagramas(corpo.begin() + linhasAcordes.size(), corpo.end());
         for (const std::string& nome : nomes)
             EXPECT_EQ(std::count(diagramas.begin(), diagramas.end(), nome), 1) << nome << ", " << instrumento;
+        for (const std::string& texto : semDiagrama)
+            EXPECT_EQ(std::count(diagramas.begin(), diagramas.end(), texto), 0) << texto << ", " << instrumento;
 
-        impressao().visualizar(4, 0, 1, 100, lista, folha, violao(), teclado);
-        corpo = textosDoCorpo();
-        ASSERT_FALSE(corpo.empty()) << instrumento;
-        EXPECT_EQ(corpo.front(), letra) << instrumento;
-        for (const std::string& linha : linhasAcordes)
-            EXPECT_EQ(std::count(corpo.begin(), corpo.end(), linha), 0) << linha << ", " << instrumento;
+        impressao().visualizar(1, 0, 1, 100, lista, folha, violao(), teclado);
+        EXPECT_EQ(textosDoCorpo(), linhasLetra) << instrumento;
     }
-}
-
-TEST_F(GerenciadorImpressaoTest, LabelledChordLinesGetDiagramsInInternationalNames)
-{
-    confereRotulosEAfinacao();
-}
-
-TEST_F(GerenciadorImpressaoTest, LabelledChordLinesGetDiagramsInBrazilianNames)
-{
-    textos.definir("EspecificacaoIdioma", "nomeIdioma", "Portugu\xC3\xAAs (Brasil)");
-    confereRotulosEAfinacao();
 }
 
 TEST_F(GerenciadorImpressaoTest, ACopiedSheetGetsTheDiagramsOfItsChordsInInternationalNames)
