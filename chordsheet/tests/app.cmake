@@ -9,6 +9,9 @@ velorin_add_test(lyrabook-forms-tests
   LIBS lyrabook-app norvane-gui-testkit
   DISPLAY)
 add_dependencies(lyrabook-forms-tests lyrabook-language lyrabook-help)
+# The toolkit's own print dialog is GTK's: the test finds it on the screen.
+pkg_check_modules(LYRABOOK_FORMS_TESTS_GTK REQUIRED IMPORTED_TARGET gtk+-3.0)
+target_link_libraries(lyrabook-forms-tests PRIVATE PkgConfig::LYRABOOK_FORMS_TESTS_GTK)
 # The program on a display of the test's own under a window manager (Xvfb, openbox).
 find_package(X11 REQUIRED)
 velorin_add_test(lyrabook-desktop-tests

@@ -4,6 +4,8 @@
 #include <wx/dialog.h>
 #include <wx/progdlg.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 
 namespace win {
@@ -16,6 +18,33 @@ wxWindow* ProgressDialogUp()
 {
     for (wxWindow* window : wxTopLevelWindows)
         if (window->IsShown() && wxDynamicCast(window, wxGenericProgressDialog) != nullptr) return window;
+    return nullptr;
+}
+
+// A dialog of GTK's own that the toolkit runs in a loop of GTK's with no window of its own
+// around it (its print dialog, shown by the printer; its own message dialogs): the innermost
+// on the screen, if any. Those of the toolkit's dialogs that run the toolkit's loop (its file
+// dialogs) are closed as the toolkit's, and are left out.
+GtkDialog* NativeDialogUp(const std::vector<wxWeakRef<wxDialog>>& toolkitDialogs)
+{
+    std::vector<GtkWindow*> up;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item != nullptr; item = item->next) {
+        auto* window = GTK_WINDOW(item->data);
+        if (!GTK_IS_DIALOG(window) || !gtk_widget_get_visible(GTK_WIDGET(window)) || !gtk_window_get_modal(window))
+            continue;
+        const bool toolkits =
+            std::any_of(toolkitDialogs.begin(), toolkitDialogs.end(), [window](const wxWeakRef<wxDialog>& dialog) {
+                return dialog && dialog->IsModal() && dialog->GetHandle() == GTK_WIDGET(window);
+            });
+        if (!toolkits) up.push_back(window);
+    }
+    g_list_free(windows);
+    // One run from inside another stands over it (a question of the print dialog's own).
+    for (GtkWindow* window : up) {
+        const auto standsOver = [window](GtkWindow* other) { return gtk_window_get_transient_for(other) == window; };
+        if (std::none_of(up.begin(), up.end(), standsOver)) return GTK_DIALOG(window);
+    }
     return nullptr;
 }
 
@@ -108,6 +137,12 @@ bool CloseOnEndingSignal::CloseInnermostForm()
 {
     // Only the innermost: ending an outer dialog's loop from below would end the inner one's.
     // Those below it come next, each once the loop of the one above has ended.
+    if (GtkDialog* native = NativeDialogUp(m_modalDialogs.Dialogs())) {
+        // Its Cancel ends its loop, and the toolkit's call that showed it returns as cancelled.
+        // Until then it is answered again each time: its loop has ended already.
+        gtk_dialog_response(native, GTK_RESPONSE_CANCEL);
+        return true;
+    }
     wxWindow* form = InnermostForm();
     if (form == nullptr) return false;
     if (!WasAsked(form)) {

@@ -14,11 +14,17 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <signal.h>
+#include <unistd.h>
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/listbox.h>
+#include <wx/modalhook.h>
 #include <wx/statbmp.h>
+#include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include "chordsheet/app/Fachada.h"
@@ -478,6 +484,132 @@ TEST_P(SinalComFormaAberta, TheFormClosesThenTheSaveQuestionComes)
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, SinalComFormaAberta, ::testing::ValuesIn(FormasAbertas),
                          [](const ::testing::TestParamInfo<FormaAberta>& info) { return info.param.nome; });
+
+// The toolkit's own print dialog (GTK's, which no window of the toolkit wraps) while it is on
+// the screen.
+GtkWidget* dialogoImpressaoNativo()
+{
+    GList* janelas = gtk_window_list_toplevels();
+    GtkWidget* achado = nullptr;
+    for (GList* janela = janelas; janela != nullptr; janela = janela->next)
+        if (std::string(G_OBJECT_TYPE_NAME(janela->data)) == "GtkPrintUnixDialog" &&
+            gtk_widget_get_mapped(GTK_WIDGET(janela->data)))
+            achado = GTK_WIDGET(janela->data);
+    g_list_free(janelas);
+    return achado;
+}
+
+// Sends the process SIGTERM from the print dialog's own loop once the dialog is on the screen.
+// A dialog still up many idle times later was left waiting on a click: it fails the test and
+// is cancelled. Below the toolkit's idle time, so that this never starves it.
+class SinalNoDialogoImpressao {
+public:
+    SinalNoDialogoImpressao() : fonte(g_idle_add_full(G_PRIORITY_LOW + 10, &ocioso, this, nullptr)) {}
+    ~SinalNoDialogoImpressao()
+    {
+        if (fonte != 0)
+            g_source_remove(fonte);
+    }
+    SinalNoDialogoImpressao(const SinalNoDialogoImpressao&) = delete;
+    SinalNoDialogoImpressao& operator=(const SinalNoDialogoImpressao&) = delete;
+
+    bool isEnviado() const { return enviado; }
+
+private:
+    static gboolean ocioso(gpointer dados)
+    {
+        auto& eu = *static_cast<SinalNoDialogoImpressao*>(dados);
+        GtkWidget* dialogo = dialogoImpressaoNativo();
+        if (!eu.enviado) {
+            if (dialogo != nullptr) {
+                eu.enviado = true;
+                kill(getpid(), SIGTERM);
+            }
+            return G_SOURCE_CONTINUE;
+        }
+        if (dialogo == nullptr) {
+            eu.fonte = 0;
+            return G_SOURCE_REMOVE;
+        }
+        if (++eu.ociosos == 1000) {
+            ADD_FAILURE() << "the print dialog still up after the signal";
+            gtk_dialog_response(GTK_DIALOG(dialogo), GTK_RESPONSE_CANCEL);
+        }
+        return G_SOURCE_CONTINUE;
+    }
+
+    guint fonte;
+    bool enviado = false;
+    int ociosos = 0;
+};
+
+// The program's forms up to the toolkit's print dialog, which is shown for real (no form hook
+// of the program: the printer shows it as printing starts): the print options are confirmed
+// unseen; the preview is shown, and its Print button clicked from its loop.
+class AteODialogoImpressao : public wxModalDialogHook {
+public:
+    AteODialogoImpressao() { Register(); }
+    ~AteODialogoImpressao() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* formulario) override
+    {
+        if (dynamic_cast<FormImpressao*>(formulario) != nullptr) {
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            formulario->FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
+            return wxID_OK;
+        }
+        if (auto* visualizacao = dynamic_cast<FormVisualizarImpressao*>(formulario)) {
+            clique.Bind(wxEVT_TIMER,
+                        [visualizacao](wxTimerEvent&) { guitest::Click(visualizacao->getBotaoImprimir()); });
+            clique.StartOnce(1);
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    wxTimer clique;
+};
+
+struct ImpressaoAberta {
+    const char* nome;
+    int comando;
+};
+
+void PrintTo(const ImpressaoAberta& caso, std::ostream* saida) { *saida << caso.nome; }
+
+const ImpressaoAberta ImpressoesAbertas[] = {
+    {"FromThePrintOptions", ID_MENU_IMPRIMIR},
+    {"FromThePreview", ID_MENU_VISUALIZAR},  // the print dialog above the preview, itself modal
+};
+
+class SinalComDialogoImpressao : public FormulariosTest, public ::testing::WithParamInterface<ImpressaoAberta> {};
+
+// A logout while the toolkit's print dialog is up: the dialog closes as on Cancel, the preview
+// below it too, then the main form closes through its save question.
+TEST_P(SinalComDialogoImpressao, TheDialogIsCancelledThenTheSaveQuestionComes)
+{
+    const std::string temporario = caminho("~VELORIN9.TMP");
+    escrever(temporario, "Am  G\r\nla la\r\n");
+    ASSERT_NE(iniciar({temporario}), nullptr);
+    comando(ID_MENU_TRANSPOR_ACIMA);
+    wxWeakRef<wxFrame> form(principal);
+    AteODialogoImpressao formas;
+    SinalNoDialogoImpressao sinal;
+
+    caixas.AnswerNext(win::IDNO);
+    guitest::SendMenuFromTheLoop(*principal, GetParam().comando);
+    ASSERT_TRUE(guitest::RunUntil([&] { return !form; }));
+    principal = nullptr;
+    EXPECT_TRUE(sinal.isEnviado());
+    ASSERT_EQ(caixas.Calls().size(), 1u);
+    EXPECT_EQ(caixas.Calls()[0].text, texto("geral", "msgSalvarAlter"));
+    EXPECT_FALSE(fs::exists(temporario));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayIn, SinalComDialogoImpressao, ::testing::ValuesIn(ImpressoesAbertas),
+                         [](const ::testing::TestParamInfo<ImpressaoAberta>& info) { return info.param.nome; });
 
 // The same for the box of start-up, shown before the program's loop runs: it closes, start-up
 // ends, and the unchanged sheet closes without a question.
