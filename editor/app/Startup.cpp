@@ -34,7 +34,8 @@ bool RunStartup(const std::vector<std::string>& arguments, const std::string& pr
     const bool ok = app->Init();
     StoreInstallPath(folder);
     if (wxTheApp && app->GetFrame()) wxTheApp->SetTopWindow(app->GetFrame());
-    if (request.videoExport) app->RunVideoExport();
+    // A logout during start-up's boxes ends the editor rather than start a wizard.
+    if (request.videoExport && !app->EndingAsked()) app->RunVideoExport();
     app->StartupOver();
     return ok;
 }

@@ -59,6 +59,8 @@ void VelorinEditorApp::StartupOver()
     if (m_closeOnSignal) m_closeOnSignal->StartupOver();
 }
 
+bool VelorinEditorApp::EndingAsked() const { return m_closeOnSignal && m_closeOnSignal->EndingAsked(); }
+
 void VelorinEditorApp::ForgetFrame(const VelorinEditorFrame* frame)
 {
     if (m_frame != frame) return;

@@ -33,6 +33,8 @@ public:
     // Start-up is over (the command line's export included): an ending signal may close the
     // frame from now on.
     void StartupOver();
+    // An ending signal came during start-up: what start-up has still to do is left out.
+    bool EndingAsked() const;
     // Deletes the document manager (at the application's exit, after the frame closed).
     void Shutdown();
 

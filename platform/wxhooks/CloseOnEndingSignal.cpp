@@ -2,11 +2,14 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
 #include <wx/progdlg.h>
 
 #include <gtk/gtk.h>
 
 #include <algorithm>
+
+#include "platform/wxhooks/MessageBoxDialog.h"
 
 namespace win {
 
@@ -19,6 +22,14 @@ wxWindow* ProgressDialogUp()
     for (wxWindow* window : wxTopLevelWindows)
         if (window->IsShown() && wxDynamicCast(window, wxGenericProgressDialog) != nullptr) return window;
     return nullptr;
+}
+
+// A box asks, and its way out (Cancel, or OK where it only tells) starts nothing: a message box
+// of the system, a file dialog.
+bool IsBox(const wxWindow* form)
+{
+    return dynamic_cast<const MessageBoxDialog*>(form) != nullptr ||
+           dynamic_cast<const wxFileDialogBase*>(form) != nullptr;
 }
 
 // A dialog of GTK's own that the toolkit runs in a loop of GTK's with no window of its own
@@ -70,12 +81,12 @@ CloseOnEndingSignal::CloseOnEndingSignal(wxTopLevelWindow& window, FormsUnderWay
     : m_window(&window), m_forms(forms), m_signals([this] { OnSignal(); })
 {
     window.Bind(wxEVT_IDLE, &CloseOnEndingSignal::OnIdle, this);
-    if (m_forms == FormsUnderWay::CloseThem) m_modalDialogs.Register();
+    m_modalDialogs.Register();
 }
 
 CloseOnEndingSignal::~CloseOnEndingSignal()
 {
-    if (m_forms == FormsUnderWay::CloseThem) m_modalDialogs.Unregister();
+    m_modalDialogs.Unregister();
     if (m_window) m_window->Unbind(wxEVT_IDLE, &CloseOnEndingSignal::OnIdle, this);
 }
 
@@ -93,7 +104,7 @@ void CloseOnEndingSignal::OnSignal()
     }
     m_closeAsked = true;
     // A progress dialog runs the loop without idle times: it is closed from here.
-    if (m_forms == FormsUnderWay::CloseThem) CloseInnermostForm();
+    if (FormsMayClose()) CloseInnermostForm();
     // The signal came through a pipe: nothing else may wake the loop for an idle time.
     wxTheApp->WakeUpIdle();
 }
@@ -103,7 +114,7 @@ void CloseOnEndingSignal::OnIdle(wxIdleEvent& event)
     event.Skip();
     if (!m_closeAsked) return;
     // A box of start-up runs the only loop there is yet: it is a form up all the same.
-    if (m_forms == FormsUnderWay::CloseThem && CloseInnermostForm()) return;
+    if (FormsMayClose() && CloseInnermostForm()) return;
     if (!m_startupOver || !InOutermostLoop()) return;
     m_closeAsked = false;
     m_formsAsked.clear();
@@ -116,6 +127,12 @@ void CloseOnEndingSignal::OnIdle(wxIdleEvent& event)
     wxTheApp->WakeUpIdle();
 }
 
+bool CloseOnEndingSignal::FormsMayClose() const
+{
+    // Nothing but start-up waits on the answer of a box of start-up.
+    return m_forms == FormsUnderWay::CloseThem || !m_startupOver;
+}
+
 bool CloseOnEndingSignal::WasAsked(const wxWindow* form) const
 {
     return std::any_of(m_formsAsked.begin(), m_formsAsked.end(),
@@ -124,13 +141,15 @@ bool CloseOnEndingSignal::WasAsked(const wxWindow* form) const
 
 wxWindow* CloseOnEndingSignal::InnermostForm() const
 {
-    if (wxWindow* progress = ProgressDialogUp()) return progress;
+    wxWindow* form = ProgressDialogUp();
     // One asked to close stays the innermost until its loop has ended; one another hook
     // answered was never shown, and its Exit never comes.
     const auto& dialogs = m_modalDialogs.Dialogs();
-    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it)
-        if (*it && ((*it)->IsModal() || WasAsked(it->get()))) return it->get();
-    return nullptr;
+    for (auto it = dialogs.rbegin(); form == nullptr && it != dialogs.rend(); ++it)
+        if (*it && ((*it)->IsModal() || WasAsked(it->get()))) form = it->get();
+    // A form waited for stays, and so do those below it.
+    if (m_forms == FormsUnderWay::WaitForThem && form != nullptr && !IsBox(form)) return nullptr;
+    return form;
 }
 
 bool CloseOnEndingSignal::CloseInnermostForm()

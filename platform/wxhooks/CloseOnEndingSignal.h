@@ -3,7 +3,9 @@
 // box would, so that its own closing path runs, questions about unsaved work included. While a
 // command is under way (a box, a dialog, a progress dialog or anything else running the event
 // loop below a handler) the window is never pulled away from under it: the close waits until
-// the command is over, and a signal during start-up waits for its end. A program whose
+// the command is over, and a signal during start-up waits for its end; but a box of start-up
+// (a message box, a file dialog, a dialog of GTK's own) is closed as its way out would close
+// it (Cancel, or OK where it only tells), since nothing but start-up waits on it. A program whose
 // commands can all be broken off safely may have their forms closed instead, as their close
 // boxes would close them (the innermost first, answering as Cancel would), so that a logout
 // does not wait on a form nobody looks at. A second signal meanwhile ends the program at once;
@@ -34,6 +36,8 @@ public:
 
     // Start-up is over: the window may close from now on.
     void StartupOver();
+    // A signal has come whose close is still to be done (start-up may leave out what comes next).
+    bool EndingAsked() const { return m_closeAsked; }
 
 private:
     // The modal dialogs shown and not yet over, innermost last; the toolkit's own file dialogs
@@ -52,6 +56,7 @@ private:
 
     void OnSignal();
     void OnIdle(wxIdleEvent& event);
+    bool FormsMayClose() const;
     wxWindow* InnermostForm() const;
     bool WasAsked(const wxWindow* form) const;
     // Closes the innermost form up, once; true while there is one.

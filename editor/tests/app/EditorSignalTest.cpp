@@ -13,6 +13,7 @@
 #include <wx/app.h>
 #include <wx/docview.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 
 #include <csignal>
 #include <cstdio>
@@ -177,6 +178,101 @@ TEST_P(SignalDuringExport, TheVideoIsFinishedBeforeTheFrameCloses)
 
 INSTANTIATE_TEST_SUITE_P(EveryStart, SignalDuringExport, ::testing::ValuesIn(kExportCases),
                          [](const ::testing::TestParamInfo<ExportCase>& info) { return info.param.name; });
+
+// Shows the editor's dialogs for real, each with its own loop, and raises the signal from the
+// loop of the first one. One still up many idle times after the signal was left waiting on a
+// click: it fails the test and is ended.
+class SignalFromTheFirstDialog {
+public:
+    SignalFromTheFirstDialog() { wxTheApp->Bind(wxEVT_IDLE, &SignalFromTheFirstDialog::OnIdle, this); }
+    ~SignalFromTheFirstDialog() { wxTheApp->Unbind(wxEVT_IDLE, &SignalFromTheFirstDialog::OnIdle, this); }
+    SignalFromTheFirstDialog(const SignalFromTheFirstDialog&) = delete;
+    SignalFromTheFirstDialog& operator=(const SignalFromTheFirstDialog&) = delete;
+
+    guitest::ModalAnswers::Answer ShowForReal()
+    {
+        return [this](wxDialog& dialog) {
+            m_up = &dialog;
+            m_idleTimes = 0;
+            return static_cast<int>(wxID_NONE);
+        };
+    }
+
+private:
+    void OnIdle(wxIdleEvent& event)
+    {
+        event.Skip();
+        if (!m_up || !m_up->IsModal()) return;
+        event.RequestMore();
+        if (!m_raised) {
+            m_raised = true;
+            std::raise(SIGTERM);
+        } else if (++m_idleTimes == 1000) {
+            ADD_FAILURE() << "\"" << guitest::Utf8(m_up->GetTitle()) << "\" still up after the signal";
+            m_up->EndModal(wxID_CANCEL);
+        }
+    }
+
+    wxWeakRef<wxDialog> m_up;
+    bool m_raised = false;
+    int m_idleTimes = 0;
+};
+
+// A start-up path that raises boxes, and the dialogs it shows up to the first box's answer.
+struct StartupCase {
+    const char* name;
+    // Writes the files into the folder; returns the command line.
+    std::vector<std::string> (*prepare)(editor_testing::TempFolder& folder);
+    int dialogs;
+};
+
+void PrintTo(const StartupCase& c, std::ostream* out) { *out << c.name; }
+
+std::vector<std::string> DamagedDocument(editor_testing::TempFolder& folder)
+{
+    EXPECT_TRUE(editor_testing::WriteWav(folder.Path("cut.wav"), 22050, 1, 1.0));
+    EXPECT_TRUE(editor_testing::WriteBytes(folder.Path("cut.qv7"), "<?xml version=\"1.0\"?><chorddocument><vers"));
+    return {folder.Path("cut.qv7")};
+}
+
+std::vector<std::string> DocumentWithoutItsSong(editor_testing::TempFolder& folder)
+{
+    WriteDocument(folder.Path("copied.qv7"), kChords, {});
+    return {folder.Path("copied.qv7")};
+}
+
+std::vector<std::string> ExportOfADamagedDocument(editor_testing::TempFolder& folder)
+{
+    std::vector<std::string> arguments = DamagedDocument(folder);
+    arguments.insert(arguments.begin(), "/videoexport");
+    return arguments;
+}
+
+const StartupCase kStartupCases[] = {
+    {"TheDamagedFileMessage", &DamagedDocument, 1},
+    // The toolkit's file dialog passes the modal hook twice (its own show, then its dialog's).
+    {"TheSongQuestionThenItsFileDialog", &DocumentWithoutItsSong, 3},
+    {"TheExportAskedForIsNotStarted", &ExportOfADamagedDocument, 1},  // no wizard after the box
+};
+
+class SignalDuringAStartupBox : public SignalTest, public ::testing::WithParamInterface<StartupCase> {};
+
+// A logout while a box of start-up is up does not wait for an answer: the box closes as on its
+// way out (OK, Cancel), and so does every form start-up shows after it, and the editor ends.
+TEST_P(SignalDuringAStartupBox, TheBoxClosesAndTheEditorEnds)
+{
+    const StartupCase& c = GetParam();
+    const std::vector<std::string> arguments = c.prepare(m_folder);
+    SignalFromTheFirstDialog signal;
+    for (int dialog = 0; dialog < c.dialogs; ++dialog) m_dialogs.Add(signal.ShowForReal());
+    Start(arguments);
+    ASSERT_TRUE(guitest::RunUntil(&FrameGone));
+    EXPECT_EQ(m_dialogs.Pending(), 0u);
+    EXPECT_EQ(m_dialogs.Titles().size(), static_cast<size_t>(c.dialogs)) << testing::PrintToString(m_dialogs.Titles());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBox, SignalDuringAStartupBox, ::testing::ValuesIn(kStartupCases),
+                         [](const ::testing::TestParamInfo<StartupCase>& info) { return info.param.name; });
 
 using EndingSignalDeathTest = EditorWindowTest;
 
