@@ -631,26 +631,6 @@ TEST_F(FormulariosTest, AnEndingSignalClosesTheBoxOfStartUp)
     EXPECT_EQ(caixasMostradas, std::vector<std::string>{texto("geral", "arquivoInvalido")});
 }
 
-// A second signal while the first one's close is under way (its question up) ends the program
-// at once, as the signal would have.
-TEST_F(FormulariosTest, ASecondEndingSignalEndsAtOnce)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            iniciar({});
-            comando(ID_MENU_TRANSPOR_ACIMA);
-            win::SetMessageBoxHook([](const std::string&, const std::string&, unsigned) {
-                std::raise(SIGTERM);
-                return win::IDCANCEL;
-            });
-            std::raise(SIGTERM);
-            guitest::RunUntil([] { return false; });
-            std::exit(0);
-        },
-        ::testing::KilledBySignal(SIGTERM), "");
-}
-
 TEST_F(FormulariosTest, TextAreaHasAFixedPitchFont)
 {
     ASSERT_NE(iniciar({}), nullptr);

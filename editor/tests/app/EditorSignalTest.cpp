@@ -1,7 +1,8 @@
 // SIGTERM and SIGINT (a logout, a shutdown, Ctrl+C) raised in the test's process while the
 // editor runs: the frame closes as its close box closes it, through the save question, once no
-// command is under way; a second signal during that close ends the program at once. The
-// editor's boxes are the program's own dialogs here, answered through the toolkit's modal hook.
+// command is under way; a box of start-up is closed at once (a second signal during the close:
+// platform/wxhooks' tests). The editor's boxes are the program's own dialogs here, answered
+// through the toolkit's modal hook.
 
 #include "editor/tests/app/EditorTestKit.h"
 
@@ -16,7 +17,6 @@
 #include <wx/weakref.h>
 
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -273,29 +273,5 @@ TEST_P(SignalDuringAStartupBox, TheBoxClosesAndTheEditorEnds)
 
 INSTANTIATE_TEST_SUITE_P(EveryBox, SignalDuringAStartupBox, ::testing::ValuesIn(kStartupCases),
                          [](const ::testing::TestParamInfo<StartupCase>& info) { return info.param.name; });
-
-using EndingSignalDeathTest = EditorWindowTest;
-
-// A second signal while the first one's close is under way (its save question up) ends the
-// program at once, as the signal would have.
-TEST_F(EndingSignalDeathTest, ASecondSignalDuringTheSaveQuestionEndsAtOnce)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string document = MakeSongAndDocument("twice", kChords, kVerses);
-    EXPECT_EXIT(
-        {
-            VelorinEditorFrame* frame = Start({document});
-            TypeLyric(*frame, 0, "typed before two signals");
-            win::SetMessageBoxHook([](const std::string& text, const std::string&, unsigned) {
-                std::fprintf(stderr, "asked: %s\n", text.c_str());
-                std::raise(SIGTERM);
-                return win::IDCANCEL;
-            });
-            std::raise(SIGTERM);
-            guitest::RunUntil([] { return false; });
-            std::exit(0);
-        },
-        ::testing::KilledBySignal(SIGTERM), "asked: Do you want to save changes to twice.qv7\\?");
-}
 
 } // namespace

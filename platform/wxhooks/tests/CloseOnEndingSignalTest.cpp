@@ -1,7 +1,9 @@
 // What a real SIGTERM does to a command under way that shows its progress: with the forms
 // closed on a signal, the progress dialog is cancelled (its Cancel, as the close box gives it)
 // and the window closes once the command is over; left to wait, the command runs to its end.
+// And a second signal during the close's question ends the program at once, either way.
 
+#include "platform/win/MessageBox.h"
 #include "platform/wxhooks/CloseOnEndingSignal.h"
 #include "platform/wxhooks/testkit/GuiTestKit.h"
 
@@ -12,6 +14,8 @@
 #include <wx/progdlg.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -64,5 +68,59 @@ TEST_P(SignalDuringProgress, TheWindowClosesOnceTheCommandIsOver)
 
 INSTANTIATE_TEST_SUITE_P(BothWays, SignalDuringProgress, ::testing::ValuesIn(kProgressCases),
                          [](const ::testing::TestParamInfo<ProgressCase>& info) { return info.param.name; });
+
+// The editor waits for its forms, the chord-sheet program closes them; both ask whether to save
+// as their window closes.
+struct SecondSignalCase {
+    const char* name;
+    win::CloseOnEndingSignal::FormsUnderWay forms;
+    int signal;
+};
+
+void PrintTo(const SecondSignalCase& c, std::ostream* out) { *out << c.name; }
+
+const SecondSignalCase kSecondSignalCases[] = {
+    {"FormsWaitedForSigterm", win::CloseOnEndingSignal::FormsUnderWay::WaitForThem, SIGTERM},
+    {"FormsClosedSigint", win::CloseOnEndingSignal::FormsUnderWay::CloseThem, SIGINT},
+};
+
+class SecondSignalDeathTest : public ::testing::TestWithParam<SecondSignalCase> {};
+
+// A second signal while the first one's close is under way (its save question up) ends the
+// program at once, as the signal would have.
+TEST_P(SecondSignalDeathTest, DuringTheSaveQuestionEndsAtOnce)
+{
+    const SecondSignalCase& c = GetParam();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto* frame = new wxFrame(nullptr, wxID_ANY, "main");
+            frame->Bind(wxEVT_CLOSE_WINDOW, [frame](wxCloseEvent& event) {
+                if (win::ShowMessageBox("Do you want to save the changes?", "main", win::MB_YESNOCANCEL) ==
+                        win::IDCANCEL &&
+                    event.CanVeto()) {
+                    event.Veto();
+                    return;
+                }
+                frame->Destroy();
+            });
+            frame->Show();
+            wxTheApp->SetTopWindow(frame);
+            win::CloseOnEndingSignal closing(*frame, c.forms);
+            closing.StartupOver();
+            win::SetMessageBoxHook([&c](const std::string& text, const std::string&, unsigned) {
+                std::fprintf(stderr, "asked: %s\n", text.c_str());
+                std::raise(c.signal);
+                return win::IDCANCEL;
+            });
+            std::raise(c.signal);
+            guitest::RunUntil([] { return false; });
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(c.signal), "asked: Do you want to save the changes\\?");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, SecondSignalDeathTest, ::testing::ValuesIn(kSecondSignalCases),
+                         [](const ::testing::TestParamInfo<SecondSignalCase>& info) { return info.param.name; });
 
 } // namespace
