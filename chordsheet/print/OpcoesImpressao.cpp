@@ -30,6 +30,10 @@ int PaginaVisualizacao::getQuantidade() const { return quantidade; }
 
 bool PaginaVisualizacao::isHabilitada() const { return quantidade > 1; }
 
+bool PaginaVisualizacao::podeSubir() const { return pagina > 1; }
+
+bool PaginaVisualizacao::podeDescer() const { return pagina < quantidade; }
+
 bool PaginaVisualizacao::subir() { return mover(-1); }
 
 bool PaginaVisualizacao::descer() { return mover(1); }

@@ -4,7 +4,8 @@
 // - the diagram instrument from the instrument list (its first item is the keyboard; a typed
 //   text that selects no item means the guitar);
 // - the preview's page spin, whose increment is -1: its "up" button goes one page back and its
-//   "down" button one page forward, within 1 and the page count; with one page it is disabled;
+//   "down" button one page forward, within 1 and the page count; with one page it is disabled,
+//   and each button does nothing at its end (up on the first page, down on the last);
 // - the zoom from the zoom list's text ("150%" gives 150).
 
 #include <string>
@@ -23,6 +24,9 @@ public:
     int getPagina() const;
     int getQuantidade() const;
     bool isHabilitada() const;
+    // Whether the "up" button has a page to go back to, the "down" button one to go on to.
+    bool podeSubir() const;
+    bool podeDescer() const;
     // The spin's buttons; false when the page stays where it is.
     bool subir();
     bool descer();

@@ -99,6 +99,7 @@ void FormVisualizarImpressao::desenharPaginaVisualizacao(const ImagemPagina& pag
 
     this->pagina.iniciar(quantidadePaginas);
     spin->Enable(this->pagina.isHabilitada());
+    spin->habilitarSetas(this->pagina.podeSubir(), this->pagina.podeDescer());
     numeroPagina->SetLabel(wxString::Format("%d", this->pagina.getPagina()));
     rotuloDe->SetLabel(palavraDe + " " + wxString::Format("%d", quantidadePaginas));
     Layout();

@@ -1,9 +1,10 @@
 #pragma once
 // The print preview: the page picture in a scrolled area, a page spin whose "up" button goes
-// one page back (disabled for a one-page preview), drawn as an up arrow above a down arrow,
-// "of N" beside it, a hidden zoom list and a Print button. It receives its pages from the print engine as the engine's preview
-// destination; page and zoom changes and the Print button go to its handlers. Another page
-// shows from its top. Esc closes it; closing brings the page back to 1.
+// one page back (disabled for a one-page preview, and each arrow greyed at its end: up on the
+// first page, down on the last), drawn as an up arrow above a down arrow, "of N" beside it, a
+// hidden zoom list and a Print button. It receives its pages from the print engine as the
+// engine's preview destination; page and zoom changes and the Print button go to its handlers.
+// Another page shows from its top. Esc closes it; closing brings the page back to 1.
 
 #include <functional>
 

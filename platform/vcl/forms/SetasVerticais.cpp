@@ -51,6 +51,18 @@ bool SetasVerticais::Enable(bool habilitar)
     return mudou;
 }
 
+void SetasVerticais::habilitarSetas(bool cima, bool baixo)
+{
+    cimaHabilitada = cima;
+    baixoHabilitada = baixo;
+    Refresh();
+}
+
+bool SetasVerticais::isHabilitado(Botao botao) const
+{
+    return IsEnabled() && (botao == Botao::Cima ? cimaHabilitada : botao == Botao::Baixo && baixoHabilitada);
+}
+
 wxSize SetasVerticais::DoGetBestSize() const { return FromDIP(wxSize(22, 34)); }
 
 SetasVerticais::Botao SetasVerticais::botaoEm(const wxPoint& ponto) const
@@ -63,7 +75,7 @@ SetasVerticais::Botao SetasVerticais::botaoEm(const wxPoint& ponto) const
 
 void SetasVerticais::enviar(Botao botao)
 {
-    if (botao == Botao::Nenhum || !IsEnabled())
+    if (!isHabilitado(botao))
         return;
     wxSpinEvent evento(botao == Botao::Cima ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, GetId());
     evento.SetEventObject(this);
@@ -76,12 +88,13 @@ void SetasVerticais::desenhar(wxDC& dc) const
     dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
     dc.Clear();
     const int metade = tamanho.y / 2;
-    const wxColour tinta = wxSystemSettings::GetColour(IsEnabled() ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT);
     for (Botao botao : {Botao::Cima, Botao::Baixo}) {
         const bool cima = botao == Botao::Cima;
+        const bool habilitado = isHabilitado(botao);
+        const wxColour tinta = wxSystemSettings::GetColour(habilitado ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT);
         const wxRect face(0, cima ? 0 : metade, tamanho.x, cima ? metade : tamanho.y - metade);
-        int estado = IsEnabled() ? 0 : static_cast<int>(wxCONTROL_DISABLED);
-        if (pressionado == botao)
+        int estado = habilitado ? 0 : static_cast<int>(wxCONTROL_DISABLED);
+        if (habilitado && pressionado == botao)
             estado |= wxCONTROL_PRESSED;
         wxRendererNative::Get().DrawPushButton(const_cast<SetasVerticais*>(this), dc, face, estado);
         // A solid triangle, its point toward where the button goes.

@@ -64,6 +64,27 @@ void capturar(wxWindow& janela, const std::string& arquivo)
     imagem.SaveFile(wxString::FromUTF8(arquivo), wxBITMAP_TYPE_PNG);
 }
 
+// Whether each arrow of the pair, as the control draws it, shows the ink of an active button
+// (dark) rather than the grey of one that does nothing.
+std::pair<bool, bool> setasAtivasDesenhadas(const SetasVerticais& setas)
+{
+    const wxSize tamanho = setas.GetSize();
+    wxBitmap quadro(tamanho);
+    {
+        wxMemoryDC dc(quadro);
+        setas.desenhar(dc);
+    }
+    const wxImage imagem = quadro.ConvertToImage();
+    auto temTintaEscura = [&](int de, int ate) {
+        for (int linha = de; linha < ate; ++linha)
+            for (int x = 0; x < imagem.GetWidth(); ++x)
+                if (std::max({imagem.GetRed(x, linha), imagem.GetGreen(x, linha), imagem.GetBlue(x, linha)}) < 100)
+                    return true;
+        return false;
+    };
+    return {temTintaEscura(0, tamanho.y / 2), temTintaEscura(tamanho.y / 2, tamanho.y)};
+}
+
 class FormulariosImpressaoTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -203,6 +224,7 @@ TEST_F(FormulariosImpressaoTest, AOnePagePreviewLeavesTheSpinDisabled)
         } else {
             vista = true;
             EXPECT_FALSE(servico.getFormVisualizar().getSpin()->IsEnabled());
+            EXPECT_EQ(setasAtivasDesenhadas(*servico.getFormVisualizar().getSpin()), std::make_pair(false, false));
             EXPECT_EQ(servico.getFormVisualizar().getRotuloDe()->GetLabel(), "of 1");
             capturar(servico.getFormVisualizar(), "print-form-preview-keyboard.png");
             servico.getFormVisualizar().fechar();
@@ -325,7 +347,8 @@ TEST_F(FormulariosImpressaoTest, ThePageArrowsStandOneAboveTheOtherAndUpGoesBack
         EXPECT_GT(tamanho.y, tamanho.x) << "a vertical pair";
 
         // Each half holds a dark triangle pointing away from the other half (the form's blue
-        // shows at the corners).
+        // shows at the corners), on a page between two others, where neither is greyed.
+        visualizar.descerPagina();
         wxBitmap quadro(tamanho);
         {
             wxMemoryDC dc(quadro);
@@ -365,6 +388,7 @@ TEST_F(FormulariosImpressaoTest, ThePageArrowsStandOneAboveTheOtherAndUpGoesBack
             setas.GetEventHandler()->ProcessEvent(solta);
             paginas.push_back(visualizar.getPagina());
         };
+        visualizar.subirPagina();
         const int baixo = tamanho.y * 3 / 4, cima = tamanho.y / 4;
         clicar(baixo, wxEVT_LEFT_DOWN);
         clicar(baixo, wxEVT_LEFT_DCLICK);
@@ -379,6 +403,41 @@ TEST_F(FormulariosImpressaoTest, ThePageArrowsStandOneAboveTheOtherAndUpGoesBack
         folha += "verse " + std::to_string(i) + "\n";
     servico.executar(true, folha, {});
     EXPECT_EQ(paginas, (std::vector<int>{2, 3, 2, 1, 1}));
+}
+
+// At each end of the pages the arrow that would go past it is greyed: up (back) on the first
+// page, down (forward) on the last; in between both are active.
+TEST_F(FormulariosImpressaoTest, EachPageArrowIsGreyedAtItsEnd)
+{
+    ServicoImpressaoWx servico(principal);
+    std::vector<std::pair<bool, bool>> ativas;
+    servico.setMostrarDialogo([&](wxDialog& dialogo) {
+        if (&dialogo == &servico.getFormImpressao()) {
+            servico.getFormImpressao().confirmar();
+            return static_cast<int>(wxID_OK);
+        }
+        FormVisualizarImpressao& visualizar = servico.getFormVisualizar();
+        const SetasVerticais& setas = *visualizar.getSpin();
+        ativas.push_back(setasAtivasDesenhadas(setas));
+        visualizar.descerPagina();
+        ativas.push_back(setasAtivasDesenhadas(setas));
+        for (int antes = 0; antes != visualizar.getPagina();) {
+            antes = visualizar.getPagina();
+            visualizar.descerPagina();
+        }
+        EXPECT_GE(visualizar.getPagina(), 3);
+        ativas.push_back(setasAtivasDesenhadas(setas));
+        visualizar.subirPagina();
+        ativas.push_back(setasAtivasDesenhadas(setas));
+        visualizar.fechar();
+        return static_cast<int>(wxID_CANCEL);
+    });
+    std::string folha;
+    for (int i = 0; i < 150; ++i)
+        folha += "verse " + std::to_string(i) + "\n";
+    servico.executar(true, folha, {});
+    using Setas = std::pair<bool, bool>;  // up, down
+    EXPECT_EQ(ativas, (std::vector<Setas>{{false, true}, {true, true}, {true, false}, {true, true}}));
 }
 
 // A layout longer than a second shows its progress, and Cancel there stops it: no preview. A
