@@ -1,8 +1,8 @@
 // The class library's 3-D button: where its text stands as centring, placing, pictures and
 // fonts change; what each state draws; and left clicks in both styles through synthetic mouse
-// events, with the click reaching the form. Screenshots of it in both states
-// (button3d-released.png, button3d-pressed.png beside the test executable) are left for a
-// person to look at.
+// events, with the click reaching the form; and both states as the screen shows them, read
+// back from screenshots (button3d-released.png, button3d-pressed.png beside the test
+// executable, left for a person to look at too).
 
 #include <algorithm>
 #include <functional>
@@ -378,19 +378,24 @@ TEST_F(Button3DTest, LeftClicksWorkItInBothStylesAndReachTheForm)
     }
 }
 
-// Each state on screen, a button with two pictures and a shaded text. One capture per test:
-// a second capture in the same process can show the screen as the first found it.
+// Each state as the screen shows it, a button with two pictures and a shaded text sinking 2
+// pixels: the screenshot, read back where the button stands, holds the state's picture with the
+// text where that state draws it (pressed: 2 pixels right of and below the released one's). One
+// capture per test: a second capture in the same process can show the screen as the first
+// found it.
 class Button3DScreenshotTest : public Button3DTest {
 protected:
     void capturar(bool pressionar, const std::string& arquivo)
     {
+        const FonteTexto letra = fonte(22, wxColour(20, 25, 60)), sombra = fonte(22, *wxWHITE);
+        const wxBitmap cima = solta(wxSize(180, 56)), baixo = pressionada(wxSize(180, 56));
         TNorvaneButton3D& b = *novoBotao();
-        b.SetTextFont(fonte(22, wxColour(20, 25, 60)));
-        b.SetTextShadedFont(fonte(22, *wxWHITE));
+        b.SetTextFont(letra);
+        b.SetTextShadedFont(sombra);
         b.SetTextShaded(true);
         b.SetTextDepth(2);
-        b.SetImagemPressionada(pressionada(wxSize(180, 56)));
-        b.SetImagemSolta(solta(wxSize(180, 56)));
+        b.SetImagemPressionada(baixo);
+        b.SetImagemSolta(cima);
         b.SetText("Imprimir");
         // The screen is read once the button has painted what it shows now.
         int pinturas = 0;
@@ -405,7 +410,16 @@ protected:
             guitest::SendMouse(&b, wxEVT_LEFT_DOWN, wxPoint(40, 20));
             ASSERT_TRUE(guitest::RunUntil([&] { return pinturas > antes; }));
         }
-        EXPECT_TRUE(guitest::SaveScreenshot(*janela, arquivo));
+        ASSERT_TRUE(guitest::SaveScreenshot(*janela, arquivo));
+
+        wxImage tela;
+        ASSERT_TRUE(tela.LoadFile(wxString::FromUTF8(arquivo), wxBITMAP_TYPE_PNG));
+        const wxRect ondeEsta(b.GetScreenPosition() - janela->GetScreenRect().GetPosition(), b.GetSize());
+        ASSERT_TRUE(wxRect(tela.GetSize()).Contains(ondeEsta));
+        const int afundamento = pressionar ? 2 : 0;
+        const wxPoint ponto(b.GetTextX() + afundamento, b.GetTextY() + afundamento);
+        EXPECT_TRUE(mesmaImagem(tela.GetSubImage(ondeEsta),
+                                esperado(pressionar ? baixo : cima, "Imprimir", &sombra, letra, ponto)));
     }
 };
 
