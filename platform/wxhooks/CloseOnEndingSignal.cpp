@@ -158,7 +158,8 @@ bool CloseOnEndingSignal::CloseInnermostForm()
     // Those below it come next, each once the loop of the one above has ended.
     if (GtkDialog* native = NativeDialogUp(m_modalDialogs.Dialogs())) {
         // Its Cancel ends its loop, and the toolkit's call that showed it returns as cancelled.
-        // Until then it is answered again each time: its loop has ended already.
+        // Answered again while it is still up: a second answer to a loop that is ending does
+        // nothing.
         gtk_dialog_response(native, GTK_RESPONSE_CANCEL);
         return true;
     }
