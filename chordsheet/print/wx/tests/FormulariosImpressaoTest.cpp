@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -116,6 +118,26 @@ protected:
         if (principal != nullptr)
             principal->Destroy();
         wxYield();
+    }
+
+    // The preview of a sheet of several pages, the print options confirmed unseen: naPrevia
+    // works it while it is up, then it is closed.
+    void visualizarVariasPaginas(const std::function<void(FormVisualizarImpressao&)>& naPrevia)
+    {
+        ServicoImpressaoWx servico(principal);
+        servico.setMostrarDialogo([&](wxDialog& dialogo) {
+            if (&dialogo == &servico.getFormImpressao()) {
+                servico.getFormImpressao().confirmar();
+                return static_cast<int>(wxID_OK);
+            }
+            naPrevia(servico.getFormVisualizar());
+            servico.getFormVisualizar().fechar();
+            return static_cast<int>(wxID_CANCEL);
+        });
+        std::string folha;
+        for (int i = 0; i < 150; ++i)
+            folha += "verse " + std::to_string(i) + "\n";
+        servico.executar(true, folha, {});
     }
 
     TabelaTextos textos = linguaImpressao();
@@ -334,14 +356,8 @@ TEST_F(FormulariosImpressaoTest, ThePreviewBreaksPagesWhereThePdfDoes)
 // back, the lower one forward, as the toolkit's spin did with its "+" and "-" side by side.
 TEST_F(FormulariosImpressaoTest, ThePageArrowsStandOneAboveTheOtherAndUpGoesBack)
 {
-    ServicoImpressaoWx servico(principal);
     std::vector<int> paginas;
-    servico.setMostrarDialogo([&](wxDialog& dialogo) {
-        if (&dialogo == &servico.getFormImpressao()) {
-            servico.getFormImpressao().confirmar();
-            return static_cast<int>(wxID_OK);
-        }
-        FormVisualizarImpressao& visualizar = servico.getFormVisualizar();
+    visualizarVariasPaginas([&](FormVisualizarImpressao& visualizar) {
         SetasVerticais& setas = *visualizar.getSpin();
         const wxSize tamanho = setas.GetSize();
         EXPECT_GT(tamanho.y, tamanho.x) << "a vertical pair";
@@ -395,13 +411,7 @@ TEST_F(FormulariosImpressaoTest, ThePageArrowsStandOneAboveTheOtherAndUpGoesBack
         clicar(cima, wxEVT_LEFT_DOWN);
         clicar(cima, wxEVT_LEFT_DCLICK);
         clicar(cima, wxEVT_LEFT_DOWN);
-        visualizar.fechar();
-        return static_cast<int>(wxID_CANCEL);
     });
-    std::string folha;
-    for (int i = 0; i < 150; ++i)
-        folha += "verse " + std::to_string(i) + "\n";
-    servico.executar(true, folha, {});
     EXPECT_EQ(paginas, (std::vector<int>{2, 3, 2, 1, 1}));
 }
 
@@ -409,14 +419,8 @@ TEST_F(FormulariosImpressaoTest, ThePageArrowsStandOneAboveTheOtherAndUpGoesBack
 // page, down (forward) on the last; in between both are active.
 TEST_F(FormulariosImpressaoTest, EachPageArrowIsGreyedAtItsEnd)
 {
-    ServicoImpressaoWx servico(principal);
     std::vector<std::pair<bool, bool>> ativas;
-    servico.setMostrarDialogo([&](wxDialog& dialogo) {
-        if (&dialogo == &servico.getFormImpressao()) {
-            servico.getFormImpressao().confirmar();
-            return static_cast<int>(wxID_OK);
-        }
-        FormVisualizarImpressao& visualizar = servico.getFormVisualizar();
+    visualizarVariasPaginas([&](FormVisualizarImpressao& visualizar) {
         const SetasVerticais& setas = *visualizar.getSpin();
         ativas.push_back(setasAtivasDesenhadas(setas));
         visualizar.descerPagina();
@@ -429,13 +433,7 @@ TEST_F(FormulariosImpressaoTest, EachPageArrowIsGreyedAtItsEnd)
         ativas.push_back(setasAtivasDesenhadas(setas));
         visualizar.subirPagina();
         ativas.push_back(setasAtivasDesenhadas(setas));
-        visualizar.fechar();
-        return static_cast<int>(wxID_CANCEL);
     });
-    std::string folha;
-    for (int i = 0; i < 150; ++i)
-        folha += "verse " + std::to_string(i) + "\n";
-    servico.executar(true, folha, {});
     using Setas = std::pair<bool, bool>;  // up, down
     EXPECT_EQ(ativas, (std::vector<Setas>{{false, true}, {true, true}, {true, false}, {true, true}}));
 }
