@@ -1,15 +1,18 @@
 // The class library's 3-D button: where its text stands as centring, placing, pictures and
 // fonts change; what each state draws; and left clicks in both styles through synthetic mouse
-// events, with the click reaching the form; and both states as the screen shows them, read
-// back from screenshots (button3d-released.png, button3d-pressed.png beside the test
+// events, with the click reaching the form; and both states as the button paints them in a
+// window on the screen (button3d-released.png, button3d-pressed.png beside the test
 // executable, left for a person to look at too).
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -378,53 +381,68 @@ TEST_F(Button3DTest, LeftClicksWorkItInBothStylesAndReachTheForm)
     }
 }
 
-// Each state as the screen shows it, a button with two pictures and a shaded text sinking 2
-// pixels: the screenshot, read back where the button stands, holds the state's picture with the
-// text where that state draws it (pressed: 2 pixels right of and below the released one's). One
-// capture per test: a second capture in the same process can show the screen as the first
-// found it.
-class Button3DScreenshotTest : public Button3DTest {
-protected:
-    void capturar(bool pressionar, const std::string& arquivo)
-    {
-        const FonteTexto letra = fonte(22, wxColour(20, 25, 60)), sombra = fonte(22, *wxWHITE);
-        const wxBitmap cima = solta(wxSize(180, 56)), baixo = pressionada(wxSize(180, 56));
-        TNorvaneButton3D& b = *novoBotao();
-        b.SetTextFont(letra);
-        b.SetTextShadedFont(sombra);
-        b.SetTextShaded(true);
-        b.SetTextDepth(2);
-        b.SetImagemPressionada(baixo);
-        b.SetImagemSolta(cima);
-        b.SetText("Imprimir");
-        // The screen is read once the button has painted what it shows now.
-        int pinturas = 0;
-        b.Bind(wxEVT_PAINT, [&](wxPaintEvent& evento) {
-            ++pinturas;
-            evento.Skip();
-        });
-        janela->Show();
-        ASSERT_TRUE(guitest::RunUntil([&] { return pinturas > 0; }));
+// What a window paints on the screen, drawn by its paint handlers into a picture of the test's
+// own (GTK draws the widget there as it draws it on the screen): the window's pixels, whatever
+// other windows of the display stand over it.
+wxImage pintura(wxWindow& janela)
+{
+    GtkWidget* widget = static_cast<GtkWidget*>(janela.GetHandle());
+    const int largura = gtk_widget_get_allocated_width(widget), altura = gtk_widget_get_allocated_height(widget);
+    cairo_surface_t* superficie = cairo_image_surface_create(CAIRO_FORMAT_RGB24, largura, altura);
+    cairo_t* contexto = cairo_create(superficie);
+    gtk_widget_draw(widget, contexto);
+    cairo_destroy(contexto);
+    cairo_surface_flush(superficie);
+    wxImage imagem(largura, altura);
+    const unsigned char* dados = cairo_image_surface_get_data(superficie);
+    const int passo = cairo_image_surface_get_stride(superficie);
+    for (int y = 0; y < altura; ++y)
+        for (int x = 0; x < largura; ++x) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, dados + y * passo + 4 * x, sizeof pixel);
+            imagem.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+        }
+    cairo_surface_destroy(superficie);
+    return imagem;
+}
+
+// Each state as the button paints it in a window on the screen, with two pictures and a shaded
+// text sinking 2 pixels: the state's picture with the text where that state draws it (pressed:
+// 2 pixels right of and below the released one's). The window in each state is saved
+// (button3d-released.png, button3d-pressed.png beside the test executable) for a person to
+// look at.
+TEST_F(Button3DTest, EachStateIsPaintedOnTheScreenWithItsPictureAndText)
+{
+    const FonteTexto letra = fonte(22, wxColour(20, 25, 60)), sombra = fonte(22, *wxWHITE);
+    const wxBitmap cima = solta(wxSize(180, 56)), baixo = pressionada(wxSize(180, 56));
+    TNorvaneButton3D& b = *novoBotao();
+    b.SetTextFont(letra);
+    b.SetTextShadedFont(sombra);
+    b.SetTextShaded(true);
+    b.SetTextDepth(2);
+    b.SetImagemPressionada(baixo);
+    b.SetImagemSolta(cima);
+    b.SetText("Imprimir");
+    // Read once the button has painted what it shows now.
+    int pinturas = 0;
+    b.Bind(wxEVT_PAINT, [&](wxPaintEvent& evento) {
+        ++pinturas;
+        evento.Skip();
+    });
+    janela->Show();
+    ASSERT_TRUE(guitest::RunUntil([&] { return pinturas > 0; }));
+    for (bool pressionar : {false, true}) {
+        SCOPED_TRACE(pressionar ? "pressed" : "released");
         if (pressionar) {
             const int antes = pinturas;
             guitest::SendMouse(&b, wxEVT_LEFT_DOWN, wxPoint(40, 20));
             ASSERT_TRUE(guitest::RunUntil([&] { return pinturas > antes; }));
         }
-        ASSERT_TRUE(guitest::SaveScreenshot(*janela, arquivo));
-
-        wxImage tela;
-        ASSERT_TRUE(tela.LoadFile(wxString::FromUTF8(arquivo), wxBITMAP_TYPE_PNG));
-        const wxRect ondeEsta(b.GetScreenPosition() - janela->GetScreenRect().GetPosition(), b.GetSize());
-        ASSERT_TRUE(wxRect(tela.GetSize()).Contains(ondeEsta));
+        pintura(*janela).SaveFile(pressionar ? "button3d-pressed.png" : "button3d-released.png", wxBITMAP_TYPE_PNG);
         const int afundamento = pressionar ? 2 : 0;
         const wxPoint ponto(b.GetTextX() + afundamento, b.GetTextY() + afundamento);
-        EXPECT_TRUE(mesmaImagem(tela.GetSubImage(ondeEsta),
-                                esperado(pressionar ? baixo : cima, "Imprimir", &sombra, letra, ponto)));
+        EXPECT_TRUE(mesmaImagem(pintura(b), esperado(pressionar ? baixo : cima, "Imprimir", &sombra, letra, ponto)));
     }
-};
-
-TEST_F(Button3DScreenshotTest, Released) { capturar(false, "button3d-released.png"); }
-
-TEST_F(Button3DScreenshotTest, Pressed) { capturar(true, "button3d-pressed.png"); }
+}
 
 }
