@@ -164,6 +164,7 @@ TEST_F(AudioPlayerLoadTest, TheShippedTextsSayErrorOnceInTheReasonLine) {
 
 // 3.4 hours of CD-quality stereo (silence that takes no room on disk): 2.2 GB once decoded.
 TEST_F(AudioPlayerLoadTest, SongLargerThanTheLibraryBuildsIsRefusedBeforeDecoding) {
+    if (!avinput::testing::CountOfBytesRead()) GTEST_SKIP() << avinput::testing::kBytesReadNotCounted;
     const std::string path = folder.Path("long.wav");
     constexpr std::uint32_t kDataBytes = 44100u * 4 * 12240;
     ASSERT_TRUE(avinput::testing::WriteSparseFile(path, sonora::WavHeader(44100, 2, kDataBytes), 44 + kDataBytes));

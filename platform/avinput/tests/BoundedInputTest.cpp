@@ -15,6 +15,8 @@ namespace {
 
 using avinput::BoundedInput;
 using avinput::testing::BytesReadSoFar;
+using avinput::testing::CountOfBytesRead;
+using avinput::testing::kBytesReadNotCounted;
 using avinput::testing::SilentMp3Frames;
 using avinput::testing::WriteSparseFile;
 
@@ -75,6 +77,7 @@ TEST_F(BoundedInputTest, ASongIsReadToItsEnd)
 
 TEST_F(BoundedInputTest, ALargeFileWithoutFramesCostsTheProbesBoundOnly)
 {
+    if (!CountOfBytesRead()) GTEST_SKIP() << kBytesReadNotCounted;
     const std::string path = Path("zeros.mp3");
     ASSERT_TRUE(WriteSparseFile(path, "", kLargeFile));
     const std::uint64_t before = BytesReadSoFar();
@@ -85,6 +88,7 @@ TEST_F(BoundedInputTest, ALargeFileWithoutFramesCostsTheProbesBoundOnly)
 
 TEST_F(BoundedInputTest, SoundFollowedByALongStretchWithoutFramesEndsWithinABound)
 {
+    if (!CountOfBytesRead()) GTEST_SKIP() << kBytesReadNotCounted;
     const std::string path = Path("then-zeros.mp3");
     ASSERT_TRUE(WriteSparseFile(path, SilentMp3Frames(100), kLargeFile));
     const std::uint64_t before = BytesReadSoFar();

@@ -5,21 +5,32 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace avinput::testing {
 
 // The bytes this process has read from files so far, as the kernel counts them ("rchar" of
-// /proc/self/io). A count, not a time: the same on any machine.
-inline std::uint64_t BytesReadSoFar()
+// /proc/self/io). A count, not a time: the same on any machine. Empty where the kernel keeps
+// no such count (built without task I/O accounting, or /proc hidden from a sandbox).
+inline std::optional<std::uint64_t> CountOfBytesRead()
 {
     std::ifstream io("/proc/self/io");
     std::string name;
     std::uint64_t value = 0;
     while (io >> name >> value)
         if (name == "rchar:") return value;
-    return 0;
+    return std::nullopt;
 }
+
+// Why a test of what a reader reads is skipped where the count is missing: without it, every
+// comparison of two counts would pass and check nothing.
+constexpr const char* kBytesReadNotCounted =
+    "the kernel does not count the bytes this process reads (rchar of /proc/self/io), so what "
+    "the reader reads cannot be checked here";
+
+// The count of CountOfBytesRead, in tests skipped where there is none.
+inline std::uint64_t BytesReadSoFar() { return CountOfBytesRead().value_or(0); }
 
 // A file of `bytes` zero bytes after `head`, made sparse: it takes no room on disk.
 inline bool WriteSparseFile(const std::string& path, const std::string& head, std::uint64_t bytes)

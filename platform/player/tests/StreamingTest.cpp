@@ -277,6 +277,7 @@ TEST(AudioFile, PlaysOnlyTheSampleRatesASongMayHave)
 TEST(AudioFile, LargeFilesWithoutMp3FramesCostABoundedRead)
 {
     using namespace avinput::testing;
+    if (!CountOfBytesRead()) GTEST_SKIP() << kBytesReadNotCounted;
     constexpr std::uint64_t kFileBytes = std::uint64_t{256} << 20;
     constexpr std::uint64_t kBoundedRead = std::uint64_t{64} << 20;
     const std::string path = TestFolder("audio-file-large") + "/large.mp3";

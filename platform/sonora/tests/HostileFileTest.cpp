@@ -108,6 +108,7 @@ TEST(HostileFileTest, SampleRatesNoRecordingUsesAreRefusedInBothForms) {
 // whole file into memory; the load now stops within a few times 16 MB.
 TEST(HostileFileTest, LargeFilesWithoutMp3FramesCostABoundedRead) {
     using namespace avinput::testing;
+    if (!CountOfBytesRead()) GTEST_SKIP() << kBytesReadNotCounted;
     constexpr std::uint64_t kFileBytes = std::uint64_t{256} << 20;
     constexpr std::uint64_t kBoundedRead = std::uint64_t{64} << 20;
     struct Case {
@@ -139,6 +140,7 @@ TEST(HostileFileTest, LargeFilesWithoutMp3FramesCostABoundedRead) {
 // room on disk) are refused from their header, before a sample is decoded.
 TEST(HostileFileTest, SongsLargerThanALoadMayBuildAreRefusedBeforeDecoding) {
     using namespace avinput::testing;
+    if (!CountOfBytesRead()) GTEST_SKIP() << kBytesReadNotCounted;
     struct Case {
         const char* what;
         int rate;
