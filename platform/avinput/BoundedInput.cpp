@@ -1,6 +1,5 @@
 #include "platform/avinput/BoundedInput.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +17,7 @@ constexpr int kIoBufferSize = 64 * 1024;
 std::unique_ptr<BoundedInput> BoundedInput::Open(const std::string& path, int* result)
 {
     std::unique_ptr<BoundedInput> input(new BoundedInput);
-    input->m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    input->m_fd = Util::OpenRegularFile(path);
     if (input->m_fd < 0) {
         *result = AVERROR(errno);
         return nullptr;

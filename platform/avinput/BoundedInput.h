@@ -19,6 +19,8 @@ extern "C" {
 #include <memory>
 #include <string>
 
+#include "platform/util/Util.h"
+
 namespace avinput {
 
 class BoundedInput {
@@ -27,7 +29,10 @@ public:
 
     // Opens the file and its container, FFmpeg choosing the container from the bytes and the
     // name as avformat_open_input does; null with *result the FFmpeg error when it cannot.
+    // Only a regular file is opened: a folder, a pipe or a device gives kNotARegularFile, at
+    // once (a pipe nobody writes to would keep the open waiting for ever).
     static std::unique_ptr<BoundedInput> Open(const std::string& path, int* result);
+    static constexpr int kNotARegularFile = AVERROR(Util::kNotARegularFile);
     ~BoundedInput();
     BoundedInput(const BoundedInput&) = delete;
     BoundedInput& operator=(const BoundedInput&) = delete;

@@ -3,26 +3,26 @@
 #include <cerrno>
 #include <string>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "document/Qv7.h"
 #include "platform/persistence/Qv7DocumentBuilder.h"
 #include "platform/persistence/XmlEventReader.h"
+#include "platform/util/Util.h"
 
 namespace {
 
-// The whole of a regular file of at most limit bytes; false for anything else, decided by its
-// size before a byte is read (and again while reading, for a file that grows meanwhile).
+// The whole of a regular file of at most limit bytes; false for anything else (a pipe is
+// refused without waiting for a writer), decided by its size before a byte is read (and again
+// while reading, for a file that grows meanwhile).
 bool ReadBoundedFile(const std::string& path, std::size_t limit, std::string& bytes)
 {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = Util::OpenRegularFile(path);
     if (fd < 0)
         return false;
     struct stat info {};
-    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-              static_cast<unsigned long long>(info.st_size) <= limit;
+    bool ok = fstat(fd, &info) == 0 && static_cast<unsigned long long>(info.st_size) <= limit;
     if (ok)
         bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];

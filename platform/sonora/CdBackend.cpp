@@ -5,6 +5,8 @@
 #include <cdio/paranoia/cdda.h>
 #include <cdio/paranoia/paranoia.h>
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <new>
 
@@ -19,6 +21,14 @@ const char kAddressPrefix[] = "wmpcd://";
 constexpr int kCdRate = 44100;
 constexpr int kCdChannels = 2;
 constexpr int kSamplesPerSector = CDIO_CD_FRAMESIZE_RAW / 2;
+
+// A drive is a block device and an image a regular file. Anything else is no disc, and the CD
+// library's own open of it could wait for ever (a pipe named .cue). A source that is not there
+// is left to the library, which says so.
+bool MayBeDisc(const std::string& source) {
+    struct stat info {};
+    return source.empty() || stat(source.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISBLK(info.st_mode);
+}
 
 bool IsNumber(const std::string& text) {
     if (text.empty() || text.size() > 2) return false;
@@ -107,6 +117,7 @@ EErrorCode CdFile::LoadFromFile(std::string path, int samplesPerBuffer, bool for
     std::string source;
     int track = 0;
     if (!ParseAddress(path, source, track)) return Fail(EC_FILE_NOT_FOUND, AUDIO_BAD_ADDRESS);
+    if (!MayBeDisc(source)) return Fail(EC_CANNOT_OPEN, AUDIO_NO_DISC);
     try {
         cdio_loglevel_default = CDIO_LOG_ASSERT;
         std::unique_ptr<CdIo_t, CdioDestroy> cdio(cdio_open(source.empty() ? nullptr : source.c_str(), DRIVER_UNKNOWN));

@@ -2,9 +2,10 @@
 // libswresample). Nothing of FFmpeg leaves this file.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -21,6 +22,7 @@ extern "C" {
 #include "platform/sonora/FfmpegDecoder.h"
 #include "platform/sonora/PcmSink.h"
 #include "platform/sonora/SongSampleRates.h"
+#include "platform/util/Util.h"
 
 namespace sonora {
 
@@ -191,15 +193,16 @@ public:
         : path_(path), kind_(kind), layout_(layout) {}
 
     DecodeOutcome Run() {
-        struct stat info {};
-        if (stat(path_.c_str(), &info) != 0) return Failure(EC_FILE_NOT_FOUND, AUDIO_FILE_NOT_FOUND);
-        if (!S_ISREG(info.st_mode)) return Failure(EC_CANNOT_OPEN, AUDIO_CANNOT_OPEN);
-        if (FILE* probe = std::fopen(path_.c_str(), "rb")) {
-            std::fclose(probe);
-        } else {
-            return Failure(EC_CANNOT_OPEN, AUDIO_CANNOT_OPEN);
+        // Whether it opens and what it is, learnt without waiting: a pipe or a device is no song.
+        const int probe = Util::OpenRegularFile(path_);
+        if (probe < 0) {
+            if (errno == ENOENT || errno == ENOTDIR) return Failure(EC_FILE_NOT_FOUND, AUDIO_FILE_NOT_FOUND);
+            return Failure(EC_CANNOT_OPEN, errno == Util::kNotARegularFile ? AUDIO_NOT_A_FILE : AUDIO_CANNOT_OPEN);
         }
-        if (info.st_size == 0) return Failure(EC_WRONG_HEADER, AUDIO_EMPTY);
+        struct stat info {};
+        const bool empty = fstat(probe, &info) == 0 && info.st_size == 0;
+        close(probe);
+        if (empty) return Failure(EC_WRONG_HEADER, AUDIO_EMPTY);
 
         av_log_set_level(AV_LOG_QUIET);
         int opened = 0;

@@ -36,7 +36,8 @@ enum EAudioErrorCode {
     AUDIO_OUT_OF_MEMORY = 17,
     AUDIO_BAD_ARGUMENT = 18,
     AUDIO_DRM_PROTECTED = 19,  // a rights-protected file, which cannot be decoded
-    AUDIO_BAD_SAMPLE_RATE = 20 // a sample rate no real recording uses (see AudioFile.h)
+    AUDIO_BAD_SAMPLE_RATE = 20, // a sample rate no real recording uses (see AudioFile.h)
+    AUDIO_NOT_A_FILE = 21       // a folder, a pipe or a device: no song, and a pipe's reads would wait
 };
 
 // Window shapes for AudioTool::ApplyWindowing; the chord analysis uses WINDOW_HANN (2).

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+
+#include "platform/sonora/HeaderReader.h"
 
 namespace sonora {
 
@@ -18,18 +19,16 @@ std::uint32_t LittleEndian32(const char* bytes) {
 // file to its end without a word, so the header is checked here. Sizes of 0 and 0xFFFFFFFF
 // mark files written while streaming and are not checked.
 bool IsDataChunkCut(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return false;
-    const auto fileSize = static_cast<std::uint64_t>(file.tellg());
-    file.seekg(0);
+    const HeaderReader file(path);
+    const std::uint64_t fileSize = file.Size();
     char riff[12];
-    if (!file.read(riff, sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
+    if (!file.ReadAt(0, riff, sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 ||
+        std::memcmp(riff + 8, "WAVE", 4) != 0)
         return false;
     std::uint64_t offset = sizeof riff;
     char chunk[8];
     while (offset + sizeof chunk <= fileSize) {
-        file.seekg(static_cast<std::streamoff>(offset));
-        if (!file.read(chunk, sizeof chunk)) return false;
+        if (!file.ReadAt(offset, chunk, sizeof chunk)) return false;
         const std::uint32_t size = LittleEndian32(chunk + 4);
         offset += sizeof chunk;
         if (std::memcmp(chunk, "data", 4) == 0)

@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+
+#include "platform/sonora/HeaderReader.h"
 
 namespace sonora {
 
@@ -28,10 +29,9 @@ std::uint64_t ReadLittleEndian(const unsigned char* bytes, int count) {
 }  // namespace
 
 int WmfFile::IsDRMProtected(std::string path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return 0;
+    const HeaderReader file(path);
     unsigned char header[30];
-    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+    if (!file.ReadAt(0, header, sizeof header)) return 0;
     if (std::memcmp(header, kHeaderObject.data(), 16) != 0) return 0;
     const std::uint64_t headerSize = ReadLittleEndian(header + 16, 8);
     const std::uint64_t objectCount = ReadLittleEndian(header + 24, 4);
@@ -40,8 +40,7 @@ int WmfFile::IsDRMProtected(std::string path) {
     // so a hostile size (one that would wrap the offset around) cannot make the walk cycle.
     for (std::uint64_t index = 0; index < objectCount && offset <= headerSize && headerSize - offset >= 24; ++index) {
         unsigned char object[24];
-        file.seekg(static_cast<std::streamoff>(offset));
-        if (!file.read(reinterpret_cast<char*>(object), sizeof object)) return 0;
+        if (!file.ReadAt(offset, object, sizeof object)) return 0;
         if (std::memcmp(object, kContentEncryptionObject.data(), 16) == 0 ||
             std::memcmp(object, kExtendedContentEncryptionObject.data(), 16) == 0)
             return 1;

@@ -1,8 +1,10 @@
 #include "platform/util/Util.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <link.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -120,6 +122,28 @@ bool Util::FileExists(const std::string& path)
 {
     std::error_code ec;
     return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+int Util::OpenRegularFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    int failure = 0;
+    if (fstat(fd, &info) != 0)
+        failure = errno;
+    else if (!S_ISREG(info.st_mode))
+        failure = kNotARegularFile;
+    // Reads of a regular file then wait for the disk as any read does.
+    else if (fcntl(fd, F_SETFL, 0) != 0)
+        failure = errno;
+    if (failure != 0) {
+        ::close(fd);
+        errno = failure;
+        return -1;
+    }
+    return fd;
 }
 
 std::string Util::ExtractPath(const std::string& path)

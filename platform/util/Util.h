@@ -3,6 +3,7 @@
 // live, file existence, the parts of a file name, ASCII case, hand-off temporary files and the
 // bit fields of a packed 64-bit id. Paths are UTF-8; folders end in '/'.
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ public:
 
     // True exactly when a regular file (or a link to one) exists at the path.
     static bool FileExists(const std::string& path);
+    // Opens a regular file (or a link to one) for reading and returns its descriptor, which the
+    // caller closes; -1 with errno set when it cannot: open's own reasons (ENOENT, EACCES...),
+    // or kNotARegularFile for a folder, a pipe, a socket or a device. Nothing can wait here or
+    // later: a pipe is opened without waiting for a writer and refused before a byte is read
+    // (a blocking open waits for a writer for ever, and reads of a pipe or a device may never end).
+    static int OpenRegularFile(const std::string& path);
+    static constexpr int kNotARegularFile = ENXIO;
 
     // The folder part of a path, ending in '/'; empty for a bare file name.
     static std::string ExtractPath(const std::string& path);

@@ -34,6 +34,7 @@
 #include <wx/timer.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -770,6 +771,26 @@ TEST_F(EditorWindowTest, OpenFromTheMenuAsksForTheDocumentAndRefusesAnotherKindI
     EXPECT_FALSE(questions[0].save);
     EXPECT_NE(guitest::Utf8(questions[0].wildcard).find("*.qv7"), std::string::npos);
     EXPECT_EQ(guitest::Utf8(questions[1].folder) + "/", m_folder.Path(""));
+}
+
+// File > Open of a pipe named as a chord document waited for a writer for ever: the editor
+// hung. It is refused as a document that cannot be read. A watchdog alarm ends the test's
+// process only when the open waits.
+TEST_F(EditorWindowTest, OpenFromTheMenuRefusesAPipeNamedAsADocumentAtOnce)
+{
+    const std::string pipe = m_folder.Path("pipe.qv7");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    VelorinEditorFrame* frame = Start({});
+    VelorinEditorDocument::SetFileChooser(
+        [&](const VelorinEditorDocument::FileQuestion&) { return wxString::FromUTF8(pipe); });
+    alarm(30);
+    guitest::SendMenu(*frame, wxID_OPEN);
+    alarm(0);
+    VelorinEditorDocument::SetFileChooser(nullptr);
+    EXPECT_EQ(CurrentDocument(), nullptr);
+    ASSERT_EQ(m_boxes.Calls().size(), 1u);
+    EXPECT_EQ(m_boxes.Calls()[0].text, Text("VelorinDocument", "errorImport"));
+    EXPECT_EQ(TreeText(), "");
 }
 
 // While the song plays, the 60 ms timer keeps the play cursor in view: a cursor beyond the

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -104,6 +106,25 @@ TEST_F(BoundedInputTest, AMissingFileIsNotOpened)
     int opened = 0;
     EXPECT_FALSE(BoundedInput::Open(Path("missing.mp3"), &opened));
     EXPECT_EQ(AVERROR(ENOENT), opened);
+}
+
+// A pipe nobody writes to: opening it to read waited for a writer for ever. The open runs in a
+// child whose watchdog alarm ends it only when the open waits.
+TEST_F(BoundedInputTest, APipeOrAFolderIsRefusedWithoutWaiting)
+{
+    const std::string pipe = Path("song.mp3");
+    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+    for (const std::string& path : {pipe, m_folder.string()}) {
+        EXPECT_EXIT(
+            {
+                alarm(10);
+                int opened = 0;
+                const bool refused = !BoundedInput::Open(path, &opened) && opened == BoundedInput::kNotARegularFile;
+                std::_Exit(refused ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << path;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // was; the exporter never destroys an earlier file when it cannot write a new one.
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include <sys/resource.h>
@@ -163,6 +164,23 @@ TEST_F(Qv7DamagedFileTest, PathsThatAreNoReadableFileAreRefused)
     ExpectRefusedAndDocumentUnchanged("", "empty path");
     // A regular file whose reads fail.
     ExpectRefusedAndDocumentUnchanged("/proc/self/mem", "unreadable file");
+}
+
+// A pipe nobody writes to, named like a chord document: opening it to read waited for a writer
+// for ever (File > Open of it hung the editor). The import runs in a child whose watchdog
+// alarm ends it only when the import waits.
+TEST_F(Qv7DamagedFileTest, APipeIsRefusedWithoutWaiting)
+{
+    const std::string pipe = folder.File("pipe.qv7");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            alarm(10);
+            const bool refused = !ImportFrom(pipe) && DocumentQv7Element::GetInstance()->GetChildrenCount() == 0 &&
+                                 DocumentQv7Element::GetInstance()->GetVersion() == "untouched";
+            std::_Exit(refused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Qv7DamagedFileTest, FileWithoutReadPermissionIsRefused)

@@ -88,6 +88,8 @@ bool FileSource::Open(const std::string& path, std::string* error)
     av_log_set_level(AV_LOG_ERROR);
     int result = 0;
     m_input = avinput::BoundedInput::Open(path, &result);
+    if (result == avinput::BoundedInput::kNotARegularFile)
+        return Fail(error, "not a regular file (a folder, a pipe or a device cannot be played)");
     if (!m_input) return Fail(error, "cannot open the file (" + Describe(result) + ")");
     m_format = m_input->Format();
     if ((result = m_input->FindStreamInfo()) < 0)

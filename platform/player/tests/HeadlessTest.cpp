@@ -3,11 +3,14 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/player/PlayerRegistry.h"
+#include "platform/player/tests/ChildProgram.h"
 #include "platform/player/tests/DummyEffect.h"
 #include "platform/player/tests/TestSupport.h"
 #include "platform/win/Registry.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -162,6 +165,23 @@ TEST_F(Headless, ExplainsWhatCannotBeDone)
     EXPECT_EQ(2, run.exitCode);
     run = RunProgram(WMPLAYER, {"--headless", "--frame", "nonsense"});
     EXPECT_EQ(2, run.exitCode);
+}
+
+// A pipe nobody writes to kept the player waiting in its open for ever: it is refused, saying
+// why, and the next song plays. The guard only ends a player that waits.
+TEST_F(Headless, RefusesAPipeAndPlaysTheNextSong)
+{
+    const std::string pipe = m_folder + "/pipe.wav";
+    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+    const std::string song = m_folder + "/song.wav";
+    WriteToneWav(song, 0.5, 440.0);
+    ChildProgram player(WMPLAYER, {"--headless", "--effect", kDummyEffectKey, "--answer", "yes", pipe, song},
+                        m_folder + "/output.txt");
+    EXPECT_EQ(1, player.WaitForExit(std::chrono::seconds(60))) << player.Output();
+    const std::string refusal =
+        "wmplayer: " + pipe + ": not a regular file (a folder, a pipe or a device cannot be played)\n";
+    EXPECT_TRUE(Contains(player.Output(), refusal)) << player.Output();
+    EXPECT_TRUE(Contains(player.Output(), "end of song 2\n")) << player.Output();
 }
 
 TEST_F(Headless, HostsTheEffectChosenInThePreferences)

@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -240,6 +244,30 @@ TEST(AudioFile, RefusesMissingAndDamagedFiles)
         std::string error;
         EXPECT_FALSE(wmp::OpenAudioFile(path, &error)) << path;
         EXPECT_FALSE(error.empty()) << path;
+    }
+}
+
+// A pipe nobody writes to: opening it to read waited for a writer for ever. The open runs in a
+// child whose watchdog alarm ends it only when the open waits; the child prints the message.
+TEST(AudioFile, RefusesAPipeOrAFolderAtOnceSayingWhy)
+{
+    const std::string folder = TestFolder("audio-file-pipe");
+    const std::string pipe = folder + "/song.wav";
+    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+    const std::string subfolder = folder + "/folder.mp3";
+    std::filesystem::create_directory(subfolder);
+    for (const std::string& path : {pipe, subfolder}) {
+        EXPECT_EXIT(
+            {
+                alarm(10);
+                std::string error;
+                const bool refused = !wmp::OpenAudioFile(path, &error);
+                std::fprintf(stderr, "%s\n", error.c_str());
+                std::_Exit(refused ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0),
+            "^not a regular file \\(a folder, a pipe or a device cannot be played\\)\n$")
+            << path;
     }
 }
 

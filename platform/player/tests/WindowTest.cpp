@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -78,5 +80,24 @@ TEST_P(PlayerWindowEnds, AfterPlayingWithExitCodeZeroAndASnapshot)
 const EndingCase kEndings[] = {{"Closed", 0}, {"Sigterm", SIGTERM}, {"Sigint", SIGINT}};
 INSTANTIATE_TEST_SUITE_P(Player, PlayerWindowEnds, ::testing::ValuesIn(kEndings),
                          [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
+
+// A pipe nobody writes to kept the window player in its open for ever: it drew once, then
+// neither answered nor ended on SIGTERM. It now says why the song is not played, and ends.
+TEST(PlayerWindow, RefusesAPipeSayingWhyAndEndsOnSigterm)
+{
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
+    UseOwnRegistry();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string folder = TestFolder("window-pipe");
+    const std::string pipe = folder + "/song.wav";
+    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+    const std::string refusal =
+        "wmplayer: " + pipe + ": not a regular file (a folder, a pipe or a device cannot be played)";
+    ChildProgram player(WMPLAYER, {"/Task", "NowPlaying", pipe}, folder + "/output.txt");
+    ASSERT_TRUE(player.Started());
+    ASSERT_TRUE(player.WaitFor([&] { return Contains(player.Output(), refusal); }, kGuard)) << player.Output();
+    player.Signal(SIGTERM);
+    EXPECT_EQ(0, player.WaitForExit(kGuard)) << player.Output();
+}
 
 } // namespace

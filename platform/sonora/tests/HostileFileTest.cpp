@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "SongFixtures.h"
@@ -51,6 +53,47 @@ TEST(HostileFileTest, AsfHeaderWhoseObjectSizesCycleEndsTheProtectionCheck) {
             std::_Exit(WmfFile::IsDRMProtected(path) == 0 && refused ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// A pipe nobody writes to, named as a song of each kind or as a CD image: opening it to read
+// waits for a writer for ever (the rights check of a WMA song, the CD library's open of a cue
+// sheet). Each load runs in a child whose watchdog alarm ends it only when the load waits.
+template <class Kind>
+std::unique_ptr<AudioFile> Make() {
+    return std::make_unique<Kind>();
+}
+
+TEST(HostileFileTest, PipesAndFoldersAreRefusedWithoutWaiting) {
+    TempFolder folder;
+    struct Case {
+        const char* name;
+        bool pipe;  // else a folder
+        std::unique_ptr<AudioFile> (*make)();
+        const char* addressPrefix;  // the CD address of an image
+        EAudioErrorCode detail;
+    };
+    const Case cases[] = {
+        {"song.wav", true, &Make<WaveFile>, "", AUDIO_NOT_A_FILE},
+        {"song.mp3", true, &Make<Mp3File>, "", AUDIO_NOT_A_FILE},
+        {"song.wma", true, &Make<WmaFile>, "", AUDIO_NOT_A_FILE},
+        {"disc.cue", true, &Make<CdFile>, "wmpcd://", AUDIO_NO_DISC},
+        {"folder.wav", false, &Make<WaveFile>, "", AUDIO_NOT_A_FILE},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder.Path(c.name);
+        ASSERT_EQ(0, c.pipe ? mkfifo(path.c_str(), 0600) : mkdir(path.c_str(), 0700)) << c.name;
+        const std::string address = c.addressPrefix + path + (*c.addressPrefix ? "/1" : "");
+        EXPECT_EXIT(
+            {
+                alarm(10);
+                const std::unique_ptr<AudioFile> file = c.make();
+                const bool refused = file->LoadFromFile(address, -1, true) == EC_CANNOT_OPEN &&
+                                     file->GetLastError() == c.detail && WmfFile::IsDRMProtected(path) == 0;
+                std::_Exit(refused ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << c.name;
+    }
 }
 
 // A 76-byte WAV: 8-bit mono PCM at the given rate with 32 bytes of samples.

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -72,6 +77,45 @@ TEST(UtilFiles, FileExistsOnlyForFiles)
     EXPECT_FALSE(Util::FileExists(name + ".missing"));
     EXPECT_FALSE(Util::FileExists(""));
     std::remove(name.c_str());
+}
+
+// A pipe nobody writes to: a blocking open of it waits for ever. The call runs in a child whose
+// watchdog alarm ends it only when the call waits.
+TEST(UtilFiles, OpenRegularFileRefusesWhatIsNoRegularFileWithoutWaiting)
+{
+    const fs::path folder = fs::temp_directory_path() / ("util-open-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const std::string file = (folder / "song.wav").string();
+    std::ofstream(file) << "RIFF";
+    fs::create_symlink(file, folder / "link.wav");
+    const std::string pipe = (folder / "pipe.wav").string();
+    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+    struct Case {
+        std::string path;
+        int error;  // 0: opened
+    };
+    const Case cases[] = {
+        {file, 0},
+        {(folder / "link.wav").string(), 0},
+        {(folder / "missing.wav").string(), ENOENT},
+        {folder.string(), Util::kNotARegularFile},
+        {"/dev/null", Util::kNotARegularFile},
+        {pipe, Util::kNotARegularFile},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                alarm(10);
+                const int fd = Util::OpenRegularFile(c.path);
+                const int error = fd < 0 ? errno : 0;
+                char byte = 0;
+                const bool read = fd >= 0 && ::read(fd, &byte, 1) == 1 && byte == 'R';
+                std::_Exit(error == c.error && read == (c.error == 0) ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << c.path;
+    }
+    fs::remove_all(folder);
 }
 
 TEST(UtilFiles, TempFileNamesAreDistinctHandOffNames)
