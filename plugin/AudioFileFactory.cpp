@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "language/AudioLoadError.h"
 #include "language/Lexicant.h"
 #include "platform/sonora/CdFile.h"
 #include "platform/sonora/WaveFile.h"
@@ -59,16 +60,6 @@ sonora::AudioFile* AudioFileFactory::Open(std::string path, bool forAnalysis)
     if (result == sonora::EC_SUCCESS)
         return file.release();
 
-    const std::string message = LoadErrorMessage(path, result, file->GetLastError());
-    if (!message.empty())
-        ShowMessage(message);
+    ShowMessage(AudioLoadErrorMessage(path, result, file->GetLastError()));
     return nullptr;
-}
-
-std::string AudioFileFactory::LoadErrorMessage(const std::string& path, int result, int detail)
-{
-    return Lexicant::GetInstance()->GetText("AudioLoad", "LoadingError") + "\"" + path + "\".\n\n" +
-           Lexicant::GetInstance()->GetText("AudioLoad", "LoadingErrorReason") + " " +
-           Lexicant::GetInstance()->GetText("AudioLoad", "GenericError") + " " + std::to_string(result) + "/" +
-           std::to_string(detail);
 }

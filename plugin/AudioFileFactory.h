@@ -2,7 +2,8 @@
 // Opens a song through the audio library, choosing the kind of file by the path: a CD track
 // for a path holding "wmpcd://", otherwise by the extension compared in capitals: WAV, MP3,
 // WMA; ASF and every other extension are refused. Refusals and failed loads are told to the
-// user in a message box (caption ("Velorin", "Title")) and give null.
+// user in a message box (caption ("Velorin", "Title")) and give null; a failed load's message
+// says why in words (language/AudioLoadError.h).
 // One process-wide instance, created on first use, never destroyed; it holds no data.
 
 #include <string>
@@ -23,9 +24,6 @@ public:
     // The loaded song (the caller owns it and deletes it), or null after a message.
     // forAnalysis is handed to LoadFromFile: true gives the analysis form of the song.
     sonora::AudioFile* Open(std::string path, bool forAnalysis);
-
-    // The message shown when a load fails with result and detail code.
-    static std::string LoadErrorMessage(const std::string& path, int result, int detail);
 
 private:
     AudioFileFactory() = default;

@@ -1,6 +1,7 @@
 #include "editor/core/AudioPlayer.h"
 
 #include "editor/core/WaveOutPlayer.h"
+#include "language/AudioLoadError.h"
 #include "language/Lexicant.h"
 #include "platform/sonora/Sonora.h"
 #include "platform/util/Util.h"
@@ -61,17 +62,7 @@ bool AudioPlayer::Load(wxString path) {
     // A protected song is loaded like any other; only the flag records it.
     const sonora::EErrorCode result = file->LoadFromFile(filePath, kSamplesPerBuffer, false);
     if (result != sonora::EC_SUCCESS) {
-        std::string message = texts->GetText("AudioLoad", "LoadingError");
-        message += "\"" + std::string(path.utf8_str()) + "\".\n\n";
-        message += texts->GetText("AudioLoad", "LoadingErrorReason");
-        message += " ";
-        message += result == sonora::EC_CANNOT_OPEN ? texts->GetText("AudioLoad", "ErroLoadDRM")
-                                                    : texts->GetText("AudioLoad", "GenericError");
-        message += " ";
-        message += texts->GetText("AudioLoad", "ErrorCode");
-        message += " " + std::to_string(static_cast<int>(result)) + "/" +
-                   std::to_string(static_cast<int>(file->GetLastError()));
-        ShowError(message);
+        ShowError(AudioLoadErrorMessage(std::string(path.utf8_str()), result, file->GetLastError()));
         return false;
     }
 

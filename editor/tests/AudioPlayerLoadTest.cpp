@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "editor/core/AudioPlayer.h"
@@ -159,6 +164,98 @@ TEST_F(AudioPlayerLoadTest, TheShippedTextsSayErrorOnceInTheReasonLine) {
         }
         EXPECT_EQ(1, errorWords) << reason;
         EXPECT_EQ(codes, reason.substr(reason.size() - std::min(reason.size(), codes.size()))) << reason;
+    }
+}
+
+// A pipe nobody writes to, named as a song: the rights check of a WMA song waited in its open
+// for ever, and a pipe named .wav was said to be protected (the result -4 chose the rights
+// text). Each load runs in a child whose watchdog alarm ends it only when the load waits.
+TEST_F(AudioPlayerLoadTest, APipeNamedAsASongIsRefusedAtOnceForWhatItIs) {
+    for (const char* name : {"pipe.wav", "pipe.wma"}) {
+        const std::string path = folder.Path(name);
+        ASSERT_EQ(0, mkfifo(path.c_str(), 0600));
+        EXPECT_EXIT(
+            {
+                alarm(10);
+                const std::string expected =
+                    LoadErrorMessage(path, "ReasonNotAFile text", sonora::EC_CANNOT_OPEN, sonora::AUDIO_NOT_A_FILE);
+                const bool refused =
+                    !player->Load(wxString::FromUTF8(path)) && !player->IsProtected() && OnlyMessage() == expected;
+                std::_Exit(refused ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << name;
+    }
+}
+
+// Each refusal says its reason in words in both shipped languages, before both codes: it said
+// "The file could not be read." for all of them (2 GB of zeros named .mp3, a song too long to
+// load, a WAV whose header claims ten times its data). Files that take no room on disk.
+TEST_F(AudioPlayerLoadTest, EachRefusalSaysItsReasonInWordsInBothLanguages) {
+    using avinput::testing::WriteSparseFile;
+    constexpr std::uint32_t kTooLongBytes = 44100u * 4 * 12240;  // 3.4 hours, 2.2 GB decoded
+    constexpr std::uint32_t kSecond = 44100u * 4;
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string&)> make;  // null: nothing is there
+        int result;
+        int detail;
+        const char* english;
+        const char* portuguese;
+    };
+    const Case cases[] = {
+        {"missing.wav", nullptr, sonora::EC_FILE_NOT_FOUND, sonora::AUDIO_FILE_NOT_FOUND, "does not exist",
+         "não existe"},
+        {"folder.wav", [](const std::string& path) { return std::filesystem::create_directory(path); },
+         sonora::EC_CANNOT_OPEN, sonora::AUDIO_NOT_A_FILE, "not a file but a folder", "não é um arquivo"},
+        {"empty.wav", [](const std::string& path) { return editor_testing::WriteBytes(path, ""); },
+         sonora::EC_WRONG_HEADER, sonora::AUDIO_EMPTY, "holds no sound", "não contém som"},
+        {"text.mp3", [](const std::string& path) { return editor_testing::WriteBytes(path, "0123456789"); },
+         sonora::EC_WRONG_HEADER, sonora::AUDIO_UNKNOWN_FORMAT, "no sound in a format", "formato"},
+        // Past the 16 MB the stream probe may read, as 2 GB of zeros are.
+        {"zeros.mp3", [](const std::string& path) { return WriteSparseFile(path, "", 17u << 20); },
+         sonora::EC_WRONG_HEADER, sonora::AUDIO_NO_AUDIO_STREAM, "No sound was found", "Nenhum som"},
+        {"rate.wav",
+         [](const std::string& path) { return WriteSparseFile(path, sonora::WavHeader(1, 1, 1000), 1044); },
+         sonora::EC_WRONG_HEADER, sonora::AUDIO_BAD_SAMPLE_RATE, "sample rate", "taxa de amostragem"},
+        {"long.wav",
+         [](const std::string& path) {
+             return WriteSparseFile(path, sonora::WavHeader(44100, 2, kTooLongBytes), 44 + kTooLongBytes);
+         },
+         sonora::EC_WRONG_HEADER, sonora::AUDIO_TOO_LONG, "too long", "longa demais"},
+        {"cut.wav",
+         [](const std::string& path) {
+             return WriteSparseFile(path, sonora::WavHeader(44100, 2, 10 * kSecond), 44 + kSecond);
+         },
+         sonora::EC_EXCEPTION, sonora::AUDIO_TRUNCATED, "shorter than its header", "menor do que"},
+    };
+    const struct {
+        const char* file;
+        const char* reason;
+        const char* code;
+        const char* Case::*words;
+    } languages[] = {{"Language.idm", "Reason: ", " Error code ", &Case::english},
+                     {"Language-pt_BR.idm", "Motivo: ", " Código de erro ", &Case::portuguese}};
+    for (const Case& c : cases) {
+        const std::string path = folder.Path(c.name);
+        if (c.make) {
+            ASSERT_TRUE(c.make(path)) << c.name;
+        }
+        for (const auto& language : languages) {
+            ASSERT_TRUE(Lexicant::GetInstance()->LoadLanguageFile(std::string(VELORIN_BIN_DIR "/") + language.file));
+            win::MessageBoxRecorder caseBoxes;
+            EXPECT_FALSE(player->Load(wxString::FromUTF8(path))) << c.name;
+            ASSERT_EQ(1u, caseBoxes.Calls().size()) << c.name;
+            const std::string& text = caseBoxes.Calls()[0].text;
+            EXPECT_EQ(0u, text.find(Lexicant::GetInstance()->GetText("AudioLoad", "LoadingError") + "\"" + path +
+                                    "\".\n\n"))
+                << text;
+            const std::string reason = text.substr(text.rfind('\n') + 1);
+            const std::string codes = language.code + std::to_string(c.result) + "/" + std::to_string(c.detail);
+            EXPECT_EQ(0u, reason.find(language.reason)) << reason;
+            EXPECT_NE(std::string::npos, reason.find(c.*language.words)) << reason;
+            EXPECT_EQ(reason.size() - codes.size(), reason.rfind(codes)) << reason;
+        }
     }
 }
 

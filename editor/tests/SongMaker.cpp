@@ -62,7 +62,8 @@ bool LoadTestLanguage(const std::string& path) {
         "LoadingErrorReason=Reason:\n"
         "GenericError=GenericError text\n"
         "ErrorCode=ErrorCode text\n"
-        "ErroLoadDRM=ErroLoadDRM text\n";
+        "ErroLoadDRM=ErroLoadDRM text\n"
+        "ReasonNotAFile=ReasonNotAFile text\n";
     return WriteBytes(path, text) && Lexicant::GetInstance()->LoadLanguageFile(path);
 }
 

@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <filesystem>
 #include <memory>
 #include <typeinfo>
 
 #include "RecognitionFixtures.h"
+#include "language/Lexicant.h"
+#include "platform/avinput/tests/LargeSongFiles.h"
 #include "platform/sonora/Sonora.h"
+#include "platform/sonora/WavHeader.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/MessagePump.h"
 #include "plugin/AudioAnalyzer.h"
@@ -101,7 +108,7 @@ TEST_F(AudioFileFactoryTest, ComposesTheLoadErrorMessageExactly)
     const std::string path = folder_->Path("missing.wav");
     EXPECT_EQ(AudioFileFactory::Instance()->Open(path, true), nullptr);
     ASSERT_EQ(boxes_.Calls().size(), 1u);
-    const std::string expected = "Cannot load\"" + path + "\".\n\nReason: error " +
+    const std::string expected = "Cannot load\"" + path + "\".\n\nReason: no such file code " +
                                  std::to_string(sonora::EC_FILE_NOT_FOUND) + "/" +
                                  std::to_string(sonora::AUDIO_FILE_NOT_FOUND);
     EXPECT_EQ(boxes_.Calls()[0].text, expected);
@@ -122,6 +129,79 @@ TEST_F(AudioFileFactoryTest, ADamagedSongIsRefusedWithItsResultAndDetail)
     EXPECT_EQ(boxes_.Calls()[0].text.rfind("Cannot load\"" + path + "\".\n\nReason: error ", 0), 0u)
         << boxes_.Calls()[0].text;
     EXPECT_EQ(boxes_.Calls()[0].text.find("error 1/"), std::string::npos) << "a failure is not reported as success";
+}
+
+// The refusals met in use say their reason in words in both shipped languages, before both
+// codes: each said "The file could not be read." (2 GB of zeros named .mp3, a song too long to
+// analyse, a WAV whose header claims ten times its data). Files that take no room on disk.
+TEST_F(AudioFileFactoryTest, ARefusalSaysItsReasonInWordsInBothLanguages)
+{
+    using avinput::testing::WriteSparseFile;
+    constexpr std::uint32_t kSecond = 44100u * 4;
+    constexpr std::uint32_t kThirteenHours = 780000000;  // 8000 Hz mono, past the bound once at 11025 Hz
+    struct Case
+    {
+        const char* name;
+        std::string head;
+        std::uint64_t bytes;
+        int result;
+        int detail;
+        const char* english;
+        const char* portuguese;
+    };
+    const Case cases[] = {
+        // Past the 16 MB the stream probe may read, as 2 GB of zeros are.
+        {"zeros.mp3", "", 17u << 20, sonora::EC_WRONG_HEADER, sonora::AUDIO_NO_AUDIO_STREAM, "No sound was found",
+         "Nenhum som"},
+        {"long.wav", sonora::WavHeader(8000, 1, kThirteenHours), 44u + kThirteenHours, sonora::EC_WRONG_HEADER,
+         sonora::AUDIO_TOO_LONG, "too long", "longa demais"},
+        {"cut.wav", sonora::WavHeader(44100, 2, 10 * kSecond), 44u + kSecond, sonora::EC_EXCEPTION,
+         sonora::AUDIO_TRUNCATED, "shorter than its header", "menor do que"},
+    };
+    const struct
+    {
+        const char* file;
+        const char* code;
+        const char* Case::*words;
+    } languages[] = {{"Language.idm", " Error code ", &Case::english},
+                     {"Language-pt_BR.idm", " Código de erro ", &Case::portuguese}};
+    for (const Case& c : cases)
+    {
+        const std::string path = folder_->Path(c.name);
+        ASSERT_TRUE(WriteSparseFile(path, c.head, c.bytes)) << c.name;
+        for (const auto& language : languages)
+        {
+            ASSERT_TRUE(Lexicant::GetInstance()->LoadLanguageFile(std::string(VELORIN_BIN_DIR "/") + language.file));
+            win::MessageBoxRecorder boxes;
+            EXPECT_EQ(AudioFileFactory::Instance()->Open(path, true), nullptr) << c.name;
+            ASSERT_EQ(boxes.Calls().size(), 1u) << c.name;
+            const std::string& text = boxes.Calls()[0].text;
+            const std::string codes = language.code + std::to_string(c.result) + "/" + std::to_string(c.detail);
+            EXPECT_NE(text.find(c.*language.words), std::string::npos) << text;
+            EXPECT_EQ(text.rfind(codes), text.size() - codes.size()) << text;
+        }
+    }
+}
+
+// A pipe nobody writes to, named as a song: the rights check of a WMA song waited in its open
+// for ever. Each open runs in a child whose watchdog alarm ends it only when the open waits.
+TEST_F(AudioFileFactoryTest, APipeNamedAsASongIsRefusedAtOnce)
+{
+    for (const char* name : {"pipe.wma", "pipe.mp3"})
+    {
+        const std::string path = folder_->Path(name);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        EXPECT_EXIT(
+            {
+                alarm(10);
+                const bool refused = AudioFileFactory::Instance()->Open(path, true) == nullptr &&
+                                     boxes_.Calls().size() == 1u &&
+                                     boxes_.Calls()[0].text.find(" code -4/21") != std::string::npos;
+                std::_Exit(refused ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << name;
+    }
 }
 
 TEST_F(AudioFileFactoryTest, ACdAddressOpensAsACdTrackWithoutAFile)

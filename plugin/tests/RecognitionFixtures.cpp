@@ -67,6 +67,8 @@ void LoadTestLanguage()
                 "LoadingError=Cannot load \n"
                 "LoadingErrorReason=Reason:\n"
                 "GenericError=error\n"
+                "ErrorCode=code\n"
+                "ReasonFileNotFound=no such file\n"
                 "Buffering=Buffering\n"
                 "Processing=Processing\n";
     }

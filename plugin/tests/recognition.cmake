@@ -22,6 +22,10 @@ velorin_add_test(plugin-recognition-segments
 velorin_add_test(plugin-recognition-partitions
   SOURCES ${RECOGNITION_TEST_DIR}/PartitionTests.cpp
   LIBS plugin-recognition-fixtures)
+# The load-error message is also checked with the shipped language files.
+if(TARGET plugin-recognition-partitions)
+  add_dependencies(plugin-recognition-partitions velorin-data)
+endif()
 
 velorin_add_test(plugin-recognition-settings
   SOURCES ${RECOGNITION_TEST_DIR}/SettingsTests.cpp
