@@ -34,9 +34,12 @@ const ProgressWindowFactory& GetProgressWindowFactory()
     return InstalledFactory();
 }
 
+// The dialog belongs to the player's window: a window manager keeps a dialog owned by nothing
+// above every window of the program, so a box shown while it is up (a song that cannot be
+// loaded, a document that cannot be written) came out underneath it.
 ProgressDialog::ProgressDialog(std::function<void()> onCancel)
-    : wxDialog(nullptr, wxID_ANY, wxString::FromUTF8(ProgressWindow::kCaption), wxDefaultPosition,
-               wxDefaultSize, wxCAPTION),
+    : wxDialog(wxTheApp->GetTopWindow(), wxID_ANY, wxString::FromUTF8(ProgressWindow::kCaption),
+               wxDefaultPosition, wxDefaultSize, wxCAPTION),
       onCancel_(std::move(onCancel))
 {
     // Laid out in dialog units, so the window scales with the font as the template did.
@@ -56,7 +59,8 @@ ProgressDialog::ProgressDialog(std::function<void()> onCancel)
     Bind(wxEVT_CLOSE_WINDOW, &ProgressDialog::OnClose, this);
 
     SetClientSize(size(205, 50));
-    Centre();
+    // On the screen, as before it had an owner: it is made before the player's window is placed.
+    CentreOnScreen();
 }
 
 void ProgressDialog::OnCancel(wxCommandEvent&)

@@ -1,7 +1,8 @@
 #pragma once
-// The wxWidgets form of the progress window: a modeless pop-up with a caption bar and no
-// system menu, centred, 205 x 50 dialog units, holding the task's text, a bordered progress
-// bar and a Cancel button. Created hidden; the progress manager shows and hides it.
+// The wxWidgets form of the progress window: a modeless pop-up of the player's window with a
+// caption bar and no system menu, centred, 205 x 50 dialog units, holding the task's text, a
+// bordered progress bar and a Cancel button. Created hidden; the progress manager shows and
+// hides it.
 
 #include <functional>
 

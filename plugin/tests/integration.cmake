@@ -20,10 +20,12 @@ if(VELORIN2_HAS_COM_OBJECT AND TARGET wmplayer AND TARGET norvane-regsvr)
   add_dependencies(plugin-integration-headless wmplayer norvane-regsvr)
 endif()
 if(VELORIN2_HAS_COM_OBJECT AND TARGET wmplayer AND TARGET norvane-regsvr)
+  # One test runs the player on a display of its own under a window manager (Xvfb, openbox).
+  find_package(X11 REQUIRED)
   velorin_add_test(plugin-integration-window
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/WindowIntegrationTest.cpp ${PLUGIN_INTEGRATION_SUPPORT}
             ${CMAKE_SOURCE_DIR}/platform/player/tests/ChildProgram.cpp
-    LIBS velorin2 velorin-demosong
+    LIBS velorin2 velorin-demosong X11::X11
     DISPLAY)
   add_dependencies(plugin-integration-window velorin-data wmplayer norvane-regsvr)
 endif()
