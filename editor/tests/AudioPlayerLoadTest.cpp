@@ -211,7 +211,7 @@ TEST_F(AudioPlayerLoadTest, EachRefusalSaysItsReasonInWordsInBothLanguages) {
         {"empty.wav", [](const std::string& path) { return editor_testing::WriteBytes(path, ""); },
          sonora::EC_WRONG_HEADER, sonora::AUDIO_EMPTY, "holds no sound", "não contém som"},
         {"text.mp3", [](const std::string& path) { return editor_testing::WriteBytes(path, "0123456789"); },
-         sonora::EC_WRONG_HEADER, sonora::AUDIO_UNKNOWN_FORMAT, "no sound in a format", "formato"},
+         sonora::EC_WRONG_HEADER, sonora::AUDIO_UNKNOWN_FORMAT, "no sound in a format", "formato que o Velorin"},
         // Past the 16 MB the stream probe may read, as 2 GB of zeros are.
         {"zeros.mp3", [](const std::string& path) { return WriteSparseFile(path, "", 17u << 20); },
          sonora::EC_WRONG_HEADER, sonora::AUDIO_NO_AUDIO_STREAM, "No sound was found", "Nenhum som"},

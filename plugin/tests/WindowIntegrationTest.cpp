@@ -18,14 +18,13 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/player/tests/ChildProgram.h"
+#include "platform/sonora/WavHeader.h"
 #include "platform/win/Registry.h"
 #include "plugin/PluginSettings.h"
 #include "plugin/tests/IntegrationSupport.h"
-#include "platform/sonora/WavHeader.h"
 
 // After the test framework: Xlib's macros (None, Bool...) would clash with it.
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 using namespace testing_support;
 
@@ -154,13 +153,14 @@ public:
         server_.WaitFor([&] { return !(number = DisplayNumber()).empty(); }, kGuard);
         if (number.empty())
             return;
-        previous_ = std::getenv("DISPLAY");
+        if (const char* previous = std::getenv("DISPLAY"))
+            previous_ = previous;
         setenv("DISPLAY", (":" + number).c_str(), 1);
         connection_ = XOpenDisplay(nullptr);
         if (connection_ == nullptr)
             return;
-        manager_ = std::make_unique<playertest::ChildProgram>("/usr/bin/openbox", std::vector<std::string>{"--sm-disable"},
-                                                              folder.File("openbox.txt"));
+        manager_ = std::make_unique<playertest::ChildProgram>(
+            "/usr/bin/openbox", std::vector<std::string>{"--sm-disable"}, folder.File("openbox.txt"));
         manager_->WaitFor([&] { return Ready(); }, kGuard);
     }
     ~DisplayWithWindowManager()
@@ -174,7 +174,8 @@ public:
 
     bool Ready() const
     {
-        return connection_ != nullptr && !Property(DefaultRootWindow(connection_), "_NET_SUPPORTING_WM_CHECK").empty();
+        return connection_ != nullptr &&
+               !Property(DefaultRootWindow(connection_), "_NET_SUPPORTING_WM_CHECK").empty();
     }
     // The managed windows from the bottom of the stack to its top.
     std::vector<unsigned long> Stacking() const
@@ -258,8 +259,8 @@ TEST_F(PlayerWithPlugIn, ALoadErrorBoxStandsAboveTheProgressWindow)
     playertest::ChildProgram player(kBin + "/wmplayer", {"--answer", "yes", cut}, folder.File("output.txt"));
     ASSERT_TRUE(player.Started());
     const std::string box = "Velorin";
-    ASSERT_TRUE(player.WaitFor([&] { return display.Level(box) >= 0 && display.Name(display.Active()) == box; }, kGuard))
-        << player.Output();
+    const auto boxIsUp = [&] { return display.Level(box) >= 0 && display.Name(display.Active()) == box; };
+    ASSERT_TRUE(player.WaitFor(boxIsUp, kGuard)) << player.Output();
     const int progress = display.Level("Processing song...");
     ASSERT_GE(progress, 0) << "the progress window is up while the song loads";
     EXPECT_GT(display.Level(box), progress);
