@@ -32,3 +32,21 @@ wxDocTemplate* EditorDocManager::SelectDocumentPath(wxDocTemplate** templates, i
     path = chosen;
     return found;
 }
+
+wxDocument* EditorDocManager::CreateDocument(const wxString& path, long flags)
+{
+    if (!(flags & wxDOC_NEW)) return wxDocManager::CreateDocument(path, flags);
+    // One document at a time: the framework would close the open one before the new one asks
+    // for its song. Asked first, a Cancel leaves it open with its changes; it is let go only
+    // once the new document has a song.
+    const wxList& documents = GetDocuments();
+    auto* open = documents.IsEmpty() ? nullptr : wxDynamicCast(documents.GetFirst()->GetData(), VelorinEditorDocument);
+    if (open && !open->AskToSave()) return nullptr;
+    const wxString song = VelorinEditorDocument::AskForSong();
+    if (song.empty()) return nullptr;
+    if (open) open->Modify(false);  // answered No: its changes go with it, unasked again
+    m_songForNew = song;
+    wxDocument* created = wxDocManager::CreateDocument(path, flags);
+    m_songForNew.clear();
+    return created;
+}

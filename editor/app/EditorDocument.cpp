@@ -111,19 +111,23 @@ bool VelorinEditorDocument::FindAudio(const wxString& documentPath)
     const std::vector<std::string> extensions = SongExtensions();
     const std::string song = editor::FindSongBeside(editor::FileNameBytes(documentPath), extensions);
     if (!song.empty()) return LoadAudio(editor::FileNameText(song));
-
-    win::ShowMessageBox(Utf8(editor::GetText("Files", "AskAudioDialogTxt")),
-                        Utf8(editor::GetText("Files", "AskAudioDialogTitle")), win::MB_OK);
-    FileQuestion question;
-    question.message = editor::GetText("Files", "ChooseFile");
-    question.wildcard = wxString::FromUTF8(editor::WildcardOf(extensions));
-    const wxString chosen = AskForFile(question);
+    const wxString chosen = AskForSong();
     if (chosen.empty()) {
         AudioPlayer::GetInstance()->Close();
         return false;
     }
     BusyCursor busy;
     return LoadAudio(chosen);
+}
+
+wxString VelorinEditorDocument::AskForSong()
+{
+    win::ShowMessageBox(Utf8(editor::GetText("Files", "AskAudioDialogTxt")),
+                        Utf8(editor::GetText("Files", "AskAudioDialogTitle")), win::MB_OK);
+    FileQuestion question;
+    question.message = editor::GetText("Files", "ChooseFile");
+    question.wildcard = wxString::FromUTF8(editor::WildcardOf(SongExtensions()));
+    return AskForFile(question);
 }
 
 void VelorinEditorDocument::SetFileChooser(FileChooser chooser)
@@ -191,17 +195,30 @@ bool VelorinEditorDocument::SaveAs()
 
 bool VelorinEditorDocument::OnSaveModified()
 {
+    if (!AskToSave()) return false;
+    Modify(false);
+    return true;
+}
+
+bool VelorinEditorDocument::AskToSave()
+{
     if (!IsModified()) return true;
     const wxString question = wxString::Format(_("Do you want to save changes to %s?"), GetUserReadableName());
     switch (editor::ShowMessage(question, win::MB_YESNOCANCEL | win::MB_ICONQUESTION)) {
     case win::IDYES:
         return Save();
     case win::IDNO:
-        Modify(false);
         return true;
     default:
         return false;
     }
+}
+
+bool VelorinEditorDocument::DeleteContents()
+{
+    ClearDocument();
+    AudioPlayer::GetInstance()->Close();
+    return true;
 }
 
 bool VelorinEditorDocument::DoSaveDocument(const wxString& path)
@@ -215,7 +232,9 @@ bool VelorinEditorDocument::DoSaveDocument(const wxString& path)
 bool VelorinEditorDocument::OnNewDocument()
 {
     BusyCursor busy;
-    if (!FindAudio(wxEmptyString)) {
+    const auto* manager = dynamic_cast<const EditorDocManager*>(GetDocumentManager());
+    const wxString song = manager ? manager->GetSongForNew() : wxString();
+    if (!(song.empty() ? FindAudio(wxEmptyString) : LoadAudio(song))) {
         UpdateAllViews();
         return false;
     }

@@ -18,10 +18,16 @@ public:
     VelorinEditorDocument() = default;
 
     bool OnOpenDocument(const wxString& path) override;
+    // For the song chosen by File > New (EditorDocManager); asks for one when none was.
     bool OnNewDocument() override;
     bool SaveAs() override;
     // The save question of a modified document, in the editor's own box.
     bool OnSaveModified() override;
+    // The save question alone: true when the document may go (unchanged, saved, or answered
+    // No), false on Cancel or a failed save. Answered No, it stays modified until it goes.
+    bool AskToSave();
+    // A closed document leaves nothing behind: no element in the tree, no song in the player.
+    bool DeleteContents() override;
 
     // Empties the tree, and every pointer into it (commands, grid rows).
     void ClearDocument();
@@ -29,6 +35,8 @@ public:
     // Loads the song beside the document (mp3, wma, wav in that order, any case of the
     // extension); without one, asks for a song. False when no song was loaded.
     bool FindAudio(const wxString& documentPath);
+    // Tells that a song is needed and asks for one: its path, empty when cancelled.
+    static wxString AskForSong();
     bool LoadAudio(const wxString& songPath);
     // Sets the zoom at which no labels overlap; false, after a message and with the song
     // closed, when there is none.

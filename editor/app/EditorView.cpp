@@ -58,6 +58,11 @@ void VelorinEditorView::OnChangeFilename()
 bool VelorinEditorView::OnClose(bool)
 {
     if (GetDocument() && !GetDocument()->Close()) return false;
+    if (m_frame) {
+        // The frame stays, showing no document (its tree was emptied as it closed).
+        m_frame->SetTitle(editor::Caption());
+        m_frame->Refresh();
+    }
     SetFrame(nullptr);
     Activate(false);
     m_frame = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The editor's one view: draws the timeline picture into the canvas and keeps the window
-// title, the canvas and the lyrics grid up to date with the document.
+// title, the canvas and the lyrics grid up to date with the document; once its document is
+// closed the frame shows none (the program's title, an empty grid and timeline).
 
 #include <wx/docview.h>
 

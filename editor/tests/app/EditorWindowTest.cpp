@@ -127,6 +127,10 @@ TEST_F(EditorWindowTest, PlayWithoutASoundDeviceSaysSo)
 {
     VelorinEditorFrame* frame = Start({MakeSongAndDocument("silent", kSpacedChords, kVerses)});
     ASSERT_NE(CurrentDocument(), nullptr);
+    // The tests after this one in the same process play on the dummy driver again.
+    struct RestoreDriver {
+        ~RestoreDriver() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    } restore;
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     guitest::SendMenu(*frame, ID_PLAY);
     EXPECT_NE(AudioPlayer::GetInstance()->GetState(), Playing);
@@ -433,6 +437,156 @@ TEST_F(EditorWindowTest, CancellingTheSongOfANewDocumentLeavesNoDocumentAndNoSon
     EXPECT_EQ(message, Text("Files", "ChooseFile"));
     EXPECT_EQ(m_boxes.Calls().size(), 1u) << "the question only, no second message";
 }
+
+// New asks for the new document's song while the open one is still open: its save question
+// first, then the song. Cancel at either leaves the open document as it was, shown and editable,
+// its changes kept (and still asked about); a song chosen replaces it, without asking twice.
+struct NewCase {
+    const char* name;
+    int saveAnswer;  // the answer to the save question of a changed document; 0: unchanged
+    bool songChosen;
+    bool replaced;
+    bool written;  // the change typed before New is in the file
+};
+
+void PrintTo(const NewCase& c, std::ostream* out) { *out << c.name; }
+
+const NewCase kNewCases[] = {
+    {"UnchangedThenSongCancelled", 0, false, false, false},
+    {"CancelToTheSaveQuestion", win::IDCANCEL, true, false, false},
+    {"NoThenSongCancelled", win::IDNO, false, false, false},
+    {"YesThenSongCancelled", win::IDYES, false, false, true},
+    {"NoThenSongChosen", win::IDNO, true, true, false},
+    {"YesThenSongChosen", win::IDYES, true, true, true},
+};
+
+class NewOverAnOpenDocument : public EditorWindowTest, public ::testing::WithParamInterface<NewCase> {};
+
+TEST_P(NewOverAnOpenDocument, CancelLeavesItAsItWas)
+{
+    const NewCase& c = GetParam();
+    const std::string document = MakeSongAndDocument("open", kSpacedChords, kVerses);
+    const std::string newSong = m_folder.Path("new song.wav");
+    ASSERT_TRUE(editor_testing::WriteWav(newSong, 22050, 1, 2.0));
+    VelorinEditorFrame* frame = Start({document});
+    ASSERT_NE(CurrentDocument(), nullptr);
+    if (c.saveAnswer != 0) {
+        TypeLyric(*frame, 1, "typed before New");
+        m_boxes.AnswerNext(c.saveAnswer);
+    }
+    int songQuestions = 0;
+    VelorinEditorDocument::SetFileChooser([&](const VelorinEditorDocument::FileQuestion&) {
+        ++songQuestions;
+        return c.songChosen ? wxString::FromUTF8(newSong) : wxString();
+    });
+    guitest::SendMenu(*frame, wxID_NEW);
+    VelorinEditorDocument::SetFileChooser(nullptr);
+
+    // The save question, then the song's; nothing asked twice.
+    std::vector<std::string> asked;
+    for (const auto& call : m_boxes.Calls()) asked.push_back(call.text);
+    std::vector<std::string> expected;
+    if (c.saveAnswer != 0) expected.push_back(guitest::Utf8(wxString::Format("Do you want to save changes to %s?", "open.qv7")));
+    if (c.saveAnswer != win::IDCANCEL) expected.push_back(Text("Files", "AskAudioDialogTxt"));
+    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(songQuestions, c.saveAnswer == win::IDCANCEL ? 0 : 1);
+    EXPECT_EQ(ReadFile(document).find("typed before New") != std::string::npos, c.written);
+    ASSERT_NE(CurrentDocument(), nullptr);
+    if (c.replaced) {
+        EXPECT_EQ(guitest::Utf8(CurrentDocument()->GetFilename()), m_folder.Path("new song"));
+        EXPECT_EQ(guitest::Utf8(AudioPlayer::GetInstance()->GetPath()), newSong);
+        EXPECT_EQ(frame->GetLyricsGrid()->GetNumberRows(), 0);
+        return;
+    }
+    // Still open, shown and playable as before, its change still to be saved.
+    EXPECT_EQ(guitest::Utf8(CurrentDocument()->GetFilename()), document);
+    EXPECT_EQ(guitest::Utf8(frame->GetTitle()), "open.qv7 - Velorin Editor");
+    EXPECT_EQ(guitest::Utf8(AudioPlayer::GetInstance()->GetPath()), m_folder.Path("open.wav"));
+    for (int id : kDocumentCommands) EXPECT_TRUE(guitest::IsCommandEnabled(*frame, id)) << id;
+    EXPECT_EQ(CurrentDocument()->IsModified(), c.saveAnswer == win::IDNO || c.saveAnswer == win::IDCANCEL);
+    LyricsGrid* grid = frame->GetLyricsGrid();
+    ASSERT_EQ(grid->GetNumberRows(), 2);
+    if (c.saveAnswer != 0) {
+        EXPECT_EQ(guitest::Utf8(grid->GetCellValue(1, 1)), "typed before New");
+    }
+    // What is typed now is the document's: Save writes it.
+    TypeLyric(*frame, 0, "typed after New");
+    guitest::SendMenu(*frame, wxID_SAVE);
+    EXPECT_NE(ReadFile(document).find("typed after New"), std::string::npos);
+    EXPECT_FALSE(CurrentDocument()->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAnswer, NewOverAnOpenDocument, ::testing::ValuesIn(kNewCases),
+                         [](const ::testing::TestParamInfo<NewCase>& info) { return info.param.name; });
+
+// Where the open document was closed and nothing came in its place (a New whose song does not
+// load, an Open whose song is not chosen or whose file cannot be read), nothing of it is left
+// on the screen: no title, no verse to type into, no song; the commands of a document greyed.
+// An Open cancelled before the close (its file question, the save question) keeps it open.
+struct ReplaceCase {
+    const char* name;
+    int command;
+    std::vector<std::string> answers;  // file names the file questions get in order; "": cancelled
+    int saveAnswer;                    // to the save question of the document, changed first; 0: unchanged
+    bool closes;
+};
+
+void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.name; }
+
+const ReplaceCase kReplaceCases[] = {
+    {"OpenItsFileQuestionCancelled", wxID_OPEN, {""}, 0, false},
+    {"OpenTheSaveQuestionCancelled", wxID_OPEN, {"songless.qv7"}, win::IDCANCEL, false},
+    {"OpenItsSongNotChosen", wxID_OPEN, {"songless.qv7", ""}, 0, true},
+    {"OpenOfADocumentThatCannotBeRead", wxID_OPEN, {"cut.qv7"}, 0, true},
+    {"NewForASongThatDoesNotLoad", wxID_NEW, {"not a song.wav"}, win::IDNO, true},
+};
+
+class ReplacingAnOpenDocument : public EditorWindowTest, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(ReplacingAnOpenDocument, LeavesItShownOrNothingOfIt)
+{
+    const ReplaceCase& c = GetParam();
+    const std::string document = MakeSongAndDocument("shown", kSpacedChords, kVerses);
+    ASSERT_TRUE(editor_testing::WriteBytes(m_folder.Path("not a song.wav"), "RIFF and nothing more"));
+    WriteDocument(m_folder.Path("songless.qv7"), kSpacedChords, kVerses);
+    ASSERT_TRUE(editor_testing::WriteBytes(m_folder.Path("cut.qv7"), "<?xml version=\"1.0\"?><chorddocument><ver"));
+    VelorinEditorFrame* frame = Start({document});
+    ASSERT_NE(CurrentDocument(), nullptr);
+    if (c.saveAnswer != 0) {
+        TypeLyric(*frame, 0, "typed");
+        m_boxes.AnswerNext(c.saveAnswer);
+    }
+    std::vector<std::string> answers = c.answers;
+    VelorinEditorDocument::SetFileChooser([&](const VelorinEditorDocument::FileQuestion&) {
+        if (answers.empty()) return wxString();
+        const std::string name = answers.front();
+        answers.erase(answers.begin());
+        return name.empty() ? wxString() : wxString::FromUTF8(m_folder.Path(name));
+    });
+    guitest::SendMenu(*frame, c.command);
+    VelorinEditorDocument::SetFileChooser(nullptr);
+    EXPECT_TRUE(answers.empty()) << "a file question not asked";
+    LyricsGrid* grid = frame->GetLyricsGrid();
+    if (c.closes) {
+        EXPECT_EQ(CurrentDocument(), nullptr);
+        EXPECT_EQ(guitest::Utf8(frame->GetTitle()), "Velorin Editor");
+        EXPECT_EQ(grid->GetNumberRows(), 0);
+        EXPECT_EQ(TreeText(), "");
+        EXPECT_FALSE(AudioPlayer::GetInstance()->IsLoaded());
+        for (int id : kDocumentCommands) EXPECT_FALSE(guitest::IsCommandEnabled(*frame, id)) << id;
+        EXPECT_FALSE(guitest::IsCommandEnabled(*frame, wxID_SAVE));
+    } else {
+        ASSERT_NE(CurrentDocument(), nullptr);
+        EXPECT_EQ(guitest::Utf8(CurrentDocument()->GetFilename()), document);
+        EXPECT_EQ(guitest::Utf8(frame->GetTitle()), "shown.qv7 - Velorin Editor");
+        EXPECT_EQ(grid->GetNumberRows(), 2);
+        EXPECT_EQ(CurrentDocument()->IsModified(), c.saveAnswer != 0);
+        EXPECT_TRUE(AudioPlayer::GetInstance()->IsLoaded());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, ReplacingAnOpenDocument, ::testing::ValuesIn(kReplaceCases),
+                         [](const ::testing::TestParamInfo<ReplaceCase>& info) { return info.param.name; });
 
 TEST_F(EditorWindowTest, VideoExportFromTheMenu)
 {
