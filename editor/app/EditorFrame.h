@@ -78,6 +78,8 @@ private:
     // the picture is rebuilt, the ruler and the views refreshed.
     void ZoomChanged(double leftMs);
     ToolBarHorizontal* MakeToolBar(bool file, bool view, bool player);
+    // The view brought to the stopped player's cursor (the start), the frame redrawn.
+    void ShowStopped();
 
     TimelineCanvas* m_canvas = nullptr;
     ToolBarHorizontal* m_toolBar = nullptr;

@@ -18,10 +18,8 @@ void VelorinEditorFrame::OnPause(wxCommandEvent&) { AudioPlayer::GetInstance()->
 
 void VelorinEditorFrame::OnStop(wxCommandEvent&)
 {
-    AudioPlayer* player = AudioPlayer::GetInstance();
-    player->Stop();
-    m_canvas->ScrollTo(player->GetPositionPx());
-    Refresh();
+    AudioPlayer::GetInstance()->Stop();
+    ShowStopped();
 }
 
 void VelorinEditorFrame::OnTimer(wxTimerEvent&)
@@ -31,4 +29,12 @@ void VelorinEditorFrame::OnTimer(wxTimerEvent&)
     m_canvas->ScrollTo(player->GetPositionPx());
     m_canvas->RefreshAudioBand();
     player->FeedNext();
+    // At the song's end the player has stopped, its cursor back at the start.
+    if (player->GetState() == Stopped) ShowStopped();
+}
+
+void VelorinEditorFrame::ShowStopped()
+{
+    m_canvas->ScrollTo(AudioPlayer::GetInstance()->GetPositionPx());
+    Refresh();
 }

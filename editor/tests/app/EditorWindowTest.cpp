@@ -977,6 +977,32 @@ TEST_F(EditorWindowTest, WhilePlayingTheTimerKeepsTheCursorInViewAndStopGoesBack
     EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
+// Played to its end, the song stops and the view goes back with the cursor to the start, as on
+// Stop, instead of staying past the song's end with neither chord nor cursor in it.
+TEST_F(EditorWindowTest, PlayedToTheEndTheViewGoesBackToTheStart)
+{
+    ASSERT_TRUE(editor_testing::WriteWav(m_folder.Path("ending.wav"), 8000, 1, 120.0));
+    WriteDocument(m_folder.Path("ending.qv7"), {{0, "C"}}, {});
+    VelorinEditorFrame* frame = Start({m_folder.Path("ending.qv7")});
+    ASSERT_NE(CurrentDocument(), nullptr);
+    AudioPlayer* player = AudioPlayer::GetInstance();
+    TimelineCanvas* canvas = frame->GetCanvas();
+    // Half a second before the end, far right of the first screen.
+    const auto nearEnd = static_cast<std::int64_t>(static_cast<double>(AudioPlayer::DurationMs() - 500) *
+                                                   player->PixelsPerMs());
+    ASSERT_GT(nearEnd, canvas->GetClientSize().GetWidth() + 250);
+    player->SetPositionPx(nearEnd);
+    player->SetState(Cued);
+    guitest::SendMenu(*frame, ID_PLAY);
+    ASSERT_EQ(player->GetState(), Playing);
+    ASSERT_TRUE(guitest::RunUntil([&] { return canvas->GetViewStartPx() > 0; })) << "the view never followed";
+    ASSERT_TRUE(guitest::RunUntil([&] { return player->GetState() != Playing; })) << "the song never ended";
+    EXPECT_EQ(player->GetState(), Stopped);
+    EXPECT_EQ(player->GetPositionPx(), 0);
+    EXPECT_EQ(canvas->GetViewStartPx(), 0);
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
 // A document whose name is not valid UTF-8 (from an old Latin-1 archive) opens from the command
 // line with the song beside it, and is saved under its own name.
 TEST_F(EditorWindowTest, ADocumentNamedInAnotherEncodingOpensWithItsSongAndSavesUnderItsName)
