@@ -14,7 +14,8 @@ void VelorinEditorFrame::BindFileMenu()
 
 void VelorinEditorFrame::OnExportToVideo(wxCommandEvent&)
 {
-    WizardExportHost host(this);
+    const wxDocument* document = GetDocumentManager()->GetCurrentDocument();
+    WizardExportHost host(this, document ? document->GetFilename() : wxString());
     VideoExportCommand(&host).OnExportToVideo();
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <wx/filename.h>
+
 #include "platform/util/Util.h"
 
 ExportWizardStep VideoExportChoices::NextAfterInstrument(int instrument) {
@@ -32,4 +34,10 @@ wxString VideoExportChoices::VideoFileName(const wxString& typed, int videoType)
 
 wxString VideoExportChoices::FileWildcard(int videoType) {
     return videoType == VIDEO_TYPE_MP4 ? "(*.mp4)|*.mp4" : "(*.wmv)|*.wmv";
+}
+
+wxString VideoExportChoices::OfferedFileName(const wxString& from, int videoType) {
+    const wxString name = wxFileName(from).GetName();
+    if (name.empty()) return name;
+    return name + (videoType == VIDEO_TYPE_MP4 ? ".mp4" : ".wmv");
 }

@@ -29,4 +29,7 @@ public:
     static wxString VideoFileName(const wxString& typed, int videoType);
     // The save dialog's wildcard for the type.
     static wxString FileWildcard(int videoType);
+    // The name the save dialog offers: that of from (the name typed, else the document's path),
+    // its last extension replaced by the type's; empty for an empty one.
+    static wxString OfferedFileName(const wxString& from, int videoType);
 };

@@ -6,6 +6,7 @@
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -139,19 +140,23 @@ bool VideoTypeWizardPage::TransferDataFromWindow() {
 }
 
 void VideoTypeWizardPage::OnBrowse(wxCommandEvent&) {
-    wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString,
+    const wxString typed = m_fileNameCtrl->GetValue();
+    const wxString from = typed.empty() ? m_documentPath : typed;
+    wxFileDialog dialog(this, Text(Lexicant::GetInstance()->GetText("MenuFile", "WizardTitle")), wxPathOnly(from),
+                        VideoExportChoices::OfferedFileName(from, GetSelection()),
                         VideoExportChoices::FileWildcard(GetSelection()), wxFD_SAVE, wxDefaultPosition,
                         wxDefaultSize, "filedlg");
     if (dialog.ShowModal() == wxID_OK) m_fileNameCtrl->SetValue(dialog.GetPath());
 }
 
-VideoExportWizard::VideoExportWizard(wxWindow* parent) {
+VideoExportWizard::VideoExportWizard(wxWindow* parent, const wxString& documentPath) {
     const Lexicant* texts = Lexicant::GetInstance();
     m_wizard = new wxWizard(parent, wxID_ANY, Text(texts->GetText("MenuFile", "WizardTitle")),
                             wxBitmap(EditorPictures::Wizard()), wxDefaultPosition,
                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
     m_fretboard = new FretboardWizardPage(m_wizard);
     m_videoType = new VideoTypeWizardPage(m_wizard);
+    m_videoType->SetDocumentPath(documentPath);
     m_labels = new LabelsWizardPage(m_wizard, m_fretboard, m_videoType);
     m_instrument = new InstrumentWizardPage(m_wizard, nullptr, m_fretboard);
     m_fretboard->SetPrev(m_instrument);

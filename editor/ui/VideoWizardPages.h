@@ -73,6 +73,8 @@ public:
     bool TransferDataFromWindow() override;
     wxRadioBox* GetRadioBox() const { return m_radioBox; }
     wxTextCtrl* GetFileNameCtrl() const { return m_fileNameCtrl; }
+    // Until a name is typed, "..." offers this document's folder and name.
+    void SetDocumentPath(const wxString& path) { m_documentPath = path; }
 
 private:
     void OnBrowse(wxCommandEvent& event);
@@ -80,12 +82,14 @@ private:
     wxRadioBox* m_radioBox;
     wxTextCtrl* m_fileNameCtrl;
     wxString m_fileName;
+    wxString m_documentPath;
 };
 
 // The wizard with its four pages linked in their order, run from the instrument page.
 class VideoExportWizard {
 public:
-    explicit VideoExportWizard(wxWindow* parent);
+    // documentPath: the open document's, whose folder and name the video is first offered.
+    explicit VideoExportWizard(wxWindow* parent, const wxString& documentPath = wxString());
     ~VideoExportWizard();
     VideoExportWizard(const VideoExportWizard&) = delete;
     VideoExportWizard& operator=(const VideoExportWizard&) = delete;

@@ -4,12 +4,13 @@
 #include "editor/ui/VideoWizardPages.h"
 #include "language/Lexicant.h"
 
-WizardExportHost::WizardExportHost(wxWindow* parent) : m_parent(parent) {}
+WizardExportHost::WizardExportHost(wxWindow* parent, const wxString& documentPath)
+    : m_parent(parent), m_documentPath(documentPath) {}
 
 WizardExportHost::~WizardExportHost() = default;
 
 bool WizardExportHost::AskChoices(VideoExportRequest& request) {
-    VideoExportWizard wizard(m_parent);
+    VideoExportWizard wizard(m_parent, m_documentPath);
     if (!wizard.Run()) return false;
     request.instrument = wizard.GetInstrumentPage()->GetSelection();
     request.fretboardPosition = wizard.GetFretboardPage()->GetPosition();

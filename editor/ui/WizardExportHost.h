@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <wx/string.h>
+
 #include "editor/core/VideoExportCommand.h"
 
 class ExportProgress;
@@ -11,7 +13,8 @@ class wxWindow;
 
 class WizardExportHost : public VideoExportHost {
 public:
-    explicit WizardExportHost(wxWindow* parent);
+    // documentPath: the open document's, whose folder and name the video is first offered.
+    WizardExportHost(wxWindow* parent, const wxString& documentPath);
     ~WizardExportHost() override;
 
     bool AskChoices(VideoExportRequest& request) override;
@@ -27,5 +30,6 @@ public:
 
 private:
     wxWindow* m_parent;
+    wxString m_documentPath;
     std::unique_ptr<ExportProgress> m_progress;
 };

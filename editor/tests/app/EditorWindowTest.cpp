@@ -15,9 +15,11 @@
 #include "editor/core/AudioDocument.h"
 #include "editor/core/AudioPlayer.h"
 #include "editor/core/FileNames.h"
+#include "editor/ui/ControlIds.h"
 #include "editor/ui/LyricsGrid.h"
 #include "editor/ui/RulerPanel.h"
 #include "editor/ui/TimelineCanvas.h"
+#include "editor/ui/VideoWizardPages.h"
 #include "platform/persistence/Qv7Importer.h"
 #include "platform/win/Process.h"
 #include "platform/win/Registry.h"
@@ -601,6 +603,35 @@ TEST_F(EditorWindowTest, VideoExportFromTheMenu)
     EXPECT_GT(fs::file_size(video), 1000u);
     ASSERT_FALSE(m_boxes.Calls().empty());
     EXPECT_EQ(m_boxes.Calls().back().text, Text("MenuFile", "VideoCreated"));
+}
+
+// From the menu, the video's "..." offers the open document's folder and name.
+TEST_F(EditorWindowTest, TheVideosFileDialogOffersTheDocumentsFolderAndName)
+{
+    VelorinEditorFrame* frame = Start({MakeSongAndDocument("my song", kSpacedChords, kVerses)});
+    ASSERT_NE(CurrentDocument(), nullptr);
+    guitest::ModalAnswers dialogs;
+    dialogs.Add([](wxDialog& wizard) {
+        for (wxWindow* child : wizard.GetChildren()) {
+            if (auto* page = dynamic_cast<VideoTypeWizardPage*>(child)) {
+                guitest::Click(page->FindWindow(ID_VIDEO_FILE_BROWSE));
+            }
+        }
+        return static_cast<int>(wxID_CANCEL);
+    });
+    std::string folder;
+    std::string name;
+    dialogs.Add([&](wxDialog& dialog) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(&dialog)) {
+            folder = guitest::Utf8(files->GetDirectory());
+            name = guitest::Utf8(files->GetFilename());
+        }
+        return static_cast<int>(wxID_CANCEL);
+    });
+    guitest::SendMenu(*frame, ID_EXPORT_TO_VIDEO);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(folder + "/", m_folder.Path(""));
+    EXPECT_EQ(name, "my song.wmv");
 }
 
 TEST_F(EditorWindowTest, VideoExportFromTheCommandLineRunsBeforeTheLoopAndLeavesTheDocumentOpen)

@@ -11,6 +11,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/filedlg.h>
 #include <wx/init.h>
 #include <wx/progdlg.h>
 #include <wx/radiobut.h>
@@ -30,6 +31,7 @@
 #include "editor/ui/EditingDialogs.h"
 #include "editor/ui/ExportProgress.h"
 #include "editor/ui/PixelTime.h"
+#include "editor/ui/VideoExportChoices.h"
 #include "editor/ui/VideoWizardPages.h"
 #include "editor/ui/WizardExportHost.h"
 #include "language/Lexicant.h"
@@ -325,6 +327,50 @@ TEST_F(VideoExportWizardTest, TheBrowseButtonShowsItsLabel) {
     EXPECT_FALSE(browse->GetRect().Intersects(page->GetFileNameCtrl()->GetRect()));
 }
 
+// The "..." button's save dialog has the wizard's caption and opens in the document's folder
+// with its name and the video type's extension, or, once a name is typed, with that one.
+TEST(VideoTypePage, TheBrowseDialogProposesTheDocumentsFolderAndName) {
+    VideoExportWizard wizard(nullptr, wxString::FromUTF8("/home/ana/músicas/My Song.qv7"));
+    VideoTypeWizardPage* page = wizard.GetVideoTypePage();
+    struct Seen {
+        std::string message, folder, name, wildcard;
+    };
+    const auto browse = [page](int type, const char* typed) {
+        page->GetRadioBox()->SetSelection(type);
+        page->GetFileNameCtrl()->SetValue(wxString::FromUTF8(typed));
+        guitest::ModalAnswers dialogs;
+        Seen seen;
+        dialogs.Add([&seen](wxDialog& dialog) {
+            auto* files = dynamic_cast<wxFileDialog*>(&dialog);
+            if (files == nullptr) return static_cast<int>(wxID_ABORT);
+            seen = {Utf8(files->GetMessage()), Utf8(files->GetDirectory()), Utf8(files->GetFilename()),
+                    Utf8(files->GetWildcard())};
+            return static_cast<int>(wxID_CANCEL);
+        });
+        Click(page->FindWindow(ID_VIDEO_FILE_BROWSE));
+        EXPECT_EQ(dialogs.Pending(), 0u);
+        return seen;
+    };
+    const struct {
+        int type;
+        const char* typed;
+        const char* folder;
+        const char* name;
+    } cases[] = {
+        {VIDEO_TYPE_WMV, "", "/home/ana/músicas", "My Song.wmv"},
+        {VIDEO_TYPE_MP4, "", "/home/ana/músicas", "My Song.mp4"},
+        {VIDEO_TYPE_MP4, "/tmp/clips/take.two.wmv", "/tmp/clips", "take.two.mp4"},
+    };
+    for (const auto& c : cases) {
+        const Seen seen = browse(c.type, c.typed);
+        EXPECT_EQ(seen.message, Text("MenuFile", "WizardTitle")) << c.name;
+        EXPECT_EQ(seen.folder, c.folder) << c.name;
+        EXPECT_EQ(seen.name, c.name);
+        EXPECT_EQ(seen.wildcard, Utf8(VideoExportChoices::FileWildcard(c.type))) << c.name;
+        EXPECT_EQ(Utf8(page->GetFileNameCtrl()->GetValue()), c.typed) << "Cancel keeps what was there";
+    }
+}
+
 TEST_F(VideoExportWizardTest, CancellingTheWizardEndsTheRunWithoutFinish) {
     wizard.GetWizard()->CallAfter([this] {
         Click(wizard.GetWizard()->FindWindow(wxID_CANCEL));
@@ -413,7 +459,7 @@ TEST(ExportProgress, CancelStopsTheVideoGenerator) {
 }
 
 TEST(WizardExportHost, TheWizardsAnswersBecomeTheRequest) {
-    WizardExportHost host(nullptr);
+    WizardExportHost host(nullptr, wxString());
     InsideTheNextModalLoop([] {
         auto* wizard = OpenDialog<wxWizard>();
         ASSERT_NE(wizard, nullptr);
@@ -444,7 +490,7 @@ TEST(WizardExportHost, TheWizardsAnswersBecomeTheRequest) {
 }
 
 TEST(WizardExportHost, ACancelledWizardAsksNothingMore) {
-    WizardExportHost host(nullptr);
+    WizardExportHost host(nullptr, wxString());
     InsideTheNextModalLoop([] {
         auto* wizard = OpenDialog<wxWizard>();
         ASSERT_NE(wizard, nullptr);
@@ -455,7 +501,7 @@ TEST(WizardExportHost, ACancelledWizardAsksNothingMore) {
 }
 
 TEST(WizardExportHost, ShowsProgressFromBeginToEndAndPassesCancelOn) {
-    WizardExportHost host(nullptr);
+    WizardExportHost host(nullptr, wxString());
     EXPECT_TRUE(host.FrameProgress() == nullptr) << "nothing watches outside an export";
     host.BeginProgress(1000);
     ASSERT_NE(host.GetProgress(), nullptr);
