@@ -12,9 +12,6 @@ namespace win {
 
 namespace {
 
-// Only a window kept off the screen is never painted; start-up goes on after this long.
-constexpr int kFirstPaintGuardMs = 10000;
-
 // Notes the show event, which comes once the window is mapped.
 struct ShowWatcher {
     bool shown = false;
@@ -84,7 +81,7 @@ wxPoint CentreOf(const wxTopLevelWindow& window, const wxSize& size)
 
 } // namespace
 
-void ShowOnScreen(wxTopLevelWindow& window)
+bool ShowOnScreen(wxTopLevelWindow& window, int guardMs)
 {
     // Mapped, the window still reports a size of a few pixels until the window manager has
     // sized it: a box centred on it then, or a text scrolled in it, would land wrong. The
@@ -98,10 +95,12 @@ void ShowOnScreen(wxTopLevelWindow& window)
     const PaintWatcher paints(window);
     window.Bind(wxEVT_SHOW, &ShowWatcher::OnShow, &watcher);
     window.Show();
-    RunLoopUntil([&] { return watcher.shown && sized(); });
+    wxStopWatch clock;
+    RunLoopUntil([&] { return (watcher.shown && sized()) || clock.Time() >= guardMs; });
+    const bool onScreen = watcher.shown && sized();
     window.Unbind(wxEVT_SHOW, &ShowWatcher::OnShow, &watcher);
     // Painted once the window manager has mapped and stacked it.
-    UntilPainted(window, paints, kFirstPaintGuardMs);
+    return UntilPainted(window, paints, guardMs) && onScreen;
 }
 
 void CentreOnScreenWhenShown(wxTopLevelWindow& window)

@@ -13,8 +13,9 @@ namespace win {
 
 // Shows the window and lets the event loop run until it is on the screen at its size and has
 // been painted, so that a box shown next stands above it, centred on it, in front of what it
-// shows.
-void ShowOnScreen(wxTopLevelWindow& window);
+// shows. Each of the two waits lasts guardMs at most (a window manager that never maps or sizes
+// the window, a window kept off the screen); true when the window came on the screen in time.
+bool ShowOnScreen(wxTopLevelWindow& window, int guardMs = 10000);
 
 // Centres the window on the screen now and once more when it comes on the screen, keeping the
 // size it has now. Call it before the window is first shown.
