@@ -979,8 +979,9 @@ TEST_F(EditorWindowTest, OpenFromTheMenuRefusesAPipeNamedAsADocumentAtOnce)
 }
 
 // While the song plays, the 60 ms timer keeps the play cursor in view: a cursor beyond the
-// visible part brings the view to it; Stop brings the cursor and the view back to the start.
-TEST_F(EditorWindowTest, WhilePlayingTheTimerKeepsTheCursorInViewAndStopGoesBackToTheStart)
+// visible part brings the view to it; Stop brings the cursor and the view back to the start, and
+// so does the song's end (the view stayed past it, with neither chord nor cursor in it).
+TEST_F(EditorWindowTest, WhilePlayingTheTimerKeepsTheCursorInViewAndStopOrTheEndGoesBackToTheStart)
 {
     ASSERT_TRUE(editor_testing::WriteWav(m_folder.Path("long.wav"), 8000, 1, 120.0));
     WriteDocument(m_folder.Path("long.qv7"), {{0, "C"}}, {});
@@ -1005,28 +1006,14 @@ TEST_F(EditorWindowTest, WhilePlayingTheTimerKeepsTheCursorInViewAndStopGoesBack
     guitest::SendMenu(*frame, ID_STOP);
     EXPECT_EQ(player->GetPositionPx(), 0);
     EXPECT_EQ(canvas->GetViewStartPx(), 0);
-    EXPECT_TRUE(m_boxes.Calls().empty());
-}
 
-// Played to its end, the song stops and the view goes back with the cursor to the start, as on
-// Stop, instead of staying past the song's end with neither chord nor cursor in it.
-TEST_F(EditorWindowTest, PlayedToTheEndTheViewGoesBackToTheStart)
-{
-    ASSERT_TRUE(editor_testing::WriteWav(m_folder.Path("ending.wav"), 8000, 1, 120.0));
-    WriteDocument(m_folder.Path("ending.qv7"), {{0, "C"}}, {});
-    VelorinEditorFrame* frame = Start({m_folder.Path("ending.qv7")});
-    ASSERT_NE(CurrentDocument(), nullptr);
-    AudioPlayer* player = AudioPlayer::GetInstance();
-    TimelineCanvas* canvas = frame->GetCanvas();
-    // Half a second before the end, far right of the first screen.
-    const auto nearEnd = static_cast<std::int64_t>(static_cast<double>(AudioPlayer::DurationMs() - 500) *
-                                                   player->PixelsPerMs());
-    ASSERT_GT(nearEnd, canvas->GetClientSize().GetWidth() + 250);
-    player->SetPositionPx(nearEnd);
+    // Half a second before the end, played on the dummy driver to the end.
+    player->SetPositionPx(static_cast<std::int64_t>(static_cast<double>(AudioPlayer::DurationMs() - 500) *
+                                                    player->PixelsPerMs()));
     player->SetState(Cued);
     guitest::SendMenu(*frame, ID_PLAY);
     ASSERT_EQ(player->GetState(), Playing);
-    ASSERT_TRUE(guitest::RunUntil([&] { return canvas->GetViewStartPx() > 0; })) << "the view never followed";
+    ASSERT_TRUE(guitest::RunUntil([&] { return canvas->GetViewStartPx() > beyond; })) << "the view never followed";
     ASSERT_TRUE(guitest::RunUntil([&] { return player->GetState() != Playing; })) << "the song never ended";
     EXPECT_EQ(player->GetState(), Stopped);
     EXPECT_EQ(player->GetPositionPx(), 0);
