@@ -7,6 +7,7 @@
 #include "chordsheet/app/Fachada.h"
 #include "chordsheet/app/TelaCifra.h"
 #include "chordsheet/core/DException.h"
+#include "chordsheet/core/GerenciadorPersistencia.h"
 
 namespace lyrabook {
 
@@ -67,6 +68,9 @@ bool ArquivoCifra::carregar(const std::string& caminho, bool mostrarMensagemDaEx
     std::string conteudo;
     try {
         conteudo = Fachada::getInstancia()->carregarTexto(caminho);
+    } catch (const ArquivoMuitoGrandeException& erro) {
+        tela.mostrarMensagem(erro.getMensagem()); // the reason, whoever named the file
+        return false;
     } catch (const DException& erro) {
         tela.mostrarMensagem(mostrarMensagemDaExcecao ? erro.getMensagem()
                                                       : textoIdioma("geral", "arquivoInvalido"));
@@ -168,8 +172,9 @@ bool ArquivoCifra::salvarComo()
 
 bool ArquivoCifra::gravar(const std::string& caminho)
 {
+    const std::string texto = tela.getTexto();
     try {
-        Fachada::getInstancia()->salvarTexto(caminho, tela.getTexto());
+        Fachada::getInstancia()->salvarTexto(caminho, texto);
     } catch (const DException& erro) {
         tela.mostrarMensagem(erro.getMensagem());
         return false;
@@ -180,6 +185,10 @@ bool ArquivoCifra::gravar(const std::string& caminho)
     nomeArquivo = caminho;
     atualizarTitulo();
     modificado = false;
+    // Written whole all the same: what was typed is on disk, and the user knows why the program
+    // will not open it until it is shorter.
+    if (tamanhoCifra(texto) > TamanhoMaximoCifra)
+        tela.mostrarMensagem(textoIdioma("geral", "textoMaiorQueLimite"));
     return true;
 }
 

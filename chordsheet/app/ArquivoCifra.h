@@ -28,12 +28,13 @@ public:
 
     // Sets the title; the text stays (the form put its instructions there).
     void iniciar();
-    // The file named on the command line; on failure the "invalid file" message, and the
-    // sheet stays untitled.
+    // The file named on the command line; on failure the "invalid file" message (or, for a
+    // file too large, that reason), and the sheet stays untitled.
     void abrirArquivoInicial(const std::string& caminho);
 
     // Each returns false when the user stopped it or it failed; Save and Save As return true
-    // only when they wrote the sheet.
+    // only when they wrote the sheet. A sheet grown longer than the program opens is written
+    // whole, and the user is told.
     bool novo();
     bool abrir();
     bool salvar();

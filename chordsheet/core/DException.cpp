@@ -73,6 +73,11 @@ RaizNaoEncontradaException::RaizNaoEncontradaException(const std::string& texto)
 {
 }
 
+ArquivoMuitoGrandeException::ArquivoMuitoGrandeException(const std::string& mensagem)
+    : DException(mensagem)
+{
+}
+
 FormatoInvalidoException::FormatoInvalidoException(const std::string& mensagem)
     : mensagem(mensagem)
 {

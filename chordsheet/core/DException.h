@@ -81,6 +81,13 @@ public:
     explicit RaizNaoEncontradaException(const std::string& texto);
 };
 
+// A sheet file whose text is longer than the program opens: the one failure of reading whose
+// message says more than "not a valid chord sheet" wherever the file came from.
+class ArquivoMuitoGrandeException : public DException {
+public:
+    explicit ArquivoMuitoGrandeException(const std::string& mensagem);
+};
+
 // A fault in the instrument file: carries the name of the XML part where it was found. Its
 // description is the message alone, without the trace.
 class XMLParseException : public DException {

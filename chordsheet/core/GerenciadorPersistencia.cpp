@@ -19,23 +19,18 @@ const char FimDeArquivo = 26; // Ctrl-Z ends a text file
 
 DException permissaoNegada() { return DException(Textos::getTexto("geral", "erroPermissaoNegada")); }
 
-DException muitoGrande() { return DException(Textos::getTexto("geral", "arquivoMuitoGrande")); }
+ArquivoMuitoGrandeException muitoGrande()
+{
+    return ArquivoMuitoGrandeException(Textos::getTexto("geral", "arquivoMuitoGrande"));
+}
+
+// The most bytes a file of a text within the limit can take: four per character (UTF-8, or
+// UTF-16 with surrogates) and a byte-order mark. A larger file is refused unread.
+const std::uintmax_t BytesMaximosArquivo = 4 * TamanhoMaximoCifra + 2;
 
 DException espacoInsuficiente()
 {
     return DException(Textos::getTexto("geral", "erroEspacoInsuficiente"));
-}
-
-std::string paraDisco(const std::string& texto)
-{
-    std::string bytes;
-    bytes.reserve(texto.size() + texto.size() / 16);
-    for (char c : texto) {
-        if (c == '\n')
-            bytes += '\r';
-        bytes += c;
-    }
-    return bytes;
 }
 
 // The bytes up to the first Ctrl-Z.
@@ -70,6 +65,7 @@ std::string lerComoTexto(const std::string& bytes)
     return texto;
 }
 
+// Every LF without its CR gets one: the line ends of a file read, and of a text written.
 std::string repararFinsDeLinha(const std::string& texto)
 {
     std::string reparado;
@@ -116,6 +112,15 @@ fs::path nomeTemporario(const fs::path& caminho)
 
 }
 
+std::uintmax_t tamanhoCifra(const std::string& texto)
+{
+    std::uintmax_t tamanho = 0;
+    for (std::size_t i = 0; i < texto.size(); i += comprimentoCaractere(texto, i))
+        if (texto[i] != '\n' || i == 0 || texto[i - 1] != '\r')
+            ++tamanho;
+    return tamanho;
+}
+
 GerenciadorPersistencia* GerenciadorPersistencia::getInstancia()
 {
     static GerenciadorPersistencia* instancia = new GerenciadorPersistencia();
@@ -135,7 +140,7 @@ void GerenciadorPersistencia::salvar(const std::string& caminho, const std::stri
         std::ofstream arquivo(temporario, std::ios::binary | std::ios::trunc);
         if (!arquivo.is_open())
             throw permissaoNegada();
-        std::string bytes = paraDisco(texto);
+        std::string bytes = repararFinsDeLinha(texto);
         arquivo.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         arquivo.close();
         if (arquivo.fail()) {
@@ -160,7 +165,7 @@ std::string GerenciadorPersistencia::carregar(const std::string& caminho) const
     std::error_code erro;
     if (caminho.empty() || !fs::is_regular_file(caminho, erro))
         throw permissaoNegada();
-    if (fs::file_size(caminho, erro) > TamanhoMaximoCifra)
+    if (fs::file_size(caminho, erro) > BytesMaximosArquivo)
         throw muitoGrande();
     std::ifstream arquivo(caminho, std::ios::binary);
     if (!arquivo.is_open())
@@ -171,12 +176,15 @@ std::string GerenciadorPersistencia::carregar(const std::string& caminho) const
     char bloco[64 * 1024];
     while (arquivo.read(bloco, sizeof bloco) || arquivo.gcount() > 0) {
         bytes.append(bloco, static_cast<std::size_t>(arquivo.gcount()));
-        if (bytes.size() > TamanhoMaximoCifra)
+        if (bytes.size() > BytesMaximosArquivo)
             throw muitoGrande();
     }
     if (arquivo.bad())
         throw permissaoNegada();
-    return repararFinsDeLinha(lerComoTexto(decodificar(bytes)));
+    std::string texto = repararFinsDeLinha(lerComoTexto(decodificar(bytes)));
+    if (tamanhoCifra(texto) > TamanhoMaximoCifra)
+        throw muitoGrande();
+    return texto;
 }
 
 }

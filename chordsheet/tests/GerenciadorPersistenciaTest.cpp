@@ -74,12 +74,29 @@ protected:
     FonteTextosInstalada lingua;
 };
 
-TEST_F(GerenciadorPersistenciaTest, SavedLineBreaksReadBackAsCarriageReturnLineFeed)
+// Every line break is stored as CR LF, as other text editors read it (CR CR LF showed them an
+// empty line after every line), and reads back as it was.
+TEST_F(GerenciadorPersistenciaTest, EveryLineBreakIsWrittenAsCarriageReturnLineFeed)
 {
-    std::string caminho = arquivo("folha.txt");
-    persistencia.salvar(caminho, "A\r\nB");
-    EXPECT_EQ(lerBytes(caminho), "A\r\r\nB");
-    EXPECT_EQ(persistencia.carregar(caminho), "A\r\nB");
+    struct Caso {
+        std::string texto;
+        std::string bytes;
+        std::string lido;
+    } casos[] = {
+        {"A\r\nB", "A\r\nB", "A\r\nB"},
+        {"Am   G\r\nEu canto\r\n", "Am   G\r\nEu canto\r\n", "Am   G\r\nEu canto\r\n"},
+        {"\r\n\r\nA\r\n\r\n", "\r\n\r\nA\r\n\r\n", "\r\n\r\nA\r\n\r\n"},
+        {"A\nB\n", "A\r\nB\r\n", "A\r\nB\r\n"},
+        {"Cora\xC3\xA7\xC3\xA3o\r\nG", "Cora\xC3\xA7\xC3\xA3o\r\nG", "Cora\xC3\xA7\xC3\xA3o\r\nG"},
+        {"A\rB", "A\rB", "A\rB"},
+        {"", "", ""},
+    };
+    const std::string caminho = arquivo("folha.txt");
+    for (const Caso& caso : casos) {
+        persistencia.salvar(caminho, caso.texto);
+        EXPECT_EQ(lerBytes(caminho), caso.bytes) << caso.texto;
+        EXPECT_EQ(persistencia.carregar(caminho), caso.lido) << caso.texto;
+    }
 }
 
 TEST_F(GerenciadorPersistenciaTest, LineEndsOfFilesMadeElsewhere)
@@ -152,7 +169,7 @@ TEST_F(GerenciadorPersistenciaTest, Utf16FilesAreReadAndSavedAsUtf8)
         EXPECT_EQ(persistencia.carregar(caminho), texto);
     }
     persistencia.salvar(caminho, texto);
-    EXPECT_EQ(lerBytes(caminho), "Cora\xC3\xA7\xC3\xA3o\r\r\nG \xF0\x9D\x84\x9E");
+    EXPECT_EQ(lerBytes(caminho), "Cora\xC3\xA7\xC3\xA3o\r\nG \xF0\x9D\x84\x9E");
     EXPECT_EQ(persistencia.carregar(caminho), texto);
 }
 
@@ -176,18 +193,54 @@ TEST_F(GerenciadorPersistenciaTest, DamagedUtf16LosesOnlyTheDamagedCharacters)
     }
 }
 
-// A chord sheet is a few kilobytes: anything over 2 MB is refused before it is read, whatever
-// the file's size says (a device) and however large it is (a sparse file of 4 GB would take
-// 4 GB to read). A pipe, which would never end, is no sheet either.
-TEST_F(GerenciadorPersistenciaTest, FilesFarLargerThanASheetAreRefusedBeforeReading)
+// A chord sheet is a few kilobytes: a text longer than 2 MB is refused, counted in characters
+// of the text as the program holds it (a line break one), not in bytes of the file, so that a
+// sheet it opened and saved again opens again. A file larger than any such text can take is
+// refused before it is read, whatever its size says (a device) and however large it is (a
+// sparse file of 4 GB would take 4 GB to read). A pipe, which would never end, is no sheet.
+TEST_F(GerenciadorPersistenciaTest, TextsLongerThanASheetAreRefused)
 {
-    const std::string limite = arquivo("limit.txt");
-    escreverBytes(limite, std::string(TamanhoMaximoCifra, 'x'));
-    EXPECT_EQ(persistencia.carregar(limite).size(), TamanhoMaximoCifra);
-
-    const std::string acima = arquivo("over.txt");
-    escreverBytes(acima, std::string(TamanhoMaximoCifra + 1, 'x'));
-    EXPECT_EQ(mensagemDe([&] { persistencia.carregar(acima); }), "Too large");
+    struct Caso {
+        const char* nome;
+        std::string bytes;
+        bool aberto;
+    } casos[] = {
+        {"limit", std::string(TamanhoMaximoCifra, 'x'), true},
+        {"over", std::string(TamanhoMaximoCifra + 1, 'x'), false},
+        // Bare LF lines read as CR LF: more bytes in memory, the same characters.
+        {"lf-lines", std::string(TamanhoMaximoCifra / 2, 'x') + std::string(TamanhoMaximoCifra / 2, '\n'), true},
+        {"lf-lines-over", std::string(TamanhoMaximoCifra / 2 + 1, 'x') + std::string(TamanhoMaximoCifra / 2, '\n'),
+         false},
+        // Windows-1252: every byte two in UTF-8, one character still.
+        {"windows-1252", std::string(TamanhoMaximoCifra, '\xE7'), true},
+        {"windows-1252-over", std::string(TamanhoMaximoCifra + 1, '\xE7'), false},
+        // Saved by earlier versions, CR CR LF: three bytes, one character.
+        {"cr-cr-lf", std::string(TamanhoMaximoCifra / 2, 'x') + [] {
+             std::string quebras;
+             for (std::uintmax_t i = 0; i < TamanhoMaximoCifra / 2; ++i)
+                 quebras += "\r\r\n";
+             return quebras;
+         }(), true},
+    };
+    for (const Caso& caso : casos) {
+        const std::string caminho = arquivo(std::string(caso.nome) + ".txt");
+        escreverBytes(caminho, caso.bytes);
+        std::string texto;
+        EXPECT_EQ(mensagemDe([&] { texto = persistencia.carregar(caminho); }), caso.aberto ? "(none)" : "Too large")
+            << caso.nome;
+        if (!caso.aberto)
+            continue;
+        EXPECT_EQ(tamanhoCifra(texto), TamanhoMaximoCifra) << caso.nome;
+        // Saved again, it opens again.
+        persistencia.salvar(caminho, texto);
+        EXPECT_EQ(persistencia.carregar(caminho), texto) << caso.nome;
+        fs::remove(caminho);
+    }
+    try {
+        persistencia.carregar(arquivo("over.txt"));
+        ADD_FAILURE() << "a text over the limit opened";
+    } catch (const ArquivoMuitoGrandeException&) {
+    }
 
     const std::string esparso = arquivo("sparse.txt");
     escreverBytes(esparso, "");
@@ -198,6 +251,24 @@ TEST_F(GerenciadorPersistenciaTest, FilesFarLargerThanASheetAreRefusedBeforeRead
     const std::string cano = arquivo("pipe");
     ASSERT_EQ(mkfifo(cano.c_str(), 0600), 0);
     EXPECT_EQ(mensagemDe([&] { persistencia.carregar(cano); }), "Permission denied");
+}
+
+TEST(TamanhoCifraTest, CharactersWithEveryLineBreakOne)
+{
+    const struct {
+        std::string texto;
+        std::uintmax_t tamanho;
+    } casos[] = {
+        {"", 0},
+        {"A\r\nB", 3},
+        {"A\nB\rC", 5},
+        {"\r\n\r\n", 2},
+        {"\r\r\n", 2},
+        {"Cora\xC3\xA7\xC3\xA3o \xF0\x9D\x84\x9E", 9},
+        {"la\xCC\x81\xCC\x81", 4},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(tamanhoCifra(caso.texto), caso.tamanho) << caso.texto;
 }
 
 TEST_F(GerenciadorPersistenciaTest, EmptyTextLeavesAnEmptyFile)

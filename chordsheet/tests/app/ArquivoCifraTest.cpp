@@ -1,6 +1,7 @@
 // The main form's file commands: New, Open, Save, Save As, Close and the command-line open,
 // with their questions, hand-off files and the failures of reading and writing.
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +82,7 @@ protected:
         textos.definir("geral", "arquivoInvalido", "Invalid file");
         textos.definir("geral", "arquivoMuitoGrande", "Too large");
         textos.definir("geral", "textoNaoExibido", "Not all shown");
+        textos.definir("geral", "textoMaiorQueLimite", "Saved, too long to open");
         arquivo.iniciar();
     }
 
@@ -367,9 +369,9 @@ TEST_F(ArquivoCifraTest, HandOffFileThatFailsToOpenIsDeleted)
         bool fica;
         std::vector<std::string> mensagens;
     } casos[] = {
-        {"~VELORIN1.TMP", grande, false, {"Invalid file"}},
+        {"~VELORIN1.TMP", grande, false, {"Too large"}},
         {"~VELORIN2.TMP", std::string("G\0", 2), false, {"Not all shown"}},
-        {"big.txt", grande, true, {"Invalid file"}},
+        {"big.txt", grande, true, {"Too large"}},
         {"~VELORIN3.TMP", "G", true, {}},
     };
     for (const auto& caso : casos) {
@@ -379,6 +381,72 @@ TEST_F(ArquivoCifraTest, HandOffFileThatFailsToOpenIsDeleted)
         arquivo.abrirArquivoInicial(caminho);
         EXPECT_EQ(fs::exists(caminho), caso.fica) << caso.nome;
         EXPECT_EQ(tela.mensagens, caso.mensagens) << caso.nome;
+    }
+}
+
+// A sheet near the limit of LF lines (as other editors write it), opened, changed by a letter and
+// saved, opens again, from the menu and from the command line: its line breaks take one CR LF
+// each on disk (they took CR CR LF, and the file grew past 2 MB), and the limit counts the text,
+// not the file's bytes.
+TEST_F(ArquivoCifraTest, ASheetOpenedAndSavedOpensAgain)
+{
+    std::string lf;
+    while (lf.size() < 2050000 - 46)
+        lf += "C           G           Am          F\nHere comes the sun, and I say it's all right\n";
+    lf.resize(2050000, 'x');
+    const std::string caminho = criar("near-limit.txt", lf);
+    tela.arquivosAbrir.push_back(caminho);
+    ASSERT_TRUE(arquivo.abrir());
+    ASSERT_TRUE(tela.mensagens.empty());
+    const std::size_t linhas = static_cast<std::size_t>(std::count(lf.begin(), lf.end(), '\n'));
+    ASSERT_EQ(tela.texto.size(), lf.size() + linhas) << "CR LF in memory";
+
+    tela.texto[0] = 'D';
+    arquivo.marcarModificado();
+    ASSERT_TRUE(arquivo.salvar());
+    EXPECT_TRUE(tela.mensagens.empty()) << "nothing to say about its length";
+    EXPECT_EQ(fs::file_size(caminho), lf.size() + linhas);
+    const std::string salvo = tela.texto;
+
+    tela.texto.clear();
+    tela.arquivosAbrir.push_back(caminho);
+    ASSERT_TRUE(arquivo.abrir());
+    EXPECT_TRUE(tela.mensagens.empty());
+    EXPECT_TRUE(tela.texto == salvo);
+
+    TelaFalsa outraTela;
+    ArquivoCifra linhaDeComando(outraTela);
+    linhaDeComando.abrirArquivoInicial(caminho);
+    EXPECT_TRUE(outraTela.mensagens.empty());
+    EXPECT_TRUE(outraTela.texto == salvo);
+    EXPECT_EQ(linhaDeComando.getNomeArquivo(), caminho);
+}
+
+// A sheet typed or pasted past the limit is written whole all the same, and the user is told
+// that the program will not open it again as it stands.
+TEST_F(ArquivoCifraTest, ASheetGrownPastTheLimitIsSavedWholeWithAWord)
+{
+    const std::string caminho = pasta.caminho("long.txt");
+    const struct {
+        std::string texto;
+        std::vector<std::string> mensagens;
+    } casos[] = {
+        {std::string(TamanhoMaximoCifra, 'x'), {}},
+        {std::string(TamanhoMaximoCifra - 1, 'x') + "\r\n", {}},
+        {std::string(TamanhoMaximoCifra, 'x') + "\r\n", {"Saved, too long to open"}},
+        {std::string(TamanhoMaximoCifra + 1, 'x'), {"Saved, too long to open"}},
+    };
+    for (const auto& caso : casos) {
+        TelaFalsa tela;
+        ArquivoCifra arquivo(tela);
+        tela.texto = caso.texto;
+        arquivo.marcarModificado();
+        tela.arquivosSalvar.push_back(caminho);
+        EXPECT_TRUE(arquivo.salvarComo());
+        EXPECT_EQ(tela.mensagens, caso.mensagens) << caso.texto.size();
+        EXPECT_EQ(fs::file_size(caminho), caso.texto.size());
+        EXPECT_FALSE(arquivo.isModificado());
+        EXPECT_EQ(arquivo.getNomeArquivo(), caminho);
     }
 }
 

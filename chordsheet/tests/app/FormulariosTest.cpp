@@ -168,7 +168,7 @@ TEST_F(FormulariosTest, OpensTheSheetOfTheCommandLineAndTransposesIt)
     caixas.AnswerNext(win::IDYES);
     caixas.AnswerNext(win::IDYES);
     EXPECT_TRUE(fechar());
-    EXPECT_NE(lyrabook_teste::lerArquivo(sheet).find("Abm   Gb/Bb   B"), std::string::npos);
+    EXPECT_EQ(lyrabook_teste::lerArquivo(sheet), "Abm   Gb/Bb   B\r\nEu [Abm]canto [Gb7]assim\r\n");
     EXPECT_TRUE(dialogos.empty());
 }
 
@@ -195,7 +195,7 @@ TEST_F(FormulariosTest, HandOffFileStaysAfterSaveAs)
     ASSERT_NE(iniciar({temporario}), nullptr);
     respostasDialogo.push_back(caminho("notes"));
     comando(ID_MENU_SALVAR_COMO);
-    EXPECT_EQ(lyrabook_teste::lerArquivo(caminho("notes.txt")), "D\r\r\n") << "CR LF of the sheet is stored as CR CR LF";
+    EXPECT_EQ(lyrabook_teste::lerArquivo(caminho("notes.txt")), "D\r\n");
     EXPECT_EQ(std::string(principal->GetTitle().utf8_str()), "notes.txt - Lyrabook");
     EXPECT_TRUE(fechar());
     EXPECT_TRUE(fs::exists(temporario));
@@ -314,6 +314,38 @@ TEST_F(FormulariosTest, ASheetTheTextAreaCannotHoldIsNeverSavedOver)
     EXPECT_EQ(lyrabook_teste::lerArquivo(sheet), bytes);
 }
 
+// A sheet of LF lines near the 2 MB limit, as other editors write it, changed by a letter in the
+// text area and saved, opens again from the menu and from the command line, whole.
+TEST_F(FormulariosTest, ASheetNearTheLimitSavedOpensAgain)
+{
+    std::string lf;
+    while (lf.size() < 2050000)
+        lf += "C           G           Am          F\nHere comes the sun, and I say it's all right\n";
+    lf.resize(2050000, '\n');
+    const std::string sheet = caminho("near-limit.txt");
+    escrever(sheet, lf);
+    ASSERT_NE(iniciar({sheet}), nullptr);
+    ASSERT_TRUE(caixas.Calls().empty());
+    AreaTexto& area = principal->getAreaTexto();
+    area.Replace(0, 1, "D");
+    ASSERT_TRUE(principal->getArquivo().isModificado());
+    const std::string mudado = principal->getTexto();
+
+    caixas.AnswerNext(win::IDYES);
+    comando(ID_MENU_SALVAR);
+    ASSERT_EQ(caixas.Calls().size(), 1u) << "only the question whether to save";
+    EXPECT_FALSE(principal->getArquivo().isModificado());
+    const std::string salvo = lyrabook_teste::lerArquivo(sheet);
+    EXPECT_TRUE(salvo == mudado) << "CR LF between lines, nothing else changed";
+
+    respostasDialogo.push_back(sheet);
+    comando(ID_MENU_ABRIR);
+    principal->abrirArquivo(sheet);
+    EXPECT_EQ(caixas.Calls().size(), 1u) << "no message: both opened it";
+    EXPECT_TRUE(principal->getTexto() == mudado);
+    EXPECT_EQ(std::string(principal->GetTitle().utf8_str()), "near-limit.txt - Lyrabook");
+}
+
 // What some editors save as "Unicode" opens whole, and is saved back as UTF-8.
 TEST_F(FormulariosTest, Utf16SheetOpensWholeAndIsSavedAsUtf8)
 {
@@ -326,7 +358,7 @@ TEST_F(FormulariosTest, Utf16SheetOpensWholeAndIsSavedAsUtf8)
 
     caixas.AnswerNext(win::IDYES);
     comando(ID_MENU_SALVAR);
-    EXPECT_EQ(lyrabook_teste::lerArquivo(sheet), "Am\r\r\nCora\xC3\xA7\xC3\xA3o");
+    EXPECT_EQ(lyrabook_teste::lerArquivo(sheet), "Am\r\nCora\xC3\xA7\xC3\xA3o");
 }
 
 // SIGTERM (a logout, a shutdown) and SIGINT close the main form as its close box does: the
