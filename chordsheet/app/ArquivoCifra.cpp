@@ -89,6 +89,8 @@ bool ArquivoCifra::carregar(const std::string& caminho, bool mostrarMensagemDaEx
     modificado = false;
     if (!inteiro)
         tela.mostrarMensagem(textoIdioma("geral", "textoNaoExibido"));
+    if (tela.getLinhasEncurtadas() > 0)
+        tela.mostrarMensagem(textoIdioma("geral", "linhasEncurtadas"));
     return true;
 }
 

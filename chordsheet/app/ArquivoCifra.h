@@ -10,7 +10,8 @@
 // is deleted at once.
 //
 // A file whose text the form cannot hold whole (a zero byte, say) opens as an untitled sheet,
-// with a message, so that no save goes over the file unasked.
+// with a message, so that no save goes over the file unasked. One with lines the form shows by
+// their start only opens as usual, with a message that says so.
 
 #include <string>
 

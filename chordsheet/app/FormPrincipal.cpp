@@ -108,6 +108,8 @@ std::string FormPrincipal::getTexto() const { return memoTextoCifra->getTexto();
 
 bool FormPrincipal::setTexto(const std::string& texto) { return memoTextoCifra->setTexto(texto); }
 
+std::size_t FormPrincipal::getLinhasEncurtadas() const { return memoTextoCifra->getLinhasEncurtadas(); }
+
 void FormPrincipal::setTitulo(const std::string& titulo)
 {
     SetTitle(wx(titulo));

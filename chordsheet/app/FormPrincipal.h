@@ -37,6 +37,7 @@ public:
     // TelaCifra
     std::string getTexto() const override;
     bool setTexto(const std::string& texto) override;
+    std::size_t getLinhasEncurtadas() const override;
     void setTitulo(const std::string& titulo) override;
     Resposta perguntar(const std::string& texto, bool comCancelar) override;
     void mostrarMensagem(const std::string& texto) override;

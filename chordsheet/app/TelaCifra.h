@@ -2,6 +2,7 @@
 // What the main form's file commands need from the form: its text, its title, questions,
 // messages and the open and save dialogs. The wx main form implements it; tests use a fake.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
     // Shows the text from its start; false when the text area could not take all of it (it
     // stops at a zero byte) and holds only a part.
     virtual bool setTexto(const std::string& texto) = 0;
+    // How many lines of the text last set the text area shows by their start only (too long to
+    // lay out at once); the whole of each stays in the text.
+    virtual std::size_t getLinhasEncurtadas() const = 0;
     virtual void setTitulo(const std::string& titulo) = 0;
 
     // A question with Yes and No, and Cancel when comCancelar; the program's caption.

@@ -34,6 +34,7 @@ public:
     std::deque<std::optional<std::string>> arquivosAbrir;
     std::deque<std::optional<std::string>> arquivosSalvar;
     int dialogosSalvar = 0;
+    std::size_t linhasEncurtadas = 0;
 
     std::string getTexto() const override { return texto; }
     bool setTexto(const std::string& novo) override
@@ -41,6 +42,7 @@ public:
         texto = novo.substr(0, novo.find('\0'));
         return texto == novo;
     }
+    std::size_t getLinhasEncurtadas() const override { return linhasEncurtadas; }
     void setTitulo(const std::string& novo) override { titulo = novo; }
     Resposta perguntar(const std::string& pergunta, bool) override
     {

@@ -346,6 +346,39 @@ TEST_F(FormulariosTest, ASheetNearTheLimitSavedOpensAgain)
     EXPECT_EQ(std::string(principal->GetTitle().utf8_str()), "near-limit.txt - Lyrabook");
 }
 
+// A sheet with lines too long to lay out in good time (a letter under thousands of accents, a
+// chord line of megabytes) opens with those lines shown by their start and a word saying so;
+// the whole of each is transposed and saved as ever.
+TEST_F(FormulariosTest, LongLinesAreShownByTheirStartAndSavedWhole)
+{
+    std::string acentos = "la";
+    for (int i = 0; i < 20000; ++i)
+        acentos += "\xCC\x81";
+    std::string acordes;
+    while (acordes.size() < 10000)
+        acordes += "C   G/B   Am7   ";
+    const std::string folha = "C G\r\n" + acentos + "\r\n" + acordes + "\r\nla la\r\n";
+    const std::string sheet = caminho("long-lines.txt");
+    escrever(sheet, folha);
+    ASSERT_NE(iniciar({sheet}), nullptr);
+    ASSERT_EQ(caixas.Calls().size(), 1u);
+    EXPECT_EQ(caixas.Calls()[0].text, texto("geral", "linhasEncurtadas"));
+    EXPECT_EQ(principal->getAreaTexto().getLinhasEncurtadas(), 2u);
+    EXPECT_EQ(std::string(principal->GetTitle().utf8_str()), "long-lines.txt - Lyrabook");
+    EXPECT_TRUE(principal->getTexto() == folha);
+
+    comando(ID_MENU_TRANSPOR_ACIMA);
+    EXPECT_EQ(caixas.Calls().size(), 1u) << "said once, at the open";
+    const std::string transposta = principal->getTexto();
+    EXPECT_EQ(transposta.substr(0, 5), "C# G#");
+    EXPECT_NE(transposta.find("\r\n" + acentos + "\r\nC#   G#/C   A#m7   "), std::string::npos);
+    EXPECT_NE(transposta.find(acordes.substr(500) + "\r\nla la\r\n"), std::string::npos)
+        << "past its first 500 characters a line is never transposed";
+    caixas.AnswerNext(win::IDYES);
+    comando(ID_MENU_SALVAR);
+    EXPECT_TRUE(lyrabook_teste::lerArquivo(sheet) == transposta);
+}
+
 // What some editors save as "Unicode" opens whole, and is saved back as UTF-8.
 TEST_F(FormulariosTest, Utf16SheetOpensWholeAndIsSavedAsUtf8)
 {

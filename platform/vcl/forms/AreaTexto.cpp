@@ -7,6 +7,7 @@
 #include "platform/vcl/Codificacao.h"
 #include "platform/vcl/MapaFontes.h"
 #include "platform/vcl/QuebrasLinha.h"
+#include "platform/vcl/forms/LinhasLongas.h"
 
 namespace lyrabook {
 
@@ -17,7 +18,10 @@ AreaTexto::AreaTexto(wxWindow* dono, wxWindowID id, const std::string& fonte, in
     wxFont letra(wxFontInfo(tamanho).FaceName(wxString::FromUTF8(fonteInstalada(fonte))));
     SetFont(letra);
     SetMargins(4, -1); // the text does not touch the window's edge
+    linhasLongas = std::make_unique<LinhasLongas>(gtk_text_view_get_buffer(vista()), CaracteresExibidos);
 }
+
+AreaTexto::~AreaTexto() = default;
 
 std::string AreaTexto::getTexto() const
 {
@@ -29,7 +33,6 @@ bool AreaTexto::setTexto(const std::string& texto)
     const std::string lf = paraQuebrasLf(texto);
     // The control takes UTF-8 up to a zero character; what it cannot take is left out.
     const std::string aceito = isUtf8Valido(lf) ? lf.substr(0, lf.find('\0')) : std::string();
-    GtkTextBuffer* buffer = gtk_text_view_get_buffer(vista());
     {
         // Not through the toolkit's own setter: when the view stands at its end (an empty or
         // a short text does), that one scrolls the new text to its end once it is laid out.
@@ -39,7 +42,7 @@ bool AreaTexto::setTexto(const std::string& texto)
         wxEventBlocker semAviso(this, wxEVT_TEXT);
         irParaInicio();
         Freeze();
-        gtk_text_buffer_set_text(buffer, aceito.data(), static_cast<gint>(aceito.size()));
+        linhasEncurtadas = linhasLongas->substituir(aceito); // before the view lays any of it out
         Thaw();
     }
     mostrarInicio();
