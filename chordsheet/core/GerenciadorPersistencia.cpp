@@ -24,14 +24,14 @@ ArquivoMuitoGrandeException muitoGrande()
     return ArquivoMuitoGrandeException(Textos::getTexto("geral", "arquivoMuitoGrande"));
 }
 
-// The most bytes a file of a text within the limit can take: four per character (UTF-8, or
-// UTF-16 with surrogates) and a byte-order mark. A larger file is refused unread.
-const std::uintmax_t BytesMaximosArquivo = 4 * TamanhoMaximoCifra + 2;
-
 DException espacoInsuficiente()
 {
     return DException(Textos::getTexto("geral", "erroEspacoInsuficiente"));
 }
+
+// The most bytes a file of a text within the limit can take: four per character (UTF-8, or
+// UTF-16 with surrogates) and a byte-order mark. A larger file is refused unread.
+const std::uintmax_t BytesMaximosArquivo = 4 * TamanhoMaximoCifra + 2;
 
 // The bytes up to the first Ctrl-Z.
 std::string ateFimDeArquivo(std::string texto)

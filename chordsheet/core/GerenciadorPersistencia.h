@@ -27,10 +27,10 @@ class GerenciadorPersistencia {
 public:
     static GerenciadorPersistencia* getInstancia();
 
-    // Replaces the file only once the whole text is written (through a temporary file beside
-    // it), so a failure leaves any earlier file as it was. A text of any length is written. Raises DException with the text
-    // ("geral", "erroPermissaoNegada") when the file cannot be written at all and
-    // ("geral", "erroEspacoInsuficiente") when writing fails part-way.
+    // Writes a text of any length. Replaces the file only once the whole text is written
+    // (through a temporary file beside it), so a failure leaves any earlier file as it was.
+    // Raises DException with the text ("geral", "erroPermissaoNegada") when the file cannot be
+    // written at all and ("geral", "erroEspacoInsuficiente") when writing fails part-way.
     void salvar(const std::string& caminho, const std::string& texto) const;
     // Raises DException with the text ("geral", "erroPermissaoNegada") when the file cannot be
     // opened or read (a missing file, a folder, a pipe or a device included), and
