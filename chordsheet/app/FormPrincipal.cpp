@@ -100,6 +100,7 @@ void FormPrincipal::ligarComandos()
     Bind(wxEVT_MENU, &FormPrincipal::aoSobre, this, ID_MENU_SOBRE);
     Bind(wxEVT_CLOSE_WINDOW, &FormPrincipal::aoFecharJanela, this);
     memoTextoCifra->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { arquivo.marcarModificado(); });
+    memoTextoCifra->aoEncurtarColando([this] { mostrarMensagem(textoIdioma("geral", "linhasEncurtadas")); });
 }
 
 void FormPrincipal::abrirArquivo(const std::string& caminho) { arquivo.abrirArquivoInicial(caminho); }

@@ -348,7 +348,7 @@ TEST_F(FormulariosTest, ASheetNearTheLimitSavedOpensAgain)
 
 // A sheet with lines too long to lay out in good time (a letter under thousands of accents, a
 // chord line of megabytes) opens with those lines shown by their start and a word saying so;
-// the whole of each is transposed and saved as ever.
+// the whole of each is transposed and saved as ever. So is a long line pasted in.
 TEST_F(FormulariosTest, LongLinesAreShownByTheirStartAndSavedWhole)
 {
     std::string acentos = "la";
@@ -377,6 +377,13 @@ TEST_F(FormulariosTest, LongLinesAreShownByTheirStartAndSavedWhole)
     caixas.AnswerNext(win::IDYES);
     comando(ID_MENU_SALVAR);
     EXPECT_TRUE(lyrabook_teste::lerArquivo(sheet) == transposta);
+
+    // A long line pasted in is shown by its start too, and that is said once the paste is over.
+    principal->getAreaTexto().SetInsertionPointEnd();
+    principal->getAreaTexto().WriteText(wxString::FromUTF8(acordes));
+    ASSERT_TRUE(guitest::RunUntil([&] { return caixas.Calls().size() == 3; }));
+    EXPECT_EQ(caixas.Calls()[2].text, texto("geral", "linhasEncurtadas"));
+    EXPECT_TRUE(principal->getTexto() == transposta + acordes);
 }
 
 // What some editors save as "Unicode" opens whole, and is saved back as UTF-8.

@@ -18,10 +18,16 @@ AreaTexto::AreaTexto(wxWindow* dono, wxWindowID id, const std::string& fonte, in
     wxFont letra(wxFontInfo(tamanho).FaceName(wxString::FromUTF8(fonteInstalada(fonte))));
     SetFont(letra);
     SetMargins(4, -1); // the text does not touch the window's edge
-    linhasLongas = std::make_unique<LinhasLongas>(gtk_text_view_get_buffer(vista()), CaracteresExibidos);
+    linhasLongas = std::make_unique<LinhasLongas>(vista(), CaracteresExibidos);
 }
 
 AreaTexto::~AreaTexto() = default;
+
+void AreaTexto::aoEncurtarColando(std::function<void()> aviso)
+{
+    // Not from inside the toolkit's insertion: the notice may show a box.
+    linhasLongas->aoEncurtarInserindo([this, aviso](std::size_t) { CallAfter(aviso); });
+}
 
 std::string AreaTexto::getTexto() const
 {

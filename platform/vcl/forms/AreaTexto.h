@@ -7,6 +7,7 @@
 // rest stays in the control and comes out with the text.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,8 @@ public:
     static constexpr std::size_t CaracteresExibidos = 4096;
     // How many lines of the text last set are shown by their start only.
     std::size_t getLinhasEncurtadas() const { return linhasEncurtadas; }
+    // Called, once the event is over, when a paste has left lines shown by their start only.
+    void aoEncurtarColando(std::function<void()> aviso);
 
 private:
     GtkTextView* vista() const;

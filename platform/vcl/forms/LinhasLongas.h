@@ -9,19 +9,26 @@
 // showing its start: a line split before its hidden rest (Enter at its visible end), or one
 // whose visible start was deleted, shows the start of what was hidden. The hidden rest alone is
 // never deleted (Delete at a shortened line's visible end does nothing): nobody sees what would go.
+// Text typed into a line is shown however long the line grows; an insertion longer than
+// `exibidos` characters (a paste) is shown as a new text is, and the owner is told. Copy and
+// Cut put the hidden rest on the clipboard too (the toolkit's own give other programs only the
+// visible text).
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 typedef struct _GtkTextBuffer GtkTextBuffer;
 typedef struct _GtkTextIter GtkTextIter;
 typedef struct _GtkTextTag GtkTextTag;
+typedef struct _GtkTextView GtkTextView;
 
 namespace lyrabook {
 
 class LinhasLongas {
 public:
-    LinhasLongas(GtkTextBuffer* buffer, std::size_t exibidos);
+    // Of the view's buffer as it is now (the owner's freezing swaps in another for a while).
+    LinhasLongas(GtkTextView* vista, std::size_t exibidos);
     ~LinhasLongas();
     LinhasLongas(const LinhasLongas&) = delete;
     LinhasLongas& operator=(const LinhasLongas&) = delete;
@@ -29,18 +36,30 @@ public:
     // Puts the text (UTF-8 with LF line ends) in place of the buffer's and hides the rest of
     // each line longer than exibidos characters; how many lines those are.
     std::size_t substituir(const std::string& texto);
+    // Called with the number of lines an insertion left shown by their start.
+    void aoEncurtarInserindo(std::function<void(std::size_t)> aviso) { this->aviso = std::move(aviso); }
 
 private:
     static void aoApagar(GtkTextBuffer*, GtkTextIter* inicio, GtkTextIter* fim, LinhasLongas* linhas);
     static void aposApagar(GtkTextBuffer*, GtkTextIter* local, GtkTextIter* fim, LinhasLongas* linhas);
     static void aposInserir(GtkTextBuffer*, GtkTextIter* local, char* texto, int bytes, LinhasLongas* linhas);
+    static void aoCopiar(GtkTextView*, LinhasLongas* linhas);
+    static void aoRecortar(GtkTextView*, LinhasLongas* linhas);
+    // Puts the selection on the clipboard when it holds hidden text; false when it does not.
+    bool copiarComOculto();
     // Makes the line's first exibidos characters visible (what an edit brought there).
     void mostrarInicio(int linha);
+    // Hides what lies past the line's first exibidos characters.
+    void ocultarResto(int linha);
+    // Of the line, without its line end.
+    std::size_t caracteres(int linha) const;
 
+    GtkTextView* vista;
     GtkTextBuffer* buffer;
     GtkTextTag* oculto;
     std::size_t exibidos;
     bool substituindo = false;
+    std::function<void(std::size_t)> aviso;
 };
 
 }

@@ -193,4 +193,57 @@ TEST_F(AreaTextoTest, DeletingAroundAShortenedLine)
     EXPECT_EQ(area->getTexto(), "");
 }
 
+// Typing into a line shows what is typed however long the line grows; a paste of a long line
+// is shown by its start, as an opened sheet is, and the owner is told once the paste is over.
+TEST_F(AreaTextoTest, APastedLongLineIsShownByItsStartAndTypingNever)
+{
+    int avisos = 0;
+    area->aoEncurtarColando([&] { ++avisos; });
+    area->setTexto("Intro\r\n" + acordes(Exibidos));
+    caretEm(1, static_cast<int>(Exibidos));
+    for (int i = 0; i < 10; ++i)
+        digitar("x");
+    EXPECT_TRUE(mostrado(1, static_cast<int>(Exibidos) + 9));
+
+    caretEm(0, 5);
+    const std::string colada = acordes(10000);
+    digitar((" " + colada + "\nla").c_str());
+    EXPECT_TRUE(area->getTexto() == "Intro " + colada + "\r\nla\r\n" + acordes(Exibidos) + "xxxxxxxxxx");
+    EXPECT_TRUE(mostrado(0, static_cast<int>(Exibidos) - 1));
+    EXPECT_FALSE(mostrado(0, static_cast<int>(Exibidos)));
+    EXPECT_TRUE(mostrado(1, 1));
+    EXPECT_TRUE(mostrado(2, static_cast<int>(Exibidos) + 9)) << "a line it did not touch stays as it was";
+    EXPECT_EQ(avisos, 0) << "not from inside the insertion";
+    guitest::Flush();
+    EXPECT_EQ(avisos, 1);
+}
+
+// Copy and Cut give other programs the whole of a shortened line, not only what is shown.
+TEST_F(AreaTextoTest, CopyAndCutTakeTheHiddenRestAlong)
+{
+    const std::string longa = acordes(Exibidos + 1000);
+    area->setTexto("Intro\r\n" + longa + "\r\nla la");
+    GtkClipboard* clipboard = gtk_widget_get_clipboard(GTK_WIDGET(vista()), GDK_SELECTION_CLIPBOARD);
+    auto copiado = [&] {
+        gchar* texto = gtk_clipboard_wait_for_text(clipboard);
+        const std::string resultado = texto != nullptr ? texto : "";
+        g_free(texto);
+        return resultado;
+    };
+
+    area->SelectAll();
+    area->Copy();
+    EXPECT_TRUE(copiado() == "Intro\n" + longa + "\nla la");
+
+    selecionar(1, 100, 2, 2);
+    area->Cut();
+    EXPECT_TRUE(copiado() == longa.substr(100) + "\nla");
+    EXPECT_TRUE(area->getTexto() == "Intro\r\n" + longa.substr(0, 100) + " la");
+
+    // A selection of shown text only is copied by the toolkit as ever.
+    selecionar(0, 0, 0, 5);
+    area->Copy();
+    EXPECT_EQ(copiado(), "Intro");
+}
+
 }
