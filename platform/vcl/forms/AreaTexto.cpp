@@ -26,7 +26,7 @@ AreaTexto::~AreaTexto() = default;
 void AreaTexto::aoEncurtarColando(std::function<void()> aviso)
 {
     // Not from inside the toolkit's insertion: the notice may show a box.
-    linhasLongas->aoEncurtarInserindo([this, aviso](std::size_t) { CallAfter(aviso); });
+    linhasLongas->aoEncurtarInserindo([this, aviso] { CallAfter(aviso); });
 }
 
 std::string AreaTexto::getTexto() const

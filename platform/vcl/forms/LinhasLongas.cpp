@@ -75,17 +75,17 @@ void LinhasLongas::aposInserir(GtkTextBuffer*, GtkTextIter* local, char* texto, 
     const bool colagem = static_cast<std::size_t>(inseridos) > linhas->exibidos;
     GtkTextIter inicio;
     gtk_text_buffer_get_iter_at_offset(linhas->buffer, &inicio, posicao - static_cast<gint>(inseridos));
-    std::size_t encurtadas = 0;
+    bool encurtou = false;
     for (gint linha = gtk_text_iter_get_line(&inicio); linha <= ultima; ++linha) {
         linhas->mostrarInicio(linha);
         if (colagem && linhas->caracteres(linha) > linhas->exibidos) {
             linhas->ocultarResto(linha);
-            ++encurtadas;
+            encurtou = true;
         }
     }
     gtk_text_buffer_get_iter_at_offset(linhas->buffer, local, posicao);
-    if (encurtadas > 0 && linhas->aviso)
-        linhas->aviso(encurtadas);
+    if (encurtou && linhas->aviso)
+        linhas->aviso();
 }
 
 void LinhasLongas::aoCopiar(GtkTextView*, LinhasLongas* linhas)
@@ -107,9 +107,8 @@ bool LinhasLongas::copiarComOculto()
     GtkTextIter inicio, fim;
     if (!gtk_text_buffer_get_selection_bounds(buffer, &inicio, &fim))
         return false;
-    GtkTextIter oculta = inicio;
-    if (!gtk_text_iter_has_tag(&oculta, oculto) &&
-        (!gtk_text_iter_forward_to_tag_toggle(&oculta, oculto) || gtk_text_iter_compare(&oculta, &fim) >= 0))
+    GtkTextIter oculta;
+    if (!primeiroOculto(inicio, fim, oculta))
         return false; // the toolkit's own copy holds all of it
     gchar* texto = gtk_text_buffer_get_text(buffer, &inicio, &fim, TRUE);
     gtk_clipboard_set_text(gtk_widget_get_clipboard(GTK_WIDGET(vista), GDK_SELECTION_CLIPBOARD), texto, -1);
@@ -140,17 +139,22 @@ void LinhasLongas::mostrarInicio(int linha)
 {
     GtkTextIter inicio, fim;
     gtk_text_buffer_get_iter_at_line(buffer, &inicio, linha);
-    // Most lines hide nothing: they are left as they are.
-    GtkTextIter oculta = inicio;
-    if (!gtk_text_iter_has_tag(&oculta, oculto) && !gtk_text_iter_forward_to_tag_toggle(&oculta, oculto))
-        return;
     fim = inicio;
     if (caracteres(linha) > exibidos)
         gtk_text_iter_set_line_offset(&fim, static_cast<gint>(exibidos));
     else
         gtk_text_iter_forward_to_line_end(&fim);
-    if (gtk_text_iter_compare(&oculta, &fim) < 0)
+    GtkTextIter oculta;
+    if (primeiroOculto(inicio, fim, oculta)) // most lines hide nothing, and are left as they are
         gtk_text_buffer_remove_tag(buffer, oculto, &oculta, &fim);
+}
+
+bool LinhasLongas::primeiroOculto(const GtkTextIter& inicio, const GtkTextIter& fim, GtkTextIter& oculta) const
+{
+    oculta = inicio;
+    if (!gtk_text_iter_has_tag(&oculta, oculto) && !gtk_text_iter_forward_to_tag_toggle(&oculta, oculto))
+        return false;
+    return gtk_text_iter_compare(&oculta, &fim) < 0;
 }
 
 }

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 
 typedef struct _GtkTextBuffer GtkTextBuffer;
 typedef struct _GtkTextIter GtkTextIter;
@@ -36,8 +37,8 @@ public:
     // Puts the text (UTF-8 with LF line ends) in place of the buffer's and hides the rest of
     // each line longer than exibidos characters; how many lines those are.
     std::size_t substituir(const std::string& texto);
-    // Called with the number of lines an insertion left shown by their start.
-    void aoEncurtarInserindo(std::function<void(std::size_t)> aviso) { this->aviso = std::move(aviso); }
+    // Called when an insertion has left lines shown by their start.
+    void aoEncurtarInserindo(std::function<void()> aviso) { this->aviso = std::move(aviso); }
 
 private:
     static void aoApagar(GtkTextBuffer*, GtkTextIter* inicio, GtkTextIter* fim, LinhasLongas* linhas);
@@ -53,13 +54,15 @@ private:
     void ocultarResto(int linha);
     // Of the line, without its line end.
     std::size_t caracteres(int linha) const;
+    // Where the first hidden character between inicio and fim is; false when there is none.
+    bool primeiroOculto(const GtkTextIter& inicio, const GtkTextIter& fim, GtkTextIter& oculta) const;
 
     GtkTextView* vista;
     GtkTextBuffer* buffer;
     GtkTextTag* oculto;
     std::size_t exibidos;
     bool substituindo = false;
-    std::function<void(std::size_t)> aviso;
+    std::function<void()> aviso;
 };
 
 }
