@@ -6,17 +6,30 @@
 #include <fstream>
 #include <sys/inotify.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// The language files a test program wrote, removed when it ends.
+struct WrittenFiles {
+    std::vector<fs::path> paths;
+    ~WrittenFiles()
+    {
+        std::error_code ignored;
+        for (const fs::path& path : paths)
+            fs::remove(path, ignored);
+    }
+};
+
 std::string WriteLanguageFile(const std::string& content)
 {
-    static int counter = 0;
+    static WrittenFiles written;
     const fs::path path = fs::temp_directory_path()
-        / ("lexicant-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".idm");
+        / ("lexicant-" + std::to_string(getpid()) + "-" + std::to_string(written.paths.size()) + ".idm");
     std::ofstream(path, std::ios::binary) << content;
+    written.paths.push_back(path);
     return path.string();
 }
 
