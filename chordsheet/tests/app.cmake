@@ -17,6 +17,7 @@ find_package(X11 REQUIRED)
 velorin_add_test(lyrabook-desktop-tests
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/app/AreaDeTrabalhoTest.cpp
           ${CMAKE_SOURCE_DIR}/platform/player/tests/ChildProgram.cpp
+          ${CMAKE_SOURCE_DIR}/platform/player/tests/DisplayWithWindowManager.cpp
   LIBS lyrabook-app norvane-gui-testkit X11::X11
   DISPLAY)
 target_include_directories(lyrabook-desktop-tests PRIVATE ${CMAKE_SOURCE_DIR})

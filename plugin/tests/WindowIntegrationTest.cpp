@@ -10,21 +10,17 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/player/tests/ChildProgram.h"
+#include "platform/player/tests/DisplayWithWindowManager.h"
 #include "platform/sonora/WavHeader.h"
 #include "platform/win/Registry.h"
 #include "plugin/PluginSettings.h"
 #include "plugin/tests/IntegrationSupport.h"
-
-// After the test framework: Xlib's macros (None, Bool...) would clash with it.
-#include <X11/Xlib.h>
 
 using namespace testing_support;
 
@@ -138,118 +134,12 @@ const EndingCase kEndings[] = {{"WindowClosed", 0}, {"Sigterm", SIGTERM}};
 INSTANTIATE_TEST_SUITE_P(PlayerWithPlugIn, AnalysedThenEnded, ::testing::ValuesIn(kEndings),
                          [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
 
-namespace {
-
-// A display of the test's own (Xvfb picks a free number) managed by openbox, named in DISPLAY
-// for the programs the test starts: how windows stack is the window manager's doing.
-class DisplayWithWindowManager
-{
-public:
-    explicit DisplayWithWindowManager(const ScratchFolder& folder)
-        : server_("/usr/bin/Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"},
-                  folder.File("xvfb.txt"))
-    {
-        std::string number;
-        server_.WaitFor([&] { return !(number = DisplayNumber()).empty(); }, kGuard);
-        if (number.empty())
-            return;
-        if (const char* previous = std::getenv("DISPLAY"))
-            previous_ = previous;
-        setenv("DISPLAY", (":" + number).c_str(), 1);
-        connection_ = XOpenDisplay(nullptr);
-        if (connection_ == nullptr)
-            return;
-        manager_ = std::make_unique<playertest::ChildProgram>(
-            "/usr/bin/openbox", std::vector<std::string>{"--sm-disable"}, folder.File("openbox.txt"));
-        manager_->WaitFor([&] { return Ready(); }, kGuard);
-    }
-    ~DisplayWithWindowManager()
-    {
-        manager_.reset();
-        if (connection_ != nullptr)
-            XCloseDisplay(connection_);
-        if (previous_)
-            setenv("DISPLAY", previous_->c_str(), 1);
-    }
-
-    bool Ready() const
-    {
-        return connection_ != nullptr &&
-               !Property(DefaultRootWindow(connection_), "_NET_SUPPORTING_WM_CHECK").empty();
-    }
-    // The managed windows from the bottom of the stack to its top.
-    std::vector<unsigned long> Stacking() const
-    {
-        return Property(DefaultRootWindow(connection_), "_NET_CLIENT_LIST_STACKING");
-    }
-    unsigned long Active() const
-    {
-        const std::vector<unsigned long> active = Property(DefaultRootWindow(connection_), "_NET_ACTIVE_WINDOW");
-        return active.empty() ? 0 : active.front();
-    }
-    std::string Name(unsigned long window) const
-    {
-        char* name = nullptr;
-        std::string text;
-        if (XFetchName(connection_, window, &name) != 0 && name != nullptr)
-            text = name;
-        if (name != nullptr)
-            XFree(name);
-        return text;
-    }
-    // The position in Stacking() of the window of that name, or -1.
-    int Level(const std::string& name) const
-    {
-        const std::vector<unsigned long> windows = Stacking();
-        for (std::size_t i = 0; i < windows.size(); ++i)
-            if (Name(windows[i]) == name)
-                return static_cast<int>(i);
-        return -1;
-    }
-
-private:
-    std::string DisplayNumber() const
-    {
-        const std::string output = server_.Output();
-        const std::size_t end = output.find('\n');
-        const std::string line = output.substr(0, end);
-        return end != std::string::npos && !line.empty() && line.find_first_not_of("0123456789") == std::string::npos
-                   ? line
-                   : std::string();
-    }
-    std::vector<unsigned long> Property(unsigned long window, const char* name) const
-    {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long left = 0;
-        unsigned char* data = nullptr;
-        std::vector<unsigned long> values;
-        if (XGetWindowProperty(connection_, window, XInternAtom(connection_, name, False), 0, 1024, False,
-                               AnyPropertyType, &type, &format, &count, &left, &data) == Success &&
-            data != nullptr && format == 32) {
-            const auto* items = reinterpret_cast<const unsigned long*>(data);
-            values.assign(items, items + count);
-        }
-        if (data != nullptr)
-            XFree(data);
-        return values;
-    }
-
-    playertest::ChildProgram server_;
-    std::unique_ptr<playertest::ChildProgram> manager_;
-    Display* connection_ = nullptr;
-    std::optional<std::string> previous_;
-};
-
-}  // namespace
-
 // A WAV whose header claims ten times the sound it holds: the plug-in refuses it while its
 // progress window is up. That window, owned by nothing, was kept above every window of the
 // player by the window manager, the box with the reason underneath it.
 TEST_F(PlayerWithPlugIn, ALoadErrorBoxStandsAboveTheProgressWindow)
 {
-    DisplayWithWindowManager display(folder);
+    playertest::DisplayWithWindowManager display(folder.Path(), kGuard);
     ASSERT_TRUE(display.Ready());
     win::Registry::SetDword(win::RegistryRoot::CurrentUser, PluginSettings::kRegistryKey, "PluginEnabled", 1);
     const std::string cut = folder.File("cut.wav");

@@ -25,6 +25,7 @@ if(VELORIN2_HAS_COM_OBJECT AND TARGET wmplayer AND TARGET norvane-regsvr)
   velorin_add_test(plugin-integration-window
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/WindowIntegrationTest.cpp ${PLUGIN_INTEGRATION_SUPPORT}
             ${CMAKE_SOURCE_DIR}/platform/player/tests/ChildProgram.cpp
+            ${CMAKE_SOURCE_DIR}/platform/player/tests/DisplayWithWindowManager.cpp
     LIBS velorin2 velorin-demosong X11::X11
     DISPLAY)
   add_dependencies(plugin-integration-window velorin-data wmplayer norvane-regsvr)

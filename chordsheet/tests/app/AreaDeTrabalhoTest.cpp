@@ -29,160 +29,18 @@
 #include "chordsheet/print/wx/FormImpressao.h"
 #include "chordsheet/app/Inicializacao.h"
 #include "platform/player/tests/ChildProgram.h"
+#include "platform/player/tests/DisplayWithWindowManager.h"
 #include "platform/vcl/forms/AreaTexto.h"
 #include "platform/vcl/forms/Modal.h"
 #include "platform/wxhooks/testkit/GuiTestKit.h"
-
-// After the test framework: Xlib's macros (None, Bool...) would clash with it.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using playertest::ChildProgram;
+using playertest::DisplayWithWindowManager;
 
 constexpr std::chrono::seconds Guarda(60);
-
-// A display of the test process's own (Xvfb picks a free number) with openbox managing it;
-// the toolkit of this process starts on it too.
-class TelaComGerenciador {
-public:
-    explicit TelaComGerenciador(const fs::path& pasta)
-        : servidor("/usr/bin/Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"},
-                   (pasta / "xvfb.txt").string())
-    {
-        std::string numero;
-        servidor.WaitFor([&] { return !(numero = numeroDaTela()).empty(); }, Guarda);
-        if (numero.empty())
-            return;
-        setenv("DISPLAY", (":" + numero).c_str(), 1);
-        conexao = XOpenDisplay(nullptr);
-        if (conexao == nullptr)
-            return;
-        gerenciador = std::make_unique<ChildProgram>("/usr/bin/openbox", std::vector<std::string>{"--sm-disable"},
-                                                     (pasta / "openbox.txt").string());
-        gerenciador->WaitFor([&] { return !propriedade(DefaultRootWindow(conexao), "_NET_SUPPORTING_WM_CHECK").empty(); },
-                             Guarda);
-    }
-    ~TelaComGerenciador()
-    {
-        gerenciador.reset();
-        if (conexao != nullptr)
-            XCloseDisplay(conexao);
-    }
-
-    bool pronta() const
-    {
-        return conexao != nullptr && gerenciador &&
-               !propriedade(DefaultRootWindow(conexao), "_NET_SUPPORTING_WM_CHECK").empty();
-    }
-
-    // The window manager's windows, bottom to top.
-    std::vector<unsigned long> janelasEmpilhadas() const
-    {
-        return propriedade(DefaultRootWindow(conexao), "_NET_CLIENT_LIST_STACKING");
-    }
-
-    std::optional<unsigned long> janela(const std::string& titulo) const
-    {
-        for (unsigned long janela : janelasEmpilhadas()) {
-            char* nome = nullptr;
-            const bool igual = XFetchName(conexao, janela, &nome) != 0 && nome != nullptr && titulo == nome;
-            if (nome != nullptr)
-                XFree(nome);
-            if (igual)
-                return janela;
-        }
-        return std::nullopt;
-    }
-
-    bool visivel(unsigned long janela) const
-    {
-        XWindowAttributes atributos{};
-        return XGetWindowAttributes(conexao, janela, &atributos) != 0 && atributos.map_state == IsViewable;
-    }
-
-    // The window with its frame, in screen coordinates.
-    XRectangle moldura(unsigned long janela) const
-    {
-        XWindowAttributes atributos{};
-        XGetWindowAttributes(conexao, janela, &atributos);
-        int x = 0;
-        int y = 0;
-        Window filha = 0;
-        XTranslateCoordinates(conexao, janela, DefaultRootWindow(conexao), 0, 0, &x, &y, &filha);
-        std::vector<unsigned long> bordas = propriedade(janela, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
-        bordas.resize(4, 0);
-        return XRectangle{static_cast<short>(x - static_cast<int>(bordas[0])),
-                          static_cast<short>(y - static_cast<int>(bordas[2])),
-                          static_cast<unsigned short>(atributos.width + bordas[0] + bordas[1]),
-                          static_cast<unsigned short>(atributos.height + bordas[2] + bordas[3])};
-    }
-
-    // Whether any pixel of the window in that band (window coordinates) is dark, as text is.
-    bool temTinta(unsigned long janela, int x0, int x1, int y0, int y1) const
-    {
-        XImage* imagem = XGetImage(conexao, janela, x0, y0, x1 - x0, y1 - y0, AllPlanes, ZPixmap);
-        if (imagem == nullptr)
-            return false;
-        bool tinta = false;
-        for (int y = 0; y < y1 - y0 && !tinta; ++y)
-            for (int x = 0; x < x1 - x0 && !tinta; ++x) {
-                const unsigned long pixel = XGetPixel(imagem, x, y);
-                tinta = ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) < 3 * 100;
-            }
-        XDestroyImage(imagem);
-        return tinta;
-    }
-
-    XRectangle area() const
-    {
-        return XRectangle{0, 0, static_cast<unsigned short>(DisplayWidth(conexao, 0)),
-                          static_cast<unsigned short>(DisplayHeight(conexao, 0))};
-    }
-
-private:
-    // The number Xvfb writes once it takes connections (its messages share the file).
-    std::string numeroDaTela() const
-    {
-        const std::string texto = servidor.Output();
-        std::size_t inicio = 0;
-        while (inicio < texto.size()) {
-            const std::size_t fim = texto.find('\n', inicio);
-            if (fim == std::string::npos)
-                break;
-            const std::string linha = texto.substr(inicio, fim - inicio);
-            if (!linha.empty() && linha.find_first_not_of("0123456789") == std::string::npos)
-                return linha;
-            inicio = fim + 1;
-        }
-        return std::string();
-    }
-
-    std::vector<unsigned long> propriedade(unsigned long janela, const char* nome) const
-    {
-        Atom tipo = 0;
-        int formato = 0;
-        unsigned long quantidade = 0;
-        unsigned long restante = 0;
-        unsigned char* dados = nullptr;
-        std::vector<unsigned long> valores;
-        if (XGetWindowProperty(conexao, janela, XInternAtom(conexao, nome, False), 0, 1024, False, AnyPropertyType,
-                               &tipo, &formato, &quantidade, &restante, &dados) == Success &&
-            dados != nullptr && formato == 32) {
-            const auto* itens = reinterpret_cast<const unsigned long*>(dados);
-            valores.assign(itens, itens + quantidade);
-        }
-        if (dados != nullptr)
-            XFree(dados);
-        return valores;
-    }
-
-    ChildProgram servidor;
-    Display* conexao = nullptr;
-    std::unique_ptr<ChildProgram> gerenciador;
-};
 
 // The display, made before the toolkit starts on it and dropped after the toolkit has gone.
 class AmbienteTela : public ::testing::Environment {
@@ -190,8 +48,8 @@ public:
     void SetUp() override
     {
         fs::create_directories(pasta);
-        tela = std::make_unique<TelaComGerenciador>(pasta);
-        if (!tela->pronta()) {
+        tela = std::make_unique<DisplayWithWindowManager>(pasta, Guarda);
+        if (!tela->Ready()) {
             std::fprintf(stderr, "lyrabook-desktop-tests need Xvfb and openbox (scripts/install-deps)\n");
             std::exit(EXIT_FAILURE);
         }
@@ -203,7 +61,7 @@ public:
     }
 
     const fs::path pasta = fs::temp_directory_path() / ("lyrabook-desktop-" + std::to_string(std::random_device()()));
-    std::unique_ptr<TelaComGerenciador> tela;
+    std::unique_ptr<DisplayWithWindowManager> tela;
 };
 
 AmbienteTela* const ambienteTela = static_cast<AmbienteTela*>(::testing::AddGlobalTestEnvironment(new AmbienteTela()));
@@ -230,7 +88,7 @@ protected:
     }
 
     fs::path pasta;
-    std::unique_ptr<TelaComGerenciador>& tela;
+    std::unique_ptr<DisplayWithWindowManager>& tela;
     std::unique_ptr<ChildProgram> programa;
 };
 
@@ -243,38 +101,38 @@ TEST_F(AreaDeTrabalhoTest, StartUpErrorBoxStandsAboveTheCentredMainForm)
     std::optional<unsigned long> caixa;
     ASSERT_TRUE(programa->WaitFor(
         [&] {
-            principal = tela->janela("Untitled - Lyrabook");
-            caixa = tela->janela("Lyrabook");
-            return principal && caixa && tela->visivel(*caixa) && tela->visivel(*principal);
+            principal = tela->WindowTitled("Untitled - Lyrabook");
+            caixa = tela->WindowTitled("Lyrabook");
+            return principal && caixa && tela->Visible(*caixa) && tela->Visible(*principal);
         },
         Guarda))
         << programa->Output();
 
     const auto caixaPorCima = [&] {
-        const std::vector<unsigned long> pilha = tela->janelasEmpilhadas();
+        const std::vector<unsigned long> pilha = tela->Stacking();
         const auto altura = [&](unsigned long janela) { return std::find(pilha.begin(), pilha.end(), janela) - pilha.begin(); };
         return altura(*caixa) > altura(*principal);
     };
-    const XRectangle area = tela->area();
+    const DisplayWithWindowManager::Rectangle area = tela->ScreenArea();
     const auto centrada = [&] {
-        const XRectangle forma = tela->moldura(*principal);
+        const DisplayWithWindowManager::Rectangle forma = tela->Frame(*principal);
         return forma.width == 750 && forma.height == 550 && forma.x == (area.width - forma.width) / 2 &&
                forma.y == (area.height - forma.height) / 2;
     };
     // The box stands in the middle of the form it belongs to (a few pixels either way: the
     // toolkit knows the frames only roughly), not where the form was before its size came.
     const auto caixaNoMeio = [&] {
-        const XRectangle forma = tela->moldura(*principal);
-        const XRectangle quadro = tela->moldura(*caixa);
+        const DisplayWithWindowManager::Rectangle forma = tela->Frame(*principal);
+        const DisplayWithWindowManager::Rectangle quadro = tela->Frame(*caixa);
         return std::abs(2 * quadro.x + quadro.width - (2 * forma.x + forma.width)) <= 10 &&
                std::abs(2 * quadro.y + quadro.height - (2 * forma.y + forma.height)) <= 10;
     };
     programa->WaitFor([&] { return caixaPorCima() && centrada() && caixaNoMeio(); }, Guarda);
     EXPECT_TRUE(caixaPorCima()) << "the box is below the main form";
-    const XRectangle forma = tela->moldura(*principal);
+    const DisplayWithWindowManager::Rectangle forma = tela->Frame(*principal);
     EXPECT_TRUE(centrada()) << "the main form is at " << forma.x << "," << forma.y << ", " << forma.width << " x "
                             << forma.height << ", on a screen of " << area.width << " x " << area.height;
-    const XRectangle quadro = tela->moldura(*caixa);
+    const DisplayWithWindowManager::Rectangle quadro = tela->Frame(*caixa);
     EXPECT_TRUE(caixaNoMeio()) << "the box is at " << quadro.x << "," << quadro.y << ", " << quadro.width << " x "
                                << quadro.height;
 }
@@ -288,8 +146,8 @@ TEST_F(AreaDeTrabalhoTest, SigtermClosesTheFormAndTheHandOffFileGoes)
     iniciar({temporario.string()});
     ASSERT_TRUE(programa->WaitFor(
         [&] {
-            const auto principal = tela->janela("~VELORIN4C.TMP - Lyrabook");
-            return principal && tela->visivel(*principal);
+            const auto principal = tela->WindowTitled("~VELORIN4C.TMP - Lyrabook");
+            return principal && tela->Visible(*principal);
         },
         Guarda))
         << programa->Output();
@@ -307,13 +165,13 @@ TEST_F(AreaDeTrabalhoTest, TheStartUpInstructionsAreShownFromTheirFirstLine)
     std::optional<unsigned long> principal;
     ASSERT_TRUE(programa->WaitFor(
         [&] {
-            principal = tela->janela("Untitled - Lyrabook");
-            return principal && tela->visivel(*principal) && tela->moldura(*principal).height == 550;
+            principal = tela->WindowTitled("Untitled - Lyrabook");
+            return principal && tela->Visible(*principal) && tela->Frame(*principal).height == 550;
         },
         Guarda))
         << programa->Output();
     // Below the menu bar, the band of the first line of text, right of the short lines.
-    EXPECT_TRUE(programa->WaitFor([&] { return tela->temTinta(*principal, 300, 600, 28, 48); }, Guarda))
+    EXPECT_TRUE(programa->WaitFor([&] { return tela->HasInk(*principal, 300, 600, 28, 48); }, Guarda))
         << "the first line of the instructions is not in view";
 }
 
@@ -376,8 +234,8 @@ TEST_P(FormaNoMeioDaTela, StandsInTheMiddleOfTheScreen)
     lyrabook::Inicializacao inicializacao(VELORIN_BIN_DIR "/");
     lyrabook::FormPrincipal* principal = inicializacao.iniciar({});
     ASSERT_NE(principal, nullptr);
-    const XRectangle area = tela->area();
-    std::optional<XRectangle> quadro;
+    const DisplayWithWindowManager::Rectangle area = tela->ScreenArea();
+    std::optional<DisplayWithWindowManager::Rectangle> quadro;
     const auto noMeio = [&] {
         return quadro && std::abs(2 * quadro->x + quadro->width - area.width) <= 6 &&
                std::abs(2 * quadro->y + quadro->height - area.height) <= 6;
@@ -393,8 +251,8 @@ TEST_P(FormaNoMeioDaTela, StandsInTheMiddleOfTheScreen)
         wxStopWatch relogio;
         formulario.Bind(wxEVT_IDLE, [&](wxIdleEvent& evento) {
             evento.RequestMore();
-            if (const auto janela = tela->janela(caso.titulo); janela && tela->visivel(*janela))
-                quadro = tela->moldura(*janela);
+            if (const auto janela = tela->WindowTitled(caso.titulo); janela && tela->Visible(*janela))
+                quadro = tela->Frame(*janela);
             if ((noMeio() || relogio.Time() > 60000) && formulario.IsModal())
                 formulario.EndModal(wxID_CANCEL);
         });
