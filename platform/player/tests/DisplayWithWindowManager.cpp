@@ -7,6 +7,32 @@
 
 namespace playertest {
 
+namespace {
+
+// Windows come and go while a test reads them: one listed in the stack may be gone when its
+// name is read, and between two windows none has the focus. Xlib's own handler ends the process
+// on such an error; while one of these stands, the errors of a query are ignored and its answer
+// is empty.
+class IgnoredErrors {
+public:
+    explicit IgnoredErrors(Display* connection) : connection_(connection), previous_(XSetErrorHandler(Ignore)) {}
+    ~IgnoredErrors()
+    {
+        XSync(connection_, False);
+        XSetErrorHandler(previous_);
+    }
+    IgnoredErrors(const IgnoredErrors&) = delete;
+    IgnoredErrors& operator=(const IgnoredErrors&) = delete;
+
+private:
+    static int Ignore(Display*, XErrorEvent*) { return 0; }
+
+    Display* connection_;
+    int (*previous_)(Display*, XErrorEvent*);
+};
+
+} // namespace
+
 DisplayWithWindowManager::DisplayWithWindowManager(const std::filesystem::path& folder, std::chrono::seconds guard)
     : server_("/usr/bin/Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"},
               (folder / "xvfb.txt").string())
@@ -54,6 +80,9 @@ unsigned long DisplayWithWindowManager::Active() const
 
 std::string DisplayWithWindowManager::Name(unsigned long window) const
 {
+    if (window == 0)
+        return std::string();
+    const IgnoredErrors ignored(connection_);
     char* name = nullptr;
     std::string text;
     if (XFetchName(connection_, window, &name) != 0 && name != nullptr)
@@ -82,12 +111,14 @@ std::optional<unsigned long> DisplayWithWindowManager::WindowTitled(const std::s
 
 bool DisplayWithWindowManager::Visible(unsigned long window) const
 {
+    const IgnoredErrors ignored(connection_);
     XWindowAttributes attributes{};
     return XGetWindowAttributes(connection_, window, &attributes) != 0 && attributes.map_state == IsViewable;
 }
 
 DisplayWithWindowManager::Rectangle DisplayWithWindowManager::Frame(unsigned long window) const
 {
+    const IgnoredErrors ignored(connection_);
     XWindowAttributes attributes{};
     XGetWindowAttributes(connection_, window, &attributes);
     int x = 0;
@@ -105,6 +136,7 @@ DisplayWithWindowManager::Rectangle DisplayWithWindowManager::Frame(unsigned lon
 
 bool DisplayWithWindowManager::HasInk(unsigned long window, int x0, int x1, int y0, int y1) const
 {
+    const IgnoredErrors ignored(connection_);
     XImage* image = XGetImage(connection_, window, x0, y0, x1 - x0, y1 - y0, AllPlanes, ZPixmap);
     if (image == nullptr)
         return false;
@@ -142,6 +174,7 @@ std::string DisplayWithWindowManager::DisplayNumber() const
 
 std::vector<unsigned long> DisplayWithWindowManager::Property(unsigned long window, const char* name) const
 {
+    const IgnoredErrors ignored(connection_);
     Atom type = 0;
     int format = 0;
     unsigned long count = 0;
