@@ -3,7 +3,7 @@
 namespace editor {
 
 StartRequest ParseCommandLine(const std::vector<std::string>& arguments,
-                              const std::function<bool(const std::string&)>& fileExists)
+                              const std::function<bool(const std::string&)>& exists)
 {
     StartRequest request;
     size_t first = 0;
@@ -20,7 +20,7 @@ StartRequest ParseCommandLine(const std::vector<std::string>& arguments,
         if (i > first) path += ' ';
         path += arguments[i];
     }
-    if (!path.empty() && fileExists(path)) request.documentPath = path;
+    if (!path.empty() && exists(path)) request.documentPath = path;
     return request;
 }
 

@@ -9,14 +9,14 @@
 namespace editor {
 
 struct StartRequest {
-    std::string documentPath;  // empty when none was given or it names no file
+    std::string documentPath;  // empty when none was given or nothing is there
     bool videoExport = false;
 };
 
 // arguments: without the program name. The switch is recognised exactly as written (blanks
 // and tabs at its end ignored); the pieces of the path are joined with one blank, and the path
-// is kept only when fileExists says a file is there.
+// is kept only when exists says something is there.
 StartRequest ParseCommandLine(const std::vector<std::string>& arguments,
-                              const std::function<bool(const std::string&)>& fileExists);
+                              const std::function<bool(const std::string&)>& exists);
 
 } // namespace editor

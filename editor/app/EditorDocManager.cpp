@@ -7,6 +7,9 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include <optional>
+#include <vector>
+
 wxString DocumentsWildcard(const wxDocTemplate& documents)
 {
     return documents.GetDescription() + " (" + documents.GetFileFilter() + ")|" + documents.GetFileFilter();
@@ -35,18 +38,51 @@ wxDocTemplate* EditorDocManager::SelectDocumentPath(wxDocTemplate** templates, i
 
 wxDocument* EditorDocManager::CreateDocument(const wxString& path, long flags)
 {
-    if (!(flags & wxDOC_NEW)) return wxDocManager::CreateDocument(path, flags);
+    if (!(flags & wxDOC_NEW)) return Open(path, flags);
     // One document at a time: the framework would close the open one before the new one asks
     // for its song. Asked first, a Cancel leaves it open with its changes; it is let go only
     // once the new document has a song.
-    const wxList& documents = GetDocuments();
-    auto* open = documents.IsEmpty() ? nullptr : wxDynamicCast(documents.GetFirst()->GetData(), VelorinEditorDocument);
+    VelorinEditorDocument* open = OpenDocument();
     if (open && !open->AskToSave()) return nullptr;
     const wxString song = VelorinEditorDocument::AskForSong();
     if (song.empty()) return nullptr;
+    return Replace(open, path, flags, song);
+}
+
+wxDocument* EditorDocManager::Open(wxString path, long flags)
+{
+    if (path.empty() && !(flags & wxDOC_SILENT)) {
+        std::vector<wxDocTemplate*> templates;
+        for (auto node = GetTemplates().GetFirst(); node; node = node->GetNext()) {
+            auto* documents = static_cast<wxDocTemplate*>(node->GetData());
+            if (documents->IsVisible()) templates.push_back(documents);
+        }
+        if (!SelectDocumentPath(templates.data(), static_cast<int>(templates.size()), path, flags, false))
+            return nullptr;
+    }
+    // No path, the open document's own, or a file of another kind: the framework's answer.
+    if (path.empty() || FindDocumentByPath(path) || !FindTemplateForPath(path))
+        return wxDocManager::CreateDocument(path, flags);
+    // As for New, the song is looked for, and asked for, while the open document is open.
+    VelorinEditorDocument* open = OpenDocument();
+    if (open && !open->AskToSave()) return nullptr;
+    const std::optional<wxString> song = VelorinEditorDocument::SongToOpen(path);
+    if (!song) return nullptr;
+    return Replace(open, path, flags, *song);
+}
+
+VelorinEditorDocument* EditorDocManager::OpenDocument()
+{
+    const wxList& documents = GetDocuments();
+    return documents.IsEmpty() ? nullptr : wxDynamicCast(documents.GetFirst()->GetData(), VelorinEditorDocument);
+}
+
+wxDocument* EditorDocManager::Replace(VelorinEditorDocument* open, const wxString& path, long flags,
+                                      const wxString& song)
+{
     if (open) open->Modify(false);  // answered No: its changes go with it, unasked again
-    m_songForNew = song;
+    m_chosenSong = song;
     wxDocument* created = wxDocManager::CreateDocument(path, flags);
-    m_songForNew.clear();
+    m_chosenSong.clear();
     return created;
 }

@@ -2,10 +2,13 @@
 // The editor's document manager: the framework's, except that File > Open asks for the
 // document through the editor's file question (bytes of the name kept, scripted by tests) and
 // refuses a file of another kind in the editor's box instead of the toolkit's own; and that
-// File > New asks its questions (the open document's save question, then the new one's song)
-// before the open document is closed, so that a Cancel leaves that document as it was.
+// File > New and Open ask their questions (the open document's save question, then the song
+// of the one coming) before the open document is closed, so that a Cancel leaves that
+// document as it was.
 
 #include <wx/docview.h>
+
+class VelorinEditorDocument;
 
 // The file-dialog wildcard of a document template: its description, then its filter.
 wxString DocumentsWildcard(const wxDocTemplate& documents);
@@ -18,9 +21,16 @@ public:
                                       bool save) override;
     wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
 
-    // The song chosen for the new document being made; empty outside File > New.
-    const wxString& GetSongForNew() const { return m_songForNew; }
+    // The song chosen for the document being made or opened; empty outside File > New and
+    // Open, and for a document that will not open.
+    const wxString& GetChosenSong() const { return m_chosenSong; }
 
 private:
-    wxString m_songForNew;
+    wxDocument* Open(wxString path, long flags);
+    VelorinEditorDocument* OpenDocument();
+    // Lets the open document go (its save question answered) for the one the framework makes
+    // or opens at path with song.
+    wxDocument* Replace(VelorinEditorDocument* open, const wxString& path, long flags, const wxString& song);
+
+    wxString m_chosenSong;
 };

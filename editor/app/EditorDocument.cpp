@@ -38,6 +38,14 @@ std::vector<std::string> SongExtensions()
 
 VelorinEditorFrame* Frame() { return VelorinEditorApp::GetInstance()->GetFrame(); }
 
+// The song beside a document (mp3, wma, wav in that order, any case of the extension); empty
+// when there is none.
+wxString SongBeside(const wxString& documentPath)
+{
+    const std::string song = editor::FindSongBeside(editor::FileNameBytes(documentPath), SongExtensions());
+    return song.empty() ? wxString() : editor::FileNameText(song);
+}
+
 wxString ChooseWithFileDialog(const VelorinEditorDocument::FileQuestion& question)
 {
     // No overwrite prompt: the dialog would ask about the name typed, not the one written.
@@ -73,7 +81,9 @@ bool VelorinEditorDocument::OnOpenDocument(const wxString& path)
         ClearDocument();
         return false;
     }
-    if (!FindAudio(path)) {
+    const auto* manager = dynamic_cast<const EditorDocManager*>(GetDocumentManager());
+    const wxString song = manager ? manager->GetChosenSong() : wxString();
+    if (!(song.empty() ? FindAudio(path) : LoadAudio(song))) {
         // The load has said why; the spacing of a song that is not there is no news.
         ClearDocument();
         UpdateAllViews();
@@ -108,10 +118,9 @@ void VelorinEditorDocument::ClearDocument()
 
 bool VelorinEditorDocument::FindAudio(const wxString& documentPath)
 {
-    const std::vector<std::string> extensions = SongExtensions();
-    const std::string song = editor::FindSongBeside(editor::FileNameBytes(documentPath), extensions);
-    if (!song.empty()) return LoadAudio(editor::FileNameText(song));
-    const wxString chosen = AskForSong();
+    const wxString beside = SongBeside(documentPath);
+    if (!beside.empty()) return LoadAudio(beside);
+    const wxString chosen = AskForSong(documentPath);
     if (chosen.empty()) {
         AudioPlayer::GetInstance()->Close();
         return false;
@@ -120,12 +129,32 @@ bool VelorinEditorDocument::FindAudio(const wxString& documentPath)
     return LoadAudio(chosen);
 }
 
-wxString VelorinEditorDocument::AskForSong()
+std::optional<wxString> VelorinEditorDocument::SongToOpen(const wxString& documentPath)
+{
+    {
+        BusyCursor reading;
+        if (Qv7Importer(documentPath).ReadVersion() != std::optional<wxString>(kVersion)) return wxString();
+    }
+    const wxString beside = SongBeside(documentPath);
+    if (!beside.empty()) return beside;
+    const wxString chosen = AskForSong(documentPath);
+    if (chosen.empty()) return std::nullopt;
+    return chosen;
+}
+
+wxString VelorinEditorDocument::AskForSong(const wxString& documentPath)
 {
     win::ShowMessageBox(Utf8(editor::GetText("Files", "AskAudioDialogTxt")),
                         Utf8(editor::GetText("Files", "AskAudioDialogTitle")), win::MB_OK);
     FileQuestion question;
     question.message = editor::GetText("Files", "ChooseFile");
+    // A document's song is most likely in its folder (the command line's path may be
+    // relative: the dialog takes only a full one). No name is proposed.
+    if (!documentPath.empty()) {
+        wxFileName document(documentPath);
+        document.MakeAbsolute();
+        question.folder = document.GetPath();
+    }
     question.wildcard = wxString::FromUTF8(editor::WildcardOf(SongExtensions()));
     return AskForFile(question);
 }
@@ -233,7 +262,7 @@ bool VelorinEditorDocument::OnNewDocument()
 {
     BusyCursor busy;
     const auto* manager = dynamic_cast<const EditorDocManager*>(GetDocumentManager());
-    const wxString song = manager ? manager->GetSongForNew() : wxString();
+    const wxString song = manager ? manager->GetChosenSong() : wxString();
     if (!(song.empty() ? FindAudio(wxEmptyString) : LoadAudio(song))) {
         UpdateAllViews();
         return false;

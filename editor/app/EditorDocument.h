@@ -12,13 +12,15 @@
 #include <wx/docview.h>
 
 #include <functional>
+#include <optional>
 
 class VelorinEditorDocument : public wxDocument {
 public:
     VelorinEditorDocument() = default;
 
+    // With the song EditorDocManager chose for them (File > Open, the command line, File >
+    // New); without one, the song beside the document, or one asked for.
     bool OnOpenDocument(const wxString& path) override;
-    // For the song chosen by File > New (EditorDocManager); asks for one when none was.
     bool OnNewDocument() override;
     bool SaveAs() override;
     // The save question of a modified document, in the editor's own box.
@@ -35,8 +37,14 @@ public:
     // Loads the song beside the document (mp3, wma, wav in that order, any case of the
     // extension); without one, asks for a song. False when no song was loaded.
     bool FindAudio(const wxString& documentPath);
-    // Tells that a song is needed and asks for one: its path, empty when cancelled.
-    static wxString AskForSong();
+    // The song the document at documentPath is to open with, found or asked for before the
+    // open document goes: the one beside it, else one chosen; none when the question was
+    // cancelled. Empty for a file that will not open (it cannot be read, or is of another
+    // version): its open says so, and no song is asked for it.
+    static std::optional<wxString> SongToOpen(const wxString& documentPath);
+    // Tells that a song is needed and asks for one, from the folder of the document it is for
+    // (empty for a new one): its path, empty when cancelled.
+    static wxString AskForSong(const wxString& documentPath = wxString());
     bool LoadAudio(const wxString& songPath);
     // Sets the zoom at which no labels overlap; false, after a message and with the song
     // closed, when there is none.

@@ -8,13 +8,27 @@
 #include "editor/app/VelorinEditorApp.h"
 #include "editor/core/FileNames.h"
 #include "language/Lexicant.h"
-#include "platform/util/Util.h"
 #include "platform/win/MessageBox.h"
 
 #include <wx/app.h>
 #include <wx/log.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace editor {
+
+namespace {
+
+// Whatever is at the path, a file of any kind: a pipe, a folder or a device named as the
+// document is refused by its open, which says so, rather than dropped without a word.
+bool SomethingAt(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+} // namespace
 
 bool RunStartup(const std::vector<std::string>& arguments, const std::string& programFolder)
 {
@@ -29,7 +43,7 @@ bool RunStartup(const std::vector<std::string>& arguments, const std::string& pr
     // application's caption, as the editor's do.
     if (wxTheApp && !Caption().empty()) wxTheApp->SetAppDisplayName(Caption());
     delete wxLog::SetActiveTarget(new BoxLog);
-    const StartRequest request = ParseCommandLine(arguments, &Util::FileExists);
+    const StartRequest request = ParseCommandLine(arguments, &SomethingAt);
     app->SetFileToOpen(FileNameText(request.documentPath));
     const bool ok = app->Init();
     StoreInstallPath(folder);

@@ -202,4 +202,11 @@ bool Qv7DocumentBuilder::MoveInto(DocumentQv7Element& document)
     return true;
 }
 
+std::optional<wxString> Qv7DocumentBuilder::Version() const
+{
+    if (!m_versionRead)
+        return std::nullopt;
+    return m_version;
+}
+
 }

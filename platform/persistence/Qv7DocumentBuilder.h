@@ -31,6 +31,8 @@ public:
     // After a whole read: false when the document had no version. Otherwise sets document's
     // version and appends the elements read, in file order.
     bool MoveInto(DocumentQv7Element& document);
+    // After a whole read: the document's version; none when it had no version.
+    std::optional<wxString> Version() const;
 
 private:
     // Frees an element built here together with its leaves, for one that never reached the tree.

@@ -50,21 +50,32 @@ Qv7Importer::~Qv7Importer() = default;
 bool Qv7Importer::Import()
 {
     try {
-        return ImportFile();
+        persistence::Qv7DocumentBuilder builder;
+        return Read(builder) && builder.MoveInto(*DocumentQv7Element::GetInstance());
     } catch (...) {
         // Out of memory while reading: no tree was changed.
         return false;
     }
 }
 
-bool Qv7Importer::ImportFile()
+std::optional<wxString> Qv7Importer::ReadVersion() const
+{
+    try {
+        persistence::Qv7DocumentBuilder builder;
+        if (Read(builder))
+            return builder.Version();
+    } catch (...) {
+        // Out of memory while reading: Import would fail too.
+    }
+    return std::nullopt;
+}
+
+bool Qv7Importer::Read(persistence::Qv7DocumentBuilder& builder) const
 {
     // The file's own bytes: the toolkit's file names keep those that are not valid UTF-8.
     const wxCharBuffer path = m_path.fn_str();
     std::string bytes;
     if (!ReadBoundedFile(std::string(path.data(), path.length()), MaxFileBytes, bytes) || bytes.empty())
         return false;
-    persistence::Qv7DocumentBuilder builder;
-    return persistence::XmlEventReader::Read(bytes, builder) &&
-           builder.MoveInto(*DocumentQv7Element::GetInstance());
+    return persistence::XmlEventReader::Read(bytes, builder);
 }

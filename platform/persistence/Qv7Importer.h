@@ -9,8 +9,13 @@
 // refused.
 
 #include <cstddef>
+#include <optional>
 
 #include <wx/string.h>
+
+namespace persistence {
+class Qv7DocumentBuilder;
+}
 
 class Qv7Importer {
 public:
@@ -24,9 +29,13 @@ public:
     static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
 
     bool Import();
+    // The version text of the document that Import would add, read aside from the tree, which
+    // stays as it is; none for a file that Import refuses. Lets a caller know a file can be
+    // opened before it lets the open document go.
+    std::optional<wxString> ReadVersion() const;
 
 private:
-    bool ImportFile();
+    bool Read(persistence::Qv7DocumentBuilder& builder) const;
 
     wxString m_path;
 };

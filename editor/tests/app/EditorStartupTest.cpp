@@ -1,7 +1,8 @@
 // The editor's start-up as a user meets it: every box that a start-up path raises comes after
 // the main frame was on the screen (painted), so that it stands in front of the frame rather
-// than under it; and a program folder without its language file still gives a frame that
-// shows menus and tools and closes normally (a toolkit assertion fails the test).
+// than under it (and each path raises one: a pipe or a folder named as the document is not
+// dropped without a word); and a program folder without its language file still gives a frame
+// that shows menus and tools and closes normally (a toolkit assertion fails the test).
 
 #include "editor/tests/app/EditorTestKit.h"
 
@@ -16,6 +17,8 @@
 #include <wx/menu.h>
 
 #include <set>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -67,6 +70,20 @@ std::vector<std::string> TruncatedDocument(editor_testing::TempFolder& folder)
     return {folder.Path("cut.qv7")};
 }
 
+// A pipe, a folder named as a document: something is there, which cannot be read. No song is
+// asked for it, though none is beside it.
+std::vector<std::string> PipeNamedAsADocument(editor_testing::TempFolder& folder)
+{
+    EXPECT_EQ(mkfifo(folder.Path("pipe.qv7").c_str(), 0600), 0);
+    return {folder.Path("pipe.qv7")};
+}
+
+std::vector<std::string> FolderNamedAsADocument(editor_testing::TempFolder& folder)
+{
+    EXPECT_EQ(mkdir(folder.Path("folder.qv7").c_str(), 0700), 0);
+    return {folder.Path("folder.qv7")};
+}
+
 std::vector<std::string> OldVersion(editor_testing::TempFolder& folder)
 {
     EXPECT_TRUE(editor_testing::WriteWav(folder.Path("old.wav"), 22050, 1, 1.0));
@@ -93,6 +110,8 @@ std::vector<std::string> ExportWithoutDocument(editor_testing::TempFolder&) { re
 const StartCase kStartCases[] = {
     {"TheSongQuestion", &DocumentWithoutSong, "Files", "AskAudioDialogTxt"},
     {"TheDamagedFileMessage", &TruncatedDocument, "VelorinDocument", "errorImport"},
+    {"ThePipesMessage", &PipeNamedAsADocument, "VelorinDocument", "errorImport"},
+    {"TheFoldersMessage", &FolderNamedAsADocument, "VelorinDocument", "errorImport"},
     {"TheVersionMessage", &OldVersion, "VelorinDocument", "errorQv7Version"},
     {"TheLabelsTooCloseMessage", &LabelsTooClose, "VelorinDocument", "errorElementsSoClose"},
     {"ThePlayersMessage", &SongThatCannotBeRead, "", ""},

@@ -521,26 +521,34 @@ TEST_P(NewOverAnOpenDocument, CancelLeavesItAsItWas)
 INSTANTIATE_TEST_SUITE_P(EveryAnswer, NewOverAnOpenDocument, ::testing::ValuesIn(kNewCases),
                          [](const ::testing::TestParamInfo<NewCase>& info) { return info.param.name; });
 
-// Where the open document was closed and nothing came in its place (a New whose song does not
-// load, an Open whose song is not chosen or whose file cannot be read), nothing of it is left
-// on the screen: no title, no verse to type into, no song; the commands of a document greyed.
-// An Open cancelled before the close (its file question, the save question) keeps it open.
+// Open asks what it needs while the open document is still open: the document (its file
+// question), the open one's save question, then the song of a document without one beside it,
+// from that document's folder. Cancel at any of them leaves the open document as it was, shown
+// and editable, its changes kept (and still asked about). Where it was closed and nothing came
+// in its place (a document that cannot be read or is of another version, for which no song is
+// asked; a New whose song does not load), nothing of it is left on the screen: no title, no
+// verse to type into, no song; the commands of a document greyed.
 struct ReplaceCase {
     const char* name;
     int command;
     std::vector<std::string> answers;  // file names the file questions get in order; "": cancelled
     int saveAnswer;                    // to the save question of the document, changed first; 0: unchanged
+    bool songAsked;
     bool closes;
+    const char* reason;  // the key ("VelorinDocument") of the last box of a document closed; "": the player's
 };
 
 void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.name; }
 
 const ReplaceCase kReplaceCases[] = {
-    {"OpenItsFileQuestionCancelled", wxID_OPEN, {""}, 0, false},
-    {"OpenTheSaveQuestionCancelled", wxID_OPEN, {"songless.qv7"}, win::IDCANCEL, false},
-    {"OpenItsSongNotChosen", wxID_OPEN, {"songless.qv7", ""}, 0, true},
-    {"OpenOfADocumentThatCannotBeRead", wxID_OPEN, {"cut.qv7"}, 0, true},
-    {"NewForASongThatDoesNotLoad", wxID_NEW, {"not a song.wav"}, win::IDNO, true},
+    {"OpenItsFileQuestionCancelled", wxID_OPEN, {""}, 0, false, false, ""},
+    {"OpenTheSaveQuestionCancelled", wxID_OPEN, {"songless.qv7"}, win::IDCANCEL, false, false, ""},
+    {"OpenItsSongNotChosen", wxID_OPEN, {"songless.qv7", ""}, 0, true, false, ""},
+    {"OpenNoThenItsSongNotChosen", wxID_OPEN, {"songless.qv7", ""}, win::IDNO, true, false, ""},
+    {"OpenOfADocumentThatCannotBeRead", wxID_OPEN, {"cut.qv7"}, 0, false, true, "errorImport"},
+    {"OpenOfAPipe", wxID_OPEN, {"pipe.qv7"}, win::IDNO, false, true, "errorImport"},
+    {"OpenOfAnotherVersion", wxID_OPEN, {"older.qv7"}, 0, false, true, "errorQv7Version"},
+    {"NewForASongThatDoesNotLoad", wxID_NEW, {"not a song.wav"}, win::IDNO, true, true, ""},
 };
 
 class ReplacingAnOpenDocument : public EditorWindowTest, public ::testing::WithParamInterface<ReplaceCase> {};
@@ -551,7 +559,9 @@ TEST_P(ReplacingAnOpenDocument, LeavesItShownOrNothingOfIt)
     const std::string document = MakeSongAndDocument("shown", kSpacedChords, kVerses);
     ASSERT_TRUE(editor_testing::WriteBytes(m_folder.Path("not a song.wav"), "RIFF and nothing more"));
     WriteDocument(m_folder.Path("songless.qv7"), kSpacedChords, kVerses);
+    WriteDocument(m_folder.Path("older.qv7"), kSpacedChords, kVerses, "1.0");
     ASSERT_TRUE(editor_testing::WriteBytes(m_folder.Path("cut.qv7"), "<?xml version=\"1.0\"?><chorddocument><ver"));
+    ASSERT_EQ(mkfifo(m_folder.Path("pipe.qv7").c_str(), 0600), 0);
     VelorinEditorFrame* frame = Start({document});
     ASSERT_NE(CurrentDocument(), nullptr);
     if (c.saveAnswer != 0) {
@@ -559,7 +569,9 @@ TEST_P(ReplacingAnOpenDocument, LeavesItShownOrNothingOfIt)
         m_boxes.AnswerNext(c.saveAnswer);
     }
     std::vector<std::string> answers = c.answers;
-    VelorinEditorDocument::SetFileChooser([&](const VelorinEditorDocument::FileQuestion&) {
+    std::vector<VelorinEditorDocument::FileQuestion> questions;
+    VelorinEditorDocument::SetFileChooser([&](const VelorinEditorDocument::FileQuestion& question) {
+        questions.push_back(question);
         if (answers.empty()) return wxString();
         const std::string name = answers.front();
         answers.erase(answers.begin());
@@ -568,6 +580,30 @@ TEST_P(ReplacingAnOpenDocument, LeavesItShownOrNothingOfIt)
     guitest::SendMenu(*frame, c.command);
     VelorinEditorDocument::SetFileChooser(nullptr);
     EXPECT_TRUE(answers.empty()) << "a file question not asked";
+    EXPECT_EQ(questions.size(), c.answers.size()) << "a file question asked beyond those expected";
+
+    // The save question comes first; the song's, when asked, last, from the document's folder.
+    std::vector<std::string> asked;
+    for (const auto& call : m_boxes.Calls()) asked.push_back(call.text);
+    std::vector<std::string> expected;
+    if (c.saveAnswer != 0)
+        expected.push_back(guitest::Utf8(wxString::Format("Do you want to save changes to %s?", "shown.qv7")));
+    if (c.songAsked) expected.push_back(Text("Files", "AskAudioDialogTxt"));
+    if (c.closes) {
+        // Then the reason why nothing came in its place.
+        ASSERT_EQ(asked.size(), expected.size() + 1);
+        EXPECT_EQ(std::vector<std::string>(asked.begin(), asked.end() - 1), expected);
+        if (*c.reason) {
+            EXPECT_EQ(asked.back(), Text("VelorinDocument", c.reason));
+        }
+    } else {
+        EXPECT_EQ(asked, expected);
+    }
+    if (c.command == wxID_OPEN && c.songAsked) {
+        ASSERT_EQ(questions.size(), 2u);
+        EXPECT_EQ(guitest::Utf8(questions[1].folder) + "/", m_folder.Path(""));
+        EXPECT_EQ(guitest::Utf8(questions[1].name), "");
+    }
     LyricsGrid* grid = frame->GetLyricsGrid();
     if (c.closes) {
         EXPECT_EQ(CurrentDocument(), nullptr);
@@ -577,14 +613,22 @@ TEST_P(ReplacingAnOpenDocument, LeavesItShownOrNothingOfIt)
         EXPECT_FALSE(AudioPlayer::GetInstance()->IsLoaded());
         for (int id : kDocumentCommands) EXPECT_FALSE(guitest::IsCommandEnabled(*frame, id)) << id;
         EXPECT_FALSE(guitest::IsCommandEnabled(*frame, wxID_SAVE));
-    } else {
-        ASSERT_NE(CurrentDocument(), nullptr);
-        EXPECT_EQ(guitest::Utf8(CurrentDocument()->GetFilename()), document);
-        EXPECT_EQ(guitest::Utf8(frame->GetTitle()), "shown.qv7 - Velorin Editor");
-        EXPECT_EQ(grid->GetNumberRows(), 2);
-        EXPECT_EQ(CurrentDocument()->IsModified(), c.saveAnswer != 0);
-        EXPECT_TRUE(AudioPlayer::GetInstance()->IsLoaded());
+        return;
     }
+    // Still open, shown and playable as before, its change still to be saved.
+    ASSERT_NE(CurrentDocument(), nullptr);
+    EXPECT_EQ(guitest::Utf8(CurrentDocument()->GetFilename()), document);
+    EXPECT_EQ(guitest::Utf8(frame->GetTitle()), "shown.qv7 - Velorin Editor");
+    EXPECT_EQ(guitest::Utf8(AudioPlayer::GetInstance()->GetPath()), m_folder.Path("shown.wav"));
+    for (int id : kDocumentCommands) EXPECT_TRUE(guitest::IsCommandEnabled(*frame, id)) << id;
+    EXPECT_EQ(CurrentDocument()->IsModified(), c.saveAnswer != 0);
+    ASSERT_EQ(grid->GetNumberRows(), 2);
+    EXPECT_EQ(guitest::Utf8(grid->GetCellValue(0, 1)), c.saveAnswer != 0 ? "typed" : "Ó meu amor");
+    // What is typed now is the document's: Save writes it.
+    TypeLyric(*frame, 1, "typed after the cancel");
+    guitest::SendMenu(*frame, wxID_SAVE);
+    EXPECT_NE(ReadFile(document).find("typed after the cancel"), std::string::npos);
+    EXPECT_FALSE(CurrentDocument()->IsModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, ReplacingAnOpenDocument, ::testing::ValuesIn(kReplaceCases),
@@ -880,7 +924,8 @@ TEST_F(EditorWindowTest, TheViewMenuSwitchesTheToolGroups)
 
 // Opening refuses what it cannot show, leaving no document and no song: a document that cannot
 // be read, one whose labels overlap at every zoom; a document without its song beside it asks
-// for the song and opens with the one chosen.
+// for the song, from the document's folder (also for a path relative to the working folder, as
+// the command line gives it), and opens with the one chosen.
 TEST_F(EditorWindowTest, TheOpenPathRefusesWhatItCannotShowAndAsksForAMissingSong)
 {
     ASSERT_TRUE(editor_testing::WriteWav(m_folder.Path("cut.wav"), 22050, 1, 1.0));
@@ -898,19 +943,34 @@ TEST_F(EditorWindowTest, TheOpenPathRefusesWhatItCannotShowAndAsksForAMissingSon
         const char* section;
         const char* key;
         bool opens;
+        bool relative;  // the document named from its folder as the working folder
     } cases[] = {
-        {"an unreadable document", "cut.qv7", "", "VelorinDocument", "errorImport", false},
-        {"labels too close at every zoom", "close.qv7", "", "VelorinDocument", "errorElementsSoClose", false},
-        {"no song beside, none chosen", "copied.qv7", "", "Files", "AskAudioDialogTxt", false},
-        {"no song beside, one chosen", "copied.qv7", chosen, "Files", "AskAudioDialogTxt", true},
+        {"an unreadable document", "cut.qv7", "", "VelorinDocument", "errorImport", false, false},
+        {"labels too close at every zoom", "close.qv7", "", "VelorinDocument", "errorElementsSoClose", false, false},
+        {"no song beside, none chosen", "copied.qv7", "", "Files", "AskAudioDialogTxt", false, false},
+        {"no song beside, one chosen", "copied.qv7", chosen, "Files", "AskAudioDialogTxt", true, true},
     };
     wxDocManager* manager = VelorinEditorApp::GetInstance()->GetDocManager();
+    const fs::path working = fs::current_path();
     for (const auto& c : cases) {
         const size_t before = m_boxes.Calls().size();
-        VelorinEditorDocument::SetFileChooser(
-            [&c](const VelorinEditorDocument::FileQuestion&) { return wxString::FromUTF8(c.song); });
-        const wxDocument* opened = manager->CreateDocument(wxString::FromUTF8(m_folder.Path(c.document)), wxDOC_SILENT);
+        std::vector<VelorinEditorDocument::FileQuestion> questions;
+        VelorinEditorDocument::SetFileChooser([&](const VelorinEditorDocument::FileQuestion& question) {
+            questions.push_back(question);
+            return wxString::FromUTF8(c.song);
+        });
+        if (c.relative) fs::current_path(m_folder.Path(""));
+        const std::string path = c.relative ? c.document : m_folder.Path(c.document);
+        const wxDocument* opened = manager->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
+        fs::current_path(working);
         VelorinEditorDocument::SetFileChooser(nullptr);
+        if (std::string(c.key) == "AskAudioDialogTxt") {
+            ASSERT_EQ(questions.size(), 1u) << c.what;
+            EXPECT_EQ(guitest::Utf8(questions[0].folder) + "/", m_folder.Path("")) << c.what;
+            EXPECT_EQ(guitest::Utf8(questions[0].name), "") << c.what;
+        } else {
+            EXPECT_TRUE(questions.empty()) << c.what;
+        }
         EXPECT_EQ(opened != nullptr, c.opens) << c.what;
         EXPECT_EQ(CurrentDocument() != nullptr, c.opens) << c.what;
         EXPECT_EQ(AudioPlayer::GetInstance()->IsLoaded(), c.opens) << c.what;

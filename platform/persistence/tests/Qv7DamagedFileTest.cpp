@@ -1,8 +1,9 @@
 // The importer treats files as untrusted: damage gives false and leaves the document as it
-// was; the exporter never destroys an earlier file when it cannot write a new one.
+// was (and reading the version alone gives none); the exporter never destroys an earlier file when it cannot write a new one.
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <sys/resource.h>
@@ -73,6 +74,8 @@ std::string ChordNestedTo(int depth)
 
 bool ImportFrom(const std::string& path) { return Qv7Importer(wxString::FromUTF8(path)).Import(); }
 
+bool VersionReadFrom(const std::string& path) { return Qv7Importer(wxString::FromUTF8(path)).ReadVersion().has_value(); }
+
 bool ExportTo(const std::string& path) { return Qv7Exporter(wxString::FromUTF8(path)).Export(); }
 
 class Qv7DamagedFileTest : public ::testing::Test {
@@ -82,6 +85,7 @@ protected:
 
     void ExpectRefusedAndDocumentUnchanged(const std::string& path, const std::string& label)
     {
+        EXPECT_FALSE(VersionReadFrom(path)) << label;
         EXPECT_FALSE(ImportFrom(path)) << label;
         EXPECT_EQ(DocumentQv7Element::GetInstance()->GetChildrenCount(), 0) << label;
         EXPECT_EQ(DocumentQv7Element::GetInstance()->GetVersion(), "untouched") << label;
@@ -176,7 +180,7 @@ TEST_F(Qv7DamagedFileTest, APipeIsRefusedWithoutWaiting)
     EXPECT_EXIT(
         {
             alarm(10);
-            const bool refused = !ImportFrom(pipe) && DocumentQv7Element::GetInstance()->GetChildrenCount() == 0 &&
+            const bool refused = !VersionReadFrom(pipe) && !ImportFrom(pipe) && DocumentQv7Element::GetInstance()->GetChildrenCount() == 0 &&
                                  DocumentQv7Element::GetInstance()->GetVersion() == "untouched";
             std::_Exit(refused ? 0 : 1);
         },
@@ -205,6 +209,19 @@ TEST_F(Qv7DamagedFileTest, UnknownElementsAreSkipped)
     EXPECT_EQ(DescribeDocument(),
               "version([2.0])document{chord{id(7);timestamp(40);name([C]);};"
               "lyrics{verse(3,[a]);};}");
+}
+
+// A caller learns that a file would be opened, and its version, before it lets its own document
+// go: the tree stays as it was until the import.
+TEST_F(Qv7DamagedFileTest, TheVersionIsReadAsideFromTheDocument)
+{
+    std::string path = folder.File("other.qv7");
+    WriteFile(path, std::string(Header) + "<chorddocument><version>1.5</version>" + Chord("1", "5") +
+                        "</chorddocument>");
+    AddChord(9, 90, "G");
+    const std::string before = DescribeDocument();
+    EXPECT_EQ(Qv7Importer(wxString::FromUTF8(path)).ReadVersion(), std::optional<wxString>("1.5"));
+    EXPECT_EQ(DescribeDocument(), before);
 }
 
 TEST_F(Qv7DamagedFileTest, FailedExportLeavesEarlierFileUntouched)
