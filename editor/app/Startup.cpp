@@ -46,6 +46,10 @@ bool RunStartup(const std::vector<std::string>& arguments, const std::string& pr
     const StartRequest request = ParseCommandLine(arguments, &SomethingAt);
     app->SetFileToOpen(FileNameText(request.documentPath));
     const bool ok = app->Init();
+    // The framework's warnings of the open (a file of another kind) are boxes of start-up as
+    // well: shown now, not once the loop is idle with start-up over, where a logout would wait
+    // on them.
+    wxLog::FlushActive();
     StoreInstallPath(folder);
     if (wxTheApp && app->GetFrame()) wxTheApp->SetTopWindow(app->GetFrame());
     // A logout during start-up's boxes ends the editor rather than start a wizard.

@@ -16,6 +16,8 @@
 #include <wx/stattext.h>
 #include <wx/weakref.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -241,6 +243,13 @@ std::vector<std::string> DocumentWithoutItsSong(editor_testing::TempFolder& fold
     return {folder.Path("copied.qv7")};
 }
 
+// A pipe named without the documents' extension: the framework's own warning.
+std::vector<std::string> FileOfAnotherKind(editor_testing::TempFolder& folder)
+{
+    EXPECT_EQ(mkfifo(folder.Path("pipe").c_str(), 0600), 0);
+    return {folder.Path("pipe")};
+}
+
 std::vector<std::string> ExportOfADamagedDocument(editor_testing::TempFolder& folder)
 {
     std::vector<std::string> arguments = DamagedDocument(folder);
@@ -250,6 +259,7 @@ std::vector<std::string> ExportOfADamagedDocument(editor_testing::TempFolder& fo
 
 const StartupCase kStartupCases[] = {
     {"TheDamagedFileMessage", &DamagedDocument, 1},
+    {"TheFrameworksFormatWarning", &FileOfAnotherKind, 1},
     // The toolkit's file dialog passes the modal hook twice (its own show, then its dialog's).
     {"TheSongQuestionThenItsFileDialog", &DocumentWithoutItsSong, 3},
     {"TheExportAskedForIsNotStarted", &ExportOfADamagedDocument, 1},  // no wizard after the box
