@@ -68,7 +68,7 @@ bool ArquivoCifra::carregar(const std::string& caminho, bool mostrarMensagemDaEx
     std::string conteudo;
     try {
         conteudo = Fachada::getInstancia()->carregarTexto(caminho);
-    } catch (const ArquivoMuitoGrandeException& erro) {
+    } catch (const ArquivoRecusadoException& erro) {
         tela.mostrarMensagem(erro.getMensagem()); // the reason, whoever named the file
         return false;
     } catch (const DException& erro) {

@@ -29,8 +29,9 @@ public:
 
     // Sets the title; the text stays (the form put its instructions there).
     void iniciar();
-    // The file named on the command line; on failure the "invalid file" message (or, for a
-    // file too large, that reason), and the sheet stays untitled.
+    // The file named on the command line; on failure the "invalid file" message (or the reason
+    // of a file refused for one: no right to read it, a folder, a pipe, a device, too large),
+    // and the sheet stays untitled.
     void abrirArquivoInicial(const std::string& caminho);
 
     // Each returns false when the user stopped it or it failed; Save and Save As return true

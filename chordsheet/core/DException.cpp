@@ -73,8 +73,10 @@ RaizNaoEncontradaException::RaizNaoEncontradaException(const std::string& texto)
 {
 }
 
+ArquivoRecusadoException::ArquivoRecusadoException(const std::string& mensagem) : DException(mensagem) {}
+
 ArquivoMuitoGrandeException::ArquivoMuitoGrandeException(const std::string& mensagem)
-    : DException(mensagem)
+    : ArquivoRecusadoException(mensagem)
 {
 }
 

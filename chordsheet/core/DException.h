@@ -81,9 +81,16 @@ public:
     explicit RaizNaoEncontradaException(const std::string& texto);
 };
 
-// A sheet file whose text is longer than the program opens: the one failure of reading whose
-// message says more than "not a valid chord sheet" wherever the file came from.
-class ArquivoMuitoGrandeException : public DException {
+// A sheet file refused for a reason the user can act on, which its message names: a file that
+// cannot be read for want of rights, a folder, a pipe or a device, a text too long. Wherever the
+// file came from (the command line too) the message says more than "not a valid chord sheet".
+class ArquivoRecusadoException : public DException {
+public:
+    explicit ArquivoRecusadoException(const std::string& mensagem);
+};
+
+// A sheet file whose text is longer than the program opens.
+class ArquivoMuitoGrandeException : public ArquivoRecusadoException {
 public:
     explicit ArquivoMuitoGrandeException(const std::string& mensagem);
 };

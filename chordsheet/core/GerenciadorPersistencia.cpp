@@ -1,5 +1,10 @@
 #include "chordsheet/core/GerenciadorPersistencia.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -18,6 +23,38 @@ namespace {
 const char FimDeArquivo = 26; // Ctrl-Z ends a text file
 
 DException permissaoNegada() { return DException(Textos::getTexto("geral", "erroPermissaoNegada")); }
+
+// A file there that this user may not read: that reason is worth saying wherever the name came
+// from, unlike a name that names nothing.
+ArquivoRecusadoException leituraNegada()
+{
+    return ArquivoRecusadoException(Textos::getTexto("geral", "erroPermissaoNegada"));
+}
+
+// What a name stands for when it is no plain file, said in words: no such thing is a sheet.
+ArquivoRecusadoException naoEhArquivo(mode_t tipo)
+{
+    if (S_ISDIR(tipo))
+        return ArquivoRecusadoException(Textos::getTexto("geral", "arquivoEhPasta"));
+    if (S_ISFIFO(tipo))
+        return ArquivoRecusadoException(Textos::getTexto("geral", "arquivoEhPipe"));
+    if (S_ISCHR(tipo) || S_ISBLK(tipo))
+        return ArquivoRecusadoException(Textos::getTexto("geral", "arquivoEhDispositivo"));
+    return ArquivoRecusadoException(Textos::getTexto("geral", "arquivoEspecial"));
+}
+
+// A descriptor open for reading, closed with its owner.
+class Descritor {
+public:
+    explicit Descritor(int numero) : numero(numero) {}
+    ~Descritor() { ::close(numero); }
+    Descritor(const Descritor&) = delete;
+    Descritor& operator=(const Descritor&) = delete;
+    int get() const { return numero; }
+
+private:
+    int numero;
+};
 
 ArquivoMuitoGrandeException muitoGrande()
 {
@@ -161,26 +198,45 @@ void GerenciadorPersistencia::salvar(const std::string& caminho, const std::stri
 
 std::string GerenciadorPersistencia::carregar(const std::string& caminho) const
 {
-    // Only a plain file: a folder cannot be read, and a pipe or a device would never end.
-    std::error_code erro;
-    if (caminho.empty() || !fs::is_regular_file(caminho, erro))
+    if (caminho.empty())
         throw permissaoNegada();
-    if (fs::file_size(caminho, erro) > BytesMaximosArquivo)
+    // Only a plain file, found so before anything opens it: a folder cannot be read, a pipe
+    // waits for a writer for ever, and a device may act on being opened or never end.
+    struct stat info {};
+    if (::stat(caminho.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        throw naoEhArquivo(info.st_mode);
+    // Without waiting, and checked again once open: the name may stand for a pipe by now.
+    const int numero = ::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (numero < 0) {
+        if (errno == EACCES)
+            throw leituraNegada();
+        throw permissaoNegada();
+    }
+    Descritor arquivo(numero);
+    if (::fstat(arquivo.get(), &info) != 0)
+        throw permissaoNegada();
+    if (!S_ISREG(info.st_mode))
+        throw naoEhArquivo(info.st_mode);
+    ::fcntl(arquivo.get(), F_SETFL, 0); // a plain file's reads wait for the disk as any read does
+    if (static_cast<std::uintmax_t>(info.st_size) > BytesMaximosArquivo)
         throw muitoGrande();
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo.is_open())
-        throw permissaoNegada();
     // Read up to the limit whatever the size said: the file may have grown since, and a file
     // of the system may say nothing of its size.
     std::string bytes;
     char bloco[64 * 1024];
-    while (arquivo.read(bloco, sizeof bloco) || arquivo.gcount() > 0) {
-        bytes.append(bloco, static_cast<std::size_t>(arquivo.gcount()));
+    for (;;) {
+        const ssize_t lidos = ::read(arquivo.get(), bloco, sizeof bloco);
+        if (lidos == 0)
+            break;
+        if (lidos < 0) {
+            if (errno == EINTR)
+                continue;
+            throw permissaoNegada();
+        }
+        bytes.append(bloco, static_cast<std::size_t>(lidos));
         if (bytes.size() > BytesMaximosArquivo)
             throw muitoGrande();
     }
-    if (arquivo.bad())
-        throw permissaoNegada();
     std::string texto = repararFinsDeLinha(lerComoTexto(decodificar(bytes)));
     if (tamanhoCifra(texto) > TamanhoMaximoCifra)
         throw muitoGrande();

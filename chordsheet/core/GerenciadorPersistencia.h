@@ -33,9 +33,12 @@ public:
     // written at all and ("geral", "erroEspacoInsuficiente") when writing fails part-way.
     void salvar(const std::string& caminho, const std::string& texto) const;
     // Raises DException with the text ("geral", "erroPermissaoNegada") when the file cannot be
-    // opened or read (a missing file, a folder, a pipe or a device included), and
-    // ArquivoMuitoGrandeException with ("geral", "arquivoMuitoGrande") when its text is longer
-    // than TamanhoMaximoCifra, or its file larger than any such text can take.
+    // opened or read (a missing file included). Raises ArquivoRecusadoException with a reason of
+    // its own: that same text for a file this user may not read; ("geral", "arquivoEhPasta"),
+    // "arquivoEhPipe", "arquivoEhDispositivo" or "arquivoEspecial" (a socket) for a name that is
+    // no plain file, found so without waiting and without opening it; and, as
+    // ArquivoMuitoGrandeException, ("geral", "arquivoMuitoGrande") when its text is longer than
+    // TamanhoMaximoCifra, or its file larger than any such text can take.
     std::string carregar(const std::string& caminho) const;
 
 private:

@@ -1,7 +1,10 @@
 // Sheet files: bytes on disk, line ends, encodings and failures.
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -31,6 +34,10 @@ protected:
     {
         fs::create_directories(pasta);
         textos.definir("geral", "arquivoMuitoGrande", "Too large");
+        textos.definir("geral", "arquivoEhPasta", "A folder");
+        textos.definir("geral", "arquivoEhPipe", "A pipe");
+        textos.definir("geral", "arquivoEhDispositivo", "A device");
+        textos.definir("geral", "arquivoEspecial", "A special file");
     }
     ~GerenciadorPersistenciaTest() override { fs::remove_all(pasta); }
 
@@ -66,6 +73,42 @@ protected:
             return erro.getMensagem();
         }
         return "(none)";
+    }
+
+    // How the load of the path fails for a user whom access rights bind (the superuser reads
+    // from a child process that has become "nobody"): "refused: " and the message of an
+    // ArquivoRecusadoException, the message of another DException, or "(none)".
+    std::string recusaSemPrivilegios(const std::string& caminho)
+    {
+        int canal[2];
+        if (pipe(canal) != 0)
+            return "(no pipe)";
+        const pid_t filho = fork();
+        if (filho == 0) {
+            close(canal[0]);
+            std::string resultado = "(none)";
+            if (geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0)) {
+                try {
+                    persistencia.carregar(caminho);
+                } catch (const ArquivoRecusadoException& erro) {
+                    resultado = "refused: " + erro.getMensagem();
+                } catch (const DException& erro) {
+                    resultado = erro.getMensagem();
+                }
+            } else {
+                resultado = "(could not become nobody)";
+            }
+            [[maybe_unused]] ssize_t escritos = write(canal[1], resultado.data(), resultado.size());
+            _exit(0);
+        }
+        close(canal[1]);
+        std::string resultado;
+        char bloco[256];
+        for (ssize_t lidos; (lidos = read(canal[0], bloco, sizeof bloco)) > 0;)
+            resultado.append(bloco, static_cast<std::size_t>(lidos));
+        close(canal[0]);
+        waitpid(filho, nullptr, 0);
+        return resultado;
     }
 
     GerenciadorPersistencia& persistencia = *GerenciadorPersistencia::getInstancia();
@@ -246,11 +289,6 @@ TEST_F(GerenciadorPersistenciaTest, TextsLongerThanASheetAreRefused)
     escreverBytes(esparso, "");
     fs::resize_file(esparso, std::uintmax_t(4) << 30);
     EXPECT_EQ(mensagemDe([&] { persistencia.carregar(esparso); }), "Too large");
-
-    EXPECT_EQ(mensagemDe([&] { persistencia.carregar("/dev/zero"); }), "Permission denied");
-    const std::string cano = arquivo("pipe");
-    ASSERT_EQ(mkfifo(cano.c_str(), 0600), 0);
-    EXPECT_EQ(mensagemDe([&] { persistencia.carregar(cano); }), "Permission denied");
 }
 
 TEST(TamanhoCifraTest, CharactersWithEveryLineBreakOne)
@@ -282,11 +320,52 @@ TEST_F(GerenciadorPersistenciaTest, EmptyTextLeavesAnEmptyFile)
     EXPECT_EQ(fs::file_size(caminho), 0u);
 }
 
+// A name that stands for no plain file is refused with what it is, said in words, before
+// anything opens it: a pipe named as a sheet kept the open waiting for a writer for ever, and
+// the user was told that permission was denied. A watchdog alarm ends the test's process only
+// when the open waits.
+TEST_F(GerenciadorPersistenciaTest, WhatIsNoPlainFileIsSaidWithoutWaiting)
+{
+    const std::string cano = arquivo("sheet.txt");
+    ASSERT_EQ(mkfifo(cano.c_str(), 0600), 0);
+    const std::string ligacao = arquivo("link.txt");
+    fs::create_symlink(cano, ligacao);
+    const std::string tomada = arquivo("socket.txt");
+    const int servidor = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un endereco{};
+    endereco.sun_family = AF_UNIX;
+    ASSERT_LT(tomada.size(), sizeof endereco.sun_path);
+    tomada.copy(endereco.sun_path, tomada.size());
+    ASSERT_EQ(bind(servidor, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco), 0);
+    const struct {
+        std::string caminho;
+        std::string mensagem;
+    } casos[] = {
+        {cano, "A pipe"},
+        {ligacao, "A pipe"},
+        {pasta.string(), "A folder"},
+        {pasta.string() + "/", "A folder"},
+        {"/dev/null", "A device"},
+        {"/dev/zero", "A device"},
+        {tomada, "A special file"},
+    };
+    alarm(30);
+    for (const auto& caso : casos) {
+        try {
+            persistencia.carregar(caso.caminho);
+            ADD_FAILURE() << caso.caminho << " opened";
+        } catch (const ArquivoRecusadoException& erro) {
+            EXPECT_EQ(erro.getMensagem(), caso.mensagem) << caso.caminho;
+        }
+    }
+    alarm(0);
+    close(servidor);
+}
+
 TEST_F(GerenciadorPersistenciaTest, FilesThatCannotBeReadOrWritten)
 {
     std::string negada = "Permission denied";
     EXPECT_EQ(mensagemDe([&] { persistencia.carregar(arquivo("missing.txt")); }), negada);
-    EXPECT_EQ(mensagemDe([&] { persistencia.carregar(pasta.string()); }), negada);
     EXPECT_EQ(mensagemDe([&] { persistencia.carregar(""); }), negada);
     EXPECT_EQ(mensagemDe([&] { persistencia.salvar(pasta.string(), "x"); }), negada);
     EXPECT_EQ(mensagemDe([&] { persistencia.salvar(arquivo("missing/a.txt"), "x"); }), negada);
@@ -294,16 +373,19 @@ TEST_F(GerenciadorPersistenciaTest, FilesThatCannotBeReadOrWritten)
     EXPECT_EQ(arquivosNaPasta(), 0);
 }
 
+// A file there that may not be read says so, as a reason of its own (shown wherever the name
+// came from), not as a missing file. Access rights do not bind the superuser: as such, the test
+// reads from a child process that has become the user "nobody".
 TEST_F(GerenciadorPersistenciaTest, FileWithoutAccessRights)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "access rights do not bind the superuser";
     std::string caminho = arquivo("fechada.txt");
     escreverBytes(caminho, "secret");
     fs::permissions(caminho, fs::perms::none);
-    EXPECT_EQ(mensagemDe([&] { persistencia.carregar(caminho); }), "Permission denied");
-    // Not writable either: it is not replaced behind its owner's back.
-    EXPECT_EQ(mensagemDe([&] { persistencia.salvar(caminho, "x"); }), "Permission denied");
+    EXPECT_EQ(recusaSemPrivilegios(caminho), "refused: Permission denied");
+    if (geteuid() != 0) {
+        // Not writable either: it is not replaced behind its owner's back.
+        EXPECT_EQ(mensagemDe([&] { persistencia.salvar(caminho, "x"); }), "Permission denied");
+    }
     fs::permissions(caminho, fs::perms::owner_read);
     EXPECT_EQ(lerBytes(caminho), "secret");
 }

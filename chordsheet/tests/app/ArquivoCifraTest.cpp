@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "chordsheet/app/ArquivoCifra.h"
@@ -287,6 +290,42 @@ TEST_F(ArquivoCifraTest, AFailedOpenChangesNothing)
     outro.abrirArquivoInicial("\"" + pasta.caminho("first.txt") + "\"");
     EXPECT_EQ(tela.mensagens, std::vector<std::string>{"Invalid file"});
     EXPECT_EQ(outro.getNomeArquivo(), "");
+}
+
+// A pipe or a folder chosen in the Open dialog or named on the command line is refused with
+// what it is, at once: the dialog's open said "permission denied", the command line "not a valid
+// chord sheet". The sheet that was open stays.
+TEST_F(ArquivoCifraTest, APipeOrAFolderIsSaidToBeNoSheetFromTheMenuAndTheCommandLine)
+{
+    textos.definir("geral", "arquivoEhPipe", "A pipe");
+    textos.definir("geral", "arquivoEhPasta", "A folder");
+    const std::string cano = pasta.caminho("sheet.txt");
+    ASSERT_EQ(mkfifo(cano.c_str(), 0600), 0);
+    const std::string primeiro = criar("first.txt", "first");
+    const struct {
+        std::string caminho;
+        const char* mensagem;
+    } casos[] = {{cano, "A pipe"}, {pasta.caminho(""), "A folder"}};
+    alarm(30); // ends the test's process only when an open waits
+    for (const auto& caso : casos) {
+        TelaFalsa tela;
+        ArquivoCifra menu(tela);
+        tela.arquivosAbrir = {primeiro, caso.caminho};
+        ASSERT_TRUE(menu.abrir());
+        EXPECT_FALSE(menu.abrir());
+        EXPECT_EQ(tela.mensagens, std::vector<std::string>{caso.mensagem}) << caso.caminho;
+        EXPECT_EQ(tela.texto, "first");
+        EXPECT_EQ(tela.titulo, "first.txt - Lyrabook");
+
+        tela.mensagens.clear();
+        ArquivoCifra linhaDeComando(tela);
+        linhaDeComando.iniciar();
+        linhaDeComando.abrirArquivoInicial(caso.caminho);
+        EXPECT_EQ(tela.mensagens, std::vector<std::string>{caso.mensagem}) << caso.caminho;
+        EXPECT_EQ(tela.titulo, "Untitled - Lyrabook");
+        EXPECT_EQ(linhaDeComando.getNomeArquivo(), "");
+    }
+    alarm(0);
 }
 
 TEST_F(ArquivoCifraTest, HandOffFileIsNeverWrittenAndGoesWithTheSheet)
