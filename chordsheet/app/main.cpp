@@ -2,6 +2,7 @@
 // blanks, names the sheet to open.
 
 #include <wx/app.h>
+#include <wx/translation.h>
 
 #include "chordsheet/app/Fachada.h"
 #include "chordsheet/app/Inicializacao.h"
@@ -15,6 +16,10 @@ class AplicacaoLyrabook : public wxApp {
 public:
     bool OnInit() override
     {
+        // The toolkit's own texts (the titles of the open and save dialogs) in the desktop's
+        // language where the toolkit has a catalog of it, as the platform's dialogs spoke it.
+        wxTranslations::Set(new wxTranslations());
+        wxTranslations::Get()->AddStdCatalog();
         // Message boxes and questions become the toolkit's dialogs for as long as the program runs.
         ganchos = std::make_unique<win::WxHooks>();
         std::vector<std::string> argumentos;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <wx/filedlg.h>
+#include <wx/translation.h>
 
 namespace lyrabook {
 
@@ -39,6 +40,14 @@ std::string padraoSemCaixa(const std::string& padrao)
     return resultado;
 }
 
+// The program gives its dialogs no title, and the platform's then showed their standard one:
+// the toolkit's titles of its own open and save dialogs, in the desktop's language where the
+// toolkit has a catalog of it.
+wxString tituloPadrao(PedidoDialogoArquivo::Tipo tipo)
+{
+    return tipo == PedidoDialogoArquivo::Abrir ? _("Open File") : _("Save As");
+}
+
 }
 
 std::string curingaSemCaixa(const std::string& filtro)
@@ -68,7 +77,7 @@ std::optional<std::string> mostrarDialogoArquivo(wxWindow* dono, const PedidoDia
         return ganchoAtual()(pedido);
     const long estilo = pedido.tipo == PedidoDialogoArquivo::Abrir ? wxFD_OPEN | wxFD_FILE_MUST_EXIST
                                                                     : wxFD_SAVE;
-    wxFileDialog dialogo(dono, wxEmptyString, wxEmptyString, wxEmptyString,
+    wxFileDialog dialogo(dono, tituloPadrao(pedido.tipo), wxEmptyString, wxEmptyString,
                          wxString::FromUTF8(curingaSemCaixa(pedido.filtro)), estilo);
     if (dialogo.ShowModal() != wxID_OK)
         return std::nullopt;

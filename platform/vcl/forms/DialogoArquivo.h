@@ -1,8 +1,10 @@
 #pragma once
 // The open and save dialogs. Filters are written as the class library wrote them,
 // "description|pattern|description|pattern|", and match without regard to letter case (on GTK
-// a pattern "*.TXT" would otherwise hide every "song.txt"). Every dialog goes through a hook
-// so that tests choose a file without a window.
+// a pattern "*.TXT" would otherwise hide every "song.txt"). The program sets no title: each
+// dialog has the toolkit's standard one, "Open File" or "Save As", translated by the toolkit
+// where it can be. Every dialog goes through a hook so that tests choose a file without a
+// window.
 
 #include <functional>
 #include <optional>
