@@ -1,10 +1,10 @@
 #include "platform/wxhooks/MessageBoxDialog.h"
 
 #include "platform/win/MessageBox.h"
+#include "platform/wxhooks/WindowOnScreen.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
-#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -17,8 +17,6 @@ namespace win {
 namespace {
 
 constexpr int kTextWidth = 420;  // pixels before a line of the text wraps
-// What the window manager puts beside the caption on the title bar: the icon and the buttons.
-constexpr int kTitleBarExtras = 140;
 
 long ButtonFlags(unsigned style)
 {
@@ -69,11 +67,7 @@ MessageBoxDialog::MessageBoxDialog(wxWindow* parent, const wxString& text, const
     column->Add(body, 1, wxEXPAND | wxALL, 12);
     column->Add(CreateStdDialogButtonSizer(buttons), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
     SetSizerAndFit(column);
-    // As wide as the caption needs, so that the window manager does not cut it short.
-    wxClientDC measure(this);
-    measure.SetFont(GetFont().Bold());
-    const int titleWidth = measure.GetTextExtent(caption).GetWidth() + FromDIP(kTitleBarExtras);
-    if (GetSize().GetWidth() < titleWidth) SetSize(titleWidth, GetSize().GetHeight());
+    WidenForCaptions(*this, {caption});
 
     SetEscapeId(WayOut(buttons));
     SetAffirmativeId((buttons & wxYES) ? wxID_YES : wxID_OK);

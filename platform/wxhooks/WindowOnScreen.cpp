@@ -1,16 +1,22 @@
 #include "platform/wxhooks/WindowOnScreen.h"
 
+#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
+#include <wx/sizer.h>
 #include <wx/stopwatch.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace win {
 
 namespace {
+
+// What the window manager puts beside the caption on the title bar: the icon and the buttons.
+constexpr int kTitleBarExtras = 140;
 
 // Notes the show event, which comes once the window is mapped.
 struct ShowWatcher {
@@ -141,6 +147,26 @@ void CentreWhenFramed(wxTopLevelWindow& window, int direction)
         event.Skip();
         centreOnceFramed();
     });
+}
+
+void WidenForCaptions(wxTopLevelWindow& window, std::initializer_list<wxString> captions)
+{
+    // Title bars set their caption in bold.
+    wxClientDC measure(&window);
+    measure.SetFont(window.GetFont().Bold());
+    int width = 0;
+    for (const wxString& caption : captions)
+        width = std::max(width, measure.GetTextExtent(caption).GetWidth() + window.FromDIP(kTitleBarExtras));
+    if (width <= window.GetSize().GetWidth()) return;
+    // The width the window's layout asks for, not only the size it has now: the size set on a
+    // window of a fixed size did not always outlast the window manager's framing of it.
+    wxSizer* layout = window.GetSizer();
+    if (layout == nullptr) {
+        window.SetSize(width, window.GetSize().GetHeight());
+        return;
+    }
+    layout->SetMinSize(wxSize(width - (window.GetSize().GetWidth() - window.GetClientSize().GetWidth()), -1));
+    layout->SetSizeHints(&window);
 }
 
 bool WaitForPaint(wxWindow& window, int guardMs, int settleMs)

@@ -6,6 +6,10 @@
 // pixels large until the window manager sizes it. And a window draws what it shows only from
 // the event loop: one whose caller holds up the loop next shows its old state.
 
+#include <initializer_list>
+
+#include <wx/string.h>
+
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -26,6 +30,13 @@ void CentreOnScreenWhenShown(wxTopLevelWindow& window);
 // until then the toolkit measures a dialog without its frame, and one centred by that measure
 // stands half a title bar too low.
 void CentreWhenFramed(wxTopLevelWindow& window, int direction);
+
+// Widens the window, keeping its height, so that the window manager has room on its title bar
+// for the whole of each caption beside the icon and buttons it puts there (it cuts a longer one
+// short in its middle, "Visuali…ressão"); never narrows it. A window whose caption changes is
+// given all of them, and keeps one width. Call it once the window's layout (its sizer) is set:
+// the layout is given that width, so that the window keeps it however it is framed.
+void WidenForCaptions(wxTopLevelWindow& window, std::initializer_list<wxString> captions);
 
 // Lets the event loop run until the window (or a window in it) has been painted again, after a
 // change the caller asked to be drawn, or until guardMs have passed (a window kept off the

@@ -59,6 +59,8 @@ FormImpressao::FormImpressao(wxWindow* pai, Confirmacao aoConfirmar)
     wxBoxSizer* tudo = new wxBoxSizer(wxVERTICAL);
     tudo->Add(fundo, 1, wxEXPAND);
     SetSizerAndFit(tudo);
+    // The caption changes with the mode ("Visualizar impressão" is wider than the form).
+    win::WidenForCaptions(*this, {texto("tituloImpressao"), texto("tituloPrint"), texto("tituloPreview")});
     win::CentreWhenFramed(*this, 0);
 }
 

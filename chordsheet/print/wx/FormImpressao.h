@@ -2,7 +2,8 @@
 // The print options form: what to print (lyrics, chords, diagrams), diagrams for which
 // instrument (the keyboard first, selected at the start) and with which labels. OK hands the
 // choice to its handler (preview or print) and closes the form; the label list is enabled
-// exactly while the diagrams box is ticked. The mode logic lives in OpcoesImpressao.h.
+// exactly while the diagrams box is ticked. The form is wide enough for each of its captions.
+// The mode logic lives in OpcoesImpressao.h.
 
 #include <functional>
 

@@ -18,6 +18,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/frame.h>
@@ -176,6 +177,43 @@ TEST_F(FormulariosImpressaoTest, PrintOptionsStartOnTheKeyboardWithEverythingTic
     EXPECT_EQ(form->getModoImpressao(), 3);
     form->getListaInstrumento()->SetValue("typed");
     EXPECT_FALSE(form->isDiagramaTeclado()) << "a typed instrument selects no item: the guitar";
+}
+
+// The form is wide enough for each caption it takes, so that the window manager shows it whole
+// (in Portuguese "Visualizar impressão" came out as "Visuali…ressão"); its lists and buttons
+// follow the width as before.
+TEST_F(FormulariosImpressaoTest, PrintOptionsAreWideEnoughForTheirCaptionsInBothLanguages)
+{
+    const struct {
+        const char* lingua;
+        const char* imprimir;
+        const char* visualizar;
+    } casos[] = {
+        {"English", "Print", "Print preview"},
+        {"Portugu\xC3\xAAs", "Imprimir", "Visualizar impress\xC3\xA3o"},
+    };
+    for (const auto& caso : casos) {
+        textos.definir("fmImpressao", "tituloImpressao", caso.imprimir);
+        textos.definir("fmImpressao", "tituloPrint", caso.imprimir);
+        textos.definir("fmImpressao", "tituloPreview", caso.visualizar);
+        FormImpressao* form = new FormImpressao(principal, {});
+        form->Show();
+        for (int i = 0; i < 10; ++i)
+            wxYield();
+        for (bool visualizar : {false, true}) {
+            form->setModoVisualizacao(visualizar);
+            wxClientDC medida(form);
+            medida.SetFont(form->GetFont().Bold());
+            const int legenda = medida.GetTextExtent(form->GetTitle()).GetWidth();
+            // Room beside the caption for the icon and buttons of the title bar.
+            EXPECT_GE(form->GetSize().GetWidth(), legenda + 100) << caso.lingua << " " << form->GetTitle();
+        }
+        const int largura = form->GetClientSize().GetWidth();
+        EXPECT_EQ(form->getListaInstrumento()->GetRect().GetRight() + 1, largura - 10) << caso.lingua;
+        EXPECT_EQ(form->getListaRotulo()->GetRect().GetRight() + 1, largura - 10) << caso.lingua;
+        EXPECT_EQ(form->FindWindow(wxID_CANCEL)->GetRect().GetRight() + 1, largura - 10) << caso.lingua;
+        form->Destroy();
+    }
 }
 
 // Preview from the Preview command: the spin pages through a three-page sheet (its "up" goes
