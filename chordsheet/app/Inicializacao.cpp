@@ -38,10 +38,8 @@ FormPrincipal* Inicializacao::iniciar(const std::vector<std::string>& argumentos
 
     auto* principal = new FormPrincipal(pasta);
     wxTheApp->SetTopWindow(principal);
-    // Every form of the program takes its close as Cancel, losing nothing: a logout closes
-    // them rather than wait on a preview nobody looks at.
-    fechamentoPorSinal = std::make_unique<win::CloseOnEndingSignal>(
-        *principal, win::CloseOnEndingSignal::FormsUnderWay::CloseThem);
+    // A logout closes the forms up as on Cancel rather than wait on a preview nobody looks at.
+    fechamentoPorSinal = std::make_unique<win::CloseOnEndingSignal>(*principal);
     // On the screen before the sheet of the command line: a box it raises stands above it.
     win::ShowOnScreen(*principal);
     const std::string caminho = caminhoDaLinhaDeComando(argumentos);

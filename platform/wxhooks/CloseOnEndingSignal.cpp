@@ -2,34 +2,48 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
-#include <wx/filedlg.h>
 #include <wx/progdlg.h>
 
 #include <gtk/gtk.h>
 
 #include <algorithm>
 
-#include "platform/wxhooks/MessageBoxDialog.h"
-
 namespace win {
 
 namespace {
 
 // A progress dialog runs the loop from inside the command, above any form: its close is its
-// Cancel.
+// Cancel. (Known by the language's cast: the toolkit gives the class no type information of its
+// own, and its cast takes every dialog for one.)
 wxWindow* ProgressDialogUp()
 {
     for (wxWindow* window : wxTopLevelWindows)
-        if (window->IsShown() && wxDynamicCast(window, wxGenericProgressDialog) != nullptr) return window;
+        if (window->IsShown() && dynamic_cast<wxGenericProgressDialog*>(window) != nullptr) return window;
     return nullptr;
 }
 
-// A box asks, and its way out (Cancel, or OK where it only tells) starts nothing: a message box
-// of the system, a file dialog.
-bool IsBox(const wxWindow* form)
+// A progress dialog's close is its Cancel; one whose Cancel is greyed, or that has none, shows
+// a step that cannot be broken off, and goes by itself once that step is over.
+bool MayBeClosed(const wxWindow& form)
 {
-    return dynamic_cast<const MessageBoxDialog*>(form) != nullptr ||
-           dynamic_cast<const wxFileDialogBase*>(form) != nullptr;
+    if (dynamic_cast<const wxGenericProgressDialog*>(&form) == nullptr) return true;
+    const wxWindow* cancel = form.FindWindow(wxID_CANCEL);
+    return cancel != nullptr && cancel->IsEnabled();
+}
+
+// The menus up: a popup menu, which the toolkit runs in a loop of GTK's until it goes, the
+// menus opened from it, a menu bar's open menu.
+std::vector<GtkMenuShell*> MenusUp()
+{
+    std::vector<GtkMenuShell*> menus;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item != nullptr; item = item->next) {
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(item->data));
+        if (child != nullptr && GTK_IS_MENU(child) && gtk_widget_get_visible(GTK_WIDGET(item->data)))
+            menus.push_back(GTK_MENU_SHELL(child));
+    }
+    g_list_free(windows);
+    return menus;
 }
 
 // A dialog of GTK's own that the toolkit runs in a loop of GTK's with no window of its own
@@ -77,8 +91,8 @@ void CloseOnEndingSignal::ModalDialogsUp::Exit(wxDialog* dialog)
                     m_dialogs.end());
 }
 
-CloseOnEndingSignal::CloseOnEndingSignal(wxTopLevelWindow& window, FormsUnderWay forms)
-    : m_window(&window), m_forms(forms), m_signals([this] { OnSignal(); })
+CloseOnEndingSignal::CloseOnEndingSignal(wxTopLevelWindow& window)
+    : m_window(&window), m_signals([this] { OnSignal(); })
 {
     window.Bind(wxEVT_IDLE, &CloseOnEndingSignal::OnIdle, this);
     m_modalDialogs.Register();
@@ -104,7 +118,7 @@ void CloseOnEndingSignal::OnSignal()
     }
     m_closeAsked = true;
     // A progress dialog runs the loop without idle times: it is closed from here.
-    if (FormsMayClose()) CloseInnermostForm();
+    CloseInnermostForm();
     // The signal came through a pipe: nothing else may wake the loop for an idle time.
     wxTheApp->WakeUpIdle();
 }
@@ -114,7 +128,7 @@ void CloseOnEndingSignal::OnIdle(wxIdleEvent& event)
     event.Skip();
     if (!m_closeAsked) return;
     // A box of start-up runs the only loop there is yet: it is a form up all the same.
-    if (FormsMayClose() && CloseInnermostForm()) return;
+    if (CloseInnermostForm()) return;
     if (!m_startupOver || !InOutermostLoop()) return;
     m_closeAsked = false;
     m_formsAsked.clear();
@@ -125,12 +139,6 @@ void CloseOnEndingSignal::OnIdle(wxIdleEvent& event)
     // The closed window goes, and the program ends, in the next idle time, which nothing else
     // may bring about.
     wxTheApp->WakeUpIdle();
-}
-
-bool CloseOnEndingSignal::FormsMayClose() const
-{
-    // Nothing but start-up waits on the answer of a box of start-up.
-    return m_forms == FormsUnderWay::CloseThem || !m_startupOver;
 }
 
 bool CloseOnEndingSignal::WasAsked(const wxWindow* form) const
@@ -147,15 +155,17 @@ wxWindow* CloseOnEndingSignal::InnermostForm() const
     const auto& dialogs = m_modalDialogs.Dialogs();
     for (auto it = dialogs.rbegin(); form == nullptr && it != dialogs.rend(); ++it)
         if (*it && ((*it)->IsModal() || WasAsked(it->get()))) form = it->get();
-    // A form waited for stays, and so do those below it.
-    if (m_forms == FormsUnderWay::WaitForThem && form != nullptr && !IsBox(form)) return nullptr;
     return form;
 }
 
 bool CloseOnEndingSignal::CloseInnermostForm()
 {
     // Only the innermost: ending an outer dialog's loop from below would end the inner one's.
-    // Those below it come next, each once the loop of the one above has ended.
+    // Those below it come next, each once the loop of the one above has ended. A menu stands
+    // above them all, and goes as Escape takes it, choosing nothing.
+    const std::vector<GtkMenuShell*> menus = MenusUp();
+    for (GtkMenuShell* menu : menus) gtk_menu_shell_cancel(menu);
+    if (!menus.empty()) return true;
     if (GtkDialog* native = NativeDialogUp(m_modalDialogs.Dialogs())) {
         // Its Cancel ends its loop, and the toolkit's call that showed it returns as cancelled.
         // Answered again while it is still up: a second answer to a loop that is ending does
@@ -165,7 +175,7 @@ bool CloseOnEndingSignal::CloseInnermostForm()
     }
     wxWindow* form = InnermostForm();
     if (form == nullptr) return false;
-    if (!WasAsked(form)) {
+    if (!WasAsked(form) && MayBeClosed(*form)) {
         m_formsAsked.emplace_back(form);
         // Forced: a box that only takes Yes or No answers the one that starts nothing.
         form->Close(true);

@@ -1,15 +1,14 @@
 #pragma once
 // SIGTERM and SIGINT (a logout, a shutdown, Ctrl+C) close a program's main window as its close
-// box would, so that its own closing path runs, questions about unsaved work included. While a
-// command is under way (a box, a dialog, a progress dialog or anything else running the event
-// loop below a handler) the window is never pulled away from under it: the close waits until
-// the command is over, and a signal during start-up waits for its end; but a box of start-up
-// (a message box, a file dialog, a dialog of GTK's own) is closed as its way out would close
-// it (Cancel, or OK where it only tells), since nothing but start-up waits on it. A program whose
-// commands can all be broken off safely may have their forms closed instead, as their close
-// boxes would close them (the innermost first, answering as Cancel would), so that a logout
-// does not wait on a form nobody looks at. A second signal meanwhile ends the program at once;
-// after the close was refused (Cancel) the next signal asks again.
+// box would, so that its own closing path runs, questions about unsaved work included. A form
+// that awaits the user's answer when the signal comes (a box, a file dialog, a dialog, a
+// wizard, a popup menu, a progress dialog) does not hold the logout: it is closed as its close
+// box would close it (Cancel, or OK where that is its only way out), the innermost first, each
+// once the one above it has gone, so that the command that showed it returns as cancelled. A
+// progress whose Cancel is greyed shows a step that cannot be broken off: it is waited for.
+// The window itself is never pulled away from under a command: it closes once start-up and
+// the command whose forms were closed are over. A second signal meanwhile ends the program at
+// once; after the close was refused (Cancel) the next signal asks again.
 
 #include <vector>
 
@@ -25,11 +24,8 @@ namespace win {
 
 class CloseOnEndingSignal {
 public:
-    // What a signal does to the forms of a command under way.
-    enum class FormsUnderWay { WaitForThem, CloseThem };
-
     // Takes the signals from now on. One at a time per process.
-    explicit CloseOnEndingSignal(wxTopLevelWindow& window, FormsUnderWay forms = FormsUnderWay::WaitForThem);
+    explicit CloseOnEndingSignal(wxTopLevelWindow& window);
     ~CloseOnEndingSignal();
     CloseOnEndingSignal(const CloseOnEndingSignal&) = delete;
     CloseOnEndingSignal& operator=(const CloseOnEndingSignal&) = delete;
@@ -56,14 +52,12 @@ private:
 
     void OnSignal();
     void OnIdle(wxIdleEvent& event);
-    bool FormsMayClose() const;
     wxWindow* InnermostForm() const;
     bool WasAsked(const wxWindow* form) const;
     // Closes the innermost form up, once; true while there is one.
     bool CloseInnermostForm();
 
     wxWeakRef<wxTopLevelWindow> m_window;
-    FormsUnderWay m_forms;
     bool m_closeAsked = false;
     bool m_startupOver = false;
     ModalDialogsUp m_modalDialogs;

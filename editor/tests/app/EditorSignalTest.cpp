@@ -1,28 +1,41 @@
 // SIGTERM and SIGINT (a logout, a shutdown, Ctrl+C) raised in the test's process while the
-// editor runs: the frame closes as its close box closes it, through the save question, once no
-// command is under way; a box of start-up is closed at once (a second signal during the close:
-// platform/wxhooks' tests). The editor's boxes are the program's own dialogs here, answered
-// through the toolkit's modal hook.
+// editor runs: a form that awaits the user (a box, a file dialog, the export's wizard and
+// progress, an editing dialog) closes as on Cancel, the innermost first, and the frame closes
+// as its close box closes it, through the save question, once the command is over (a second
+// signal during the close: platform/wxhooks' tests). The editor's boxes are the program's own
+// dialogs here, answered or shown through the toolkit's modal hook.
 
 #include "editor/tests/app/EditorTestKit.h"
 
 #include "editor/app/EditorFrame.h"
 #include "editor/app/EditorIds.h"
 #include "editor/app/VelorinEditorApp.h"
+#include "editor/core/AudioDocument.h"
+#include "editor/ui/ControlIds.h"
+#include "editor/ui/TimelineCanvas.h"
+#include "editor/ui/VideoWizardPages.h"
+#include "platform/win/Process.h"
+#include "platform/wxhooks/MessageBoxDialog.h"
 #include "platform/wxhooks/WxHooks.h"
 
 #include <wx/app.h>
+#include <wx/combobox.h>
 #include <wx/docview.h>
+#include <wx/filedlg.h>
+#include <wx/progdlg.h>
 #include <wx/stattext.h>
 #include <wx/weakref.h>
+#include <wx/wizard.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
-#include <memory>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -117,105 +130,79 @@ TEST_P(EndingSignal, ClosesTheFrameThroughTheSaveQuestion)
 INSTANTIATE_TEST_SUITE_P(EverySignal, EndingSignal, ::testing::ValuesIn(kSignalCases),
                          [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
 
-// A signal that comes while the video export's wizard is up neither stops the export nor pulls
-// the frame away from under it: the video is made and announced, and the frame closes
-// afterwards, through the save question when there is something to save. The same at
-// start-up, where the command line's export runs before the main loop.
-struct ExportCase {
-    const char* name;
-    bool fromCommandLine;  // else from the menu, with a lyric typed first
-};
-
-void PrintTo(const ExportCase& c, std::ostream* out) { *out << c.name; }
-
-const ExportCase kExportCases[] = {{"FromTheMenu", false}, {"FromTheCommandLine", true}};
-
-class SignalDuringExport : public SignalTest, public ::testing::WithParamInterface<ExportCase> {};
-
-TEST_P(SignalDuringExport, TheVideoIsFinishedBeforeTheFrameCloses)
+// A command started as a click starts it, from inside the loop's dispatch: the frame is not
+// closed from under it.
+void RunFromTheLoop(VelorinEditorFrame& frame, void (*command)(VelorinEditorFrame&))
 {
-    const ExportCase& c = GetParam();
-    const std::string document = MakeSongAndDocument("exported", kChords, kVerses);
-    const std::string video = m_folder.Path("exported.wmv");
-    const guitest::ModalAnswers::Answer fill = FinishWizardWith(video);
-    // The wizard is shown, with the event loop of its own: the signal comes while it is up,
-    // and it is finished once that loop has had a few idle times.
-    m_dialogs.Add([&](wxDialog& wizard) {
-        m_seen.push_back("wizard");
-        fill(wizard);
-        auto idleTimes = std::make_shared<int>(0);
-        wizard.Bind(wxEVT_IDLE, [&wizard, idleTimes](wxIdleEvent& event) {
-            event.RequestMore();
-            if (++*idleTimes == 1)
-                std::raise(SIGTERM);
-            else if (*idleTimes == 20 && wizard.IsModal())
-                wizard.EndModal(wxID_OK);
-        });
-        return static_cast<int>(wxID_NONE);
+    wxWeakRef<VelorinEditorFrame> alive(&frame);
+    guitest::RunFromTheLoop([&] {
+        command(frame);
+        EXPECT_TRUE(alive) << "the frame went during the command";
     });
-    m_dialogs.Add([&](wxDialog& box) {
-        EXPECT_FALSE(FrameGone());
-        EXPECT_GT(fs::exists(video) ? fs::file_size(video) : 0, 1000u);
-        return Note(wxID_OK)(box);
-    });
-    if (c.fromCommandLine) {
-        Start({"/videoexport", document});
-    } else {
-        VelorinEditorFrame* frame = Start({document});
-        ASSERT_NE(frame, nullptr);
-        TypeLyric(*frame, 1, "typed before the export");
-        m_dialogs.Add(Note(wxID_YES));
-        guitest::SendMenuFromTheLoop(*frame, ID_EXPORT_TO_VIDEO);
-    }
-    ASSERT_TRUE(guitest::RunUntil(&FrameGone));
-
-    std::vector<std::string> expected = {"wizard", "Velorin Editor: " + Text("MenuFile", "VideoCreated")};
-    if (!c.fromCommandLine) expected.push_back(Question("exported.qv7"));
-    EXPECT_EQ(m_seen, expected);
-    EXPECT_EQ(m_dialogs.Pending(), 0u);
-    EXPECT_EQ(ReadFile(document).find("typed before the export") != std::string::npos, !c.fromCommandLine);
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder.Path("")), fs::directory_iterator()), 3)
-        << "the song, the document and the video, nothing left half-made";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStart, SignalDuringExport, ::testing::ValuesIn(kExportCases),
-                         [](const ::testing::TestParamInfo<ExportCase>& info) { return info.param.name; });
+bool AnyDialog(const wxDialog&) { return true; }
 
 // Shows the editor's dialogs for real, each with its own loop, and raises the signal from the
-// loop of the first one. One still up many idle times after the signal was left waiting on a
-// click: it fails the test and is ended.
-class SignalFromTheFirstDialog {
+// loop of the first one the target takes (or when asked to). A dialog still up many idle times
+// after it was shown or the signal came was left waiting on a click: it fails the test and is
+// ended.
+class SignalFromADialog {
 public:
-    SignalFromTheFirstDialog() { wxTheApp->Bind(wxEVT_IDLE, &SignalFromTheFirstDialog::OnIdle, this); }
-    ~SignalFromTheFirstDialog() { wxTheApp->Unbind(wxEVT_IDLE, &SignalFromTheFirstDialog::OnIdle, this); }
-    SignalFromTheFirstDialog(const SignalFromTheFirstDialog&) = delete;
-    SignalFromTheFirstDialog& operator=(const SignalFromTheFirstDialog&) = delete;
+    using Target = std::function<bool(const wxDialog&)>;
 
-    guitest::ModalAnswers::Answer ShowForReal()
+    explicit SignalFromADialog(Target target = &AnyDialog) : m_target(std::move(target))
     {
-        return [this](wxDialog& dialog) {
-            m_up = &dialog;
+        wxTheApp->Bind(wxEVT_IDLE, &SignalFromADialog::OnIdle, this);
+    }
+    ~SignalFromADialog() { wxTheApp->Unbind(wxEVT_IDLE, &SignalFromADialog::OnIdle, this); }
+    SignalFromADialog(const SignalFromADialog&) = delete;
+    SignalFromADialog& operator=(const SignalFromADialog&) = delete;
+
+    // Shows the dialog; once its loop runs, `then` does there what a user would (a click).
+    guitest::ModalAnswers::Answer ShowForReal(void (*then)(wxDialog&) = nullptr)
+    {
+        return [this, then](wxDialog& dialog) {
+            m_shown.emplace_back(&dialog);
             m_idleTimes = 0;
+            if (then != nullptr) dialog.CallAfter([&dialog, then] { then(dialog); });
             return static_cast<int>(wxID_NONE);
         };
+    }
+
+    void Raise()
+    {
+        if (std::exchange(m_raised, true)) return;
+        m_idleTimes = 0;
+        std::raise(SIGTERM);
     }
 
 private:
     void OnIdle(wxIdleEvent& event)
     {
         event.Skip();
-        if (!m_up || !m_up->IsModal()) return;
+        wxDialog* up = InnermostUp();
+        if (up == nullptr) return;
         event.RequestMore();
-        if (!m_raised) {
-            m_raised = true;
-            std::raise(SIGTERM);
+        if (!m_raised && m_target(*up)) {
+            Raise();
         } else if (++m_idleTimes == 1000) {
-            ADD_FAILURE() << "\"" << guitest::Utf8(m_up->GetTitle()) << "\" still up after the signal";
-            m_up->EndModal(wxID_CANCEL);
+            ADD_FAILURE() << "\"" << guitest::Utf8(up->GetTitle()) << "\" still up"
+                          << (m_raised ? " after the signal" : ", no signal raised");
+            m_idleTimes = 0;
+            up->EndModal(wxID_CANCEL);
         }
     }
 
-    wxWeakRef<wxDialog> m_up;
+    wxDialog* InnermostUp() const
+    {
+        for (auto it = m_shown.rbegin(); it != m_shown.rend(); ++it)
+            if (*it && (*it)->IsModal()) return it->get();
+        return nullptr;
+    }
+
+    Target m_target;
+    std::vector<wxWeakRef<wxDialog>> m_shown;
     bool m_raised = false;
     int m_idleTimes = 0;
 };
@@ -273,7 +260,7 @@ TEST_P(SignalDuringAStartupBox, TheBoxClosesAndTheEditorEnds)
 {
     const StartupCase& c = GetParam();
     const std::vector<std::string> arguments = c.prepare(m_folder);
-    SignalFromTheFirstDialog signal;
+    SignalFromADialog signal;
     for (int dialog = 0; dialog < c.dialogs; ++dialog) m_dialogs.Add(signal.ShowForReal());
     Start(arguments);
     ASSERT_TRUE(guitest::RunUntil(&FrameGone));
@@ -283,5 +270,245 @@ TEST_P(SignalDuringAStartupBox, TheBoxClosesAndTheEditorEnds)
 
 INSTANTIATE_TEST_SUITE_P(EveryBox, SignalDuringAStartupBox, ::testing::ValuesIn(kStartupCases),
                          [](const ::testing::TestParamInfo<StartupCase>& info) { return info.param.name; });
+
+bool IsFileDialog(const wxDialog& dialog) { return dynamic_cast<const wxFileDialog*>(&dialog) != nullptr; }
+bool IsBox(const wxDialog& dialog) { return dynamic_cast<const win::MessageBoxDialog*>(&dialog) != nullptr; }
+
+// The names of the files in a folder, sorted.
+std::vector<std::string> FileNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::vector<std::string> kSongAndDocument = {"signalled.qv7", "signalled.wav"};
+
+// As a user reaches the wizard's "..." and clicks it: its last page, and the file chooser.
+void BrowseForTheVideo(wxDialog& dialog)
+{
+    auto& wizard = dynamic_cast<wxWizard&>(dialog);
+    for (wxWindow* child : wizard.GetChildren()) {
+        if (auto* page = dynamic_cast<VideoTypeWizardPage*>(child)) {
+            wizard.ShowPage(page);
+            guitest::Click(page->FindWindow(ID_VIDEO_FILE_BROWSE));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no video type page";
+}
+
+// A logout while the video export's wizard is up, or its file chooser above it, does not wait
+// for an answer: each closes as on Cancel, the innermost first, and no video is made. At
+// start-up (the plug-in's Video button) the editor then ends; from the menu it closes through
+// the save question.
+struct WizardCase {
+    const char* name;
+    bool fromCommandLine;  // else from the menu, with a lyric typed first
+    bool browse;           // the signal comes to the wizard's file chooser
+};
+
+void PrintTo(const WizardCase& c, std::ostream* out) { *out << c.name; }
+
+const WizardCase kWizardCases[] = {
+    {"AtStartUp", true, false},
+    {"ItsFileChooserAtStartUp", true, true},
+    {"FromTheMenu", false, false},
+    {"ItsFileChooserFromTheMenu", false, true},
+};
+
+class SignalDuringTheExportWizard : public SignalTest, public ::testing::WithParamInterface<WizardCase> {};
+
+TEST_P(SignalDuringTheExportWizard, ItClosesAsOnCancelAndNoVideoIsMade)
+{
+    const WizardCase& c = GetParam();
+    const std::string document = MakeSongAndDocument("signalled", kChords, kVerses);
+    SignalFromADialog signal(c.browse ? &IsFileDialog : &AnyDialog);
+    if (c.browse) {
+        m_dialogs.Add(signal.ShowForReal(&BrowseForTheVideo));
+        // The toolkit's file dialog passes the modal hook twice (its own show, then its dialog's).
+        m_dialogs.Add(signal.ShowForReal());
+        m_dialogs.Add(signal.ShowForReal());
+    } else {
+        m_dialogs.Add(signal.ShowForReal());
+    }
+    if (c.fromCommandLine) {
+        Start({"/videoexport", document});
+    } else {
+        VelorinEditorFrame* frame = Start({document});
+        ASSERT_NE(frame, nullptr);
+        TypeLyric(*frame, 1, "typed before the export");
+        m_dialogs.Add(Note(wxID_YES));
+        RunFromTheLoop(*frame, [](VelorinEditorFrame& frame) { guitest::SendMenu(frame, ID_EXPORT_TO_VIDEO); });
+    }
+    ASSERT_TRUE(guitest::RunUntil(&FrameGone));
+
+    ASSERT_EQ(m_dialogs.Pending(), 0u);
+    EXPECT_EQ(m_dialogs.Titles().front(), Text("MenuFile", "WizardTitle"));
+    EXPECT_EQ(m_seen, c.fromCommandLine ? std::vector<std::string>() : std::vector<std::string>{Question("signalled.qv7")});
+    EXPECT_EQ(ReadFile(document).find("typed before the export") != std::string::npos, !c.fromCommandLine);
+    EXPECT_EQ(FileNames(m_folder.Path("")), kSongAndDocument) << "no video";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStart, SignalDuringTheExportWizard, ::testing::ValuesIn(kWizardCases),
+                         [](const ::testing::TestParamInfo<WizardCase>& info) { return info.param.name; });
+
+// A logout while the export's frames are being made cancels the export as its Cancel button
+// does: nothing is left of the video, and an older file of that name stays as it was; the
+// export's error box closes, then the frame through the save question. During the MP4
+// conversion, whose Cancel is greyed, the export is waited for: the video is made.
+struct ProgressCase {
+    const char* name;
+    const char* video;
+    bool older;       // a file of that name is there, and its replacement is agreed to
+    bool conversion;  // the signal comes during the MP4 conversion (else as the frames begin)
+};
+
+void PrintTo(const ProgressCase& c, std::ostream* out) { *out << c.name; }
+
+const ProgressCase kProgressCases[] = {
+    {"ANewVideo", "signalled.wmv", false, false},
+    {"OverAnOlderVideo", "signalled.wmv", true, false},
+    {"DuringTheMp4Conversion", "signalled.mp4", false, true},
+};
+
+class SignalDuringTheExportsProgress : public SignalTest, public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(SignalDuringTheExportsProgress, TheFramesAreCancelledTheConversionIsWaitedFor)
+{
+    const ProgressCase& c = GetParam();
+    const std::string document = MakeSongAndDocument("signalled", kChords, kVerses);
+    const std::string video = m_folder.Path(c.video);
+    if (c.older) {
+        ASSERT_TRUE(editor_testing::WriteBytes(video, "an older video"));
+    }
+    VelorinEditorFrame* frame = Start({document});
+    ASSERT_NE(frame, nullptr);
+    TypeLyric(*frame, 1, "typed before the export");
+
+    // The frames' signal comes as the progress dialog shows, the conversion's from the converter.
+    SignalFromADialog signal([](const wxDialog&) { return false; });
+    const auto onShow = [&signal, &c](wxShowEvent& event) {
+        event.Skip();
+        if (!c.conversion && event.IsShown() && dynamic_cast<wxGenericProgressDialog*>(event.GetEventObject()) != nullptr)
+            signal.Raise();
+    };
+    wxTheApp->Bind(wxEVT_SHOW, onShow);
+    const win::ProcessStartHook converter =
+        win::SetProcessStartHook([&signal](const std::string&, const std::vector<std::string>& args) {
+            signal.Raise();
+            return editor_testing::WriteBytes(args.back(), "a converted video");
+        });
+    std::vector<std::string> titles = {Text("MenuFile", "WizardTitle")};
+    m_dialogs.Add(FinishWizardWith(video));
+    if (c.older) {
+        m_dialogs.Add(Note(wxID_YES));  // replace it
+        titles.push_back("Velorin Editor");
+    }
+    m_dialogs.Add(signal.ShowForReal());  // the export's result
+    m_dialogs.Add(Note(wxID_YES));        // the save question
+    titles.insert(titles.end(), 2, "Velorin Editor");
+    RunFromTheLoop(*frame, [](VelorinEditorFrame& frame) { guitest::SendMenu(frame, ID_EXPORT_TO_VIDEO); });
+    const bool gone = guitest::RunUntil(&FrameGone);
+    wxTheApp->Unbind(wxEVT_SHOW, onShow);
+    win::SetProcessStartHook(converter);
+    ASSERT_TRUE(gone);
+
+    EXPECT_EQ(m_dialogs.Titles(), titles);
+    EXPECT_EQ(m_dialogs.Pending(), 0u);
+    EXPECT_NE(ReadFile(document).find("typed before the export"), std::string::npos);
+    std::vector<std::string> files = kSongAndDocument;
+    if (c.older || c.conversion) files.push_back(c.video);
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(FileNames(m_folder.Path("")), files) << "nothing half-made left";
+    if (c.older || c.conversion) {
+        EXPECT_TRUE(ReadFile(video) == (c.older ? "an older video" : "a converted video")) << "replaced or not made";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, SignalDuringTheExportsProgress, ::testing::ValuesIn(kProgressCases),
+                         [](const ::testing::TestParamInfo<ProgressCase>& info) { return info.param.name; });
+
+// Where the canvas's double-click opens the chord and the verse dialog: past the last chord
+// and verse of the song.
+const wxPoint kFreeChordPlace(250, AudioDocument::kChordBandTop + 20);
+const wxPoint kFreeVersePlace(250, AudioDocument::kVerseBandTop + 5);
+
+void DoubleClick(VelorinEditorFrame& frame, const wxPoint& where)
+{
+    guitest::SendMouse(frame.GetCanvas(), wxEVT_LEFT_DOWN, where);
+    guitest::SendMouse(frame.GetCanvas(), wxEVT_LEFT_UP, where);
+    guitest::SendMouse(frame.GetCanvas(), wxEVT_LEFT_DCLICK, where);
+}
+
+// As a user types a name the database does not know into the chord dialog and presses OK.
+void TypeAnUnknownChord(wxDialog& dialog)
+{
+    auto* name = dynamic_cast<wxComboBox*>(dialog.FindWindow("comboBox"));
+    ASSERT_NE(name, nullptr);
+    name->SetValue("Qx9");
+    guitest::Click(dialog.FindWindow(wxID_OK));
+}
+
+// A logout mid-session while a command's form awaits the user, the document changed: each form
+// up closes as on Cancel (OK where that is its only way out), the innermost first, and the
+// command ends as cancelled; then the save question comes, and Yes writes the document with
+// what was typed and nothing the command would have added.
+struct FormCase {
+    const char* name;
+    void (*command)(VelorinEditorFrame& frame);
+    // The dialogs shown up to the first that is closed, with what the user does in each.
+    std::vector<void (*)(wxDialog&)> shown;
+    bool (*target)(const wxDialog&);
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
+
+const FormCase kFormCases[] = {
+    {"TheChordDialog", [](VelorinEditorFrame& frame) { DoubleClick(frame, kFreeChordPlace); }, {nullptr}, &AnyDialog},
+    {"TheBoxAboveTheChordDialog", [](VelorinEditorFrame& frame) { DoubleClick(frame, kFreeChordPlace); },
+     {&TypeAnUnknownChord, nullptr}, &IsBox},
+    {"TheVerseDialog", [](VelorinEditorFrame& frame) { DoubleClick(frame, kFreeVersePlace); }, {nullptr}, &AnyDialog},
+    {"TheZoomBox", [](VelorinEditorFrame& frame) { guitest::SendMenu(frame, ID_ZOOM_OUT); }, {nullptr}, &AnyDialog},
+    {"TheAboutBox", [](VelorinEditorFrame& frame) { guitest::SendMenu(frame, wxID_ABOUT); }, {nullptr}, &AnyDialog},
+    {"SaveAsFileDialog", [](VelorinEditorFrame& frame) { guitest::SendMenu(frame, wxID_SAVEAS); },
+     {nullptr, nullptr}, &AnyDialog},
+};
+
+class SignalDuringACommandsForm : public SignalTest, public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(SignalDuringACommandsForm, ItClosesAsOnCancelThenTheSaveQuestionComes)
+{
+    const FormCase& c = GetParam();
+    // Chords so close that the labels collide at the next zoom out.
+    const std::vector<Chord> chords = {{0, "Am"}, {100, "C"}, {200, "G"}};
+    const std::string document = MakeSongAndDocument("signalled", chords, kVerses);
+    VelorinEditorFrame* frame = Start({document});
+    ASSERT_NE(CurrentDocument(), nullptr);
+    TypeLyric(*frame, 1, "typed before the signal");
+
+    SignalFromADialog signal(c.target);
+    for (void (*then)(wxDialog&) : c.shown) m_dialogs.Add(signal.ShowForReal(then));
+    m_dialogs.Add(Note(wxID_YES));
+    RunFromTheLoop(*frame, c.command);
+    ASSERT_TRUE(guitest::RunUntil(&FrameGone));
+
+    EXPECT_EQ(m_dialogs.Pending(), 0u);
+    EXPECT_EQ(m_seen, std::vector<std::string>{Question("signalled.qv7")});
+    const std::string written = ReadFile(document);
+    EXPECT_NE(written.find("typed before the signal"), std::string::npos);
+    const auto count = [&written](const std::string& tag) {
+        size_t n = 0;
+        for (size_t at = written.find(tag); at != std::string::npos; at = written.find(tag, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("<chord>"), chords.size());
+    EXPECT_EQ(count("<verse>"), kVerses.size());
+    EXPECT_EQ(FileNames(m_folder.Path("")), kSongAndDocument);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, SignalDuringACommandsForm, ::testing::ValuesIn(kFormCases),
+                         [](const ::testing::TestParamInfo<FormCase>& info) { return info.param.name; });
 
 } // namespace

@@ -203,16 +203,21 @@ bool RunUntil(const std::function<bool()>& done, int guardMilliseconds)
     return finished;
 }
 
-void SendMenuFromTheLoop(wxFrame& frame, int id)
+void RunFromTheLoop(const std::function<void()>& click)
 {
     bool done = false;
     wxTimer turn;
     turn.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        SendMenu(frame, id);
+        click();
         done = true;
     });
     turn.StartOnce(1);
     ASSERT_TRUE(RunUntil([&] { return done; }));
+}
+
+void SendMenuFromTheLoop(wxFrame& frame, int id)
+{
+    RunFromTheLoop([&frame, id] { SendMenu(frame, id); });
 }
 
 void Flush()

@@ -68,9 +68,11 @@ private:
 
 // Sends a command as a click on the menu item or tool of that identifier would.
 void SendMenu(wxFrame& frame, int id);
-// The same from inside the event loop's dispatch, as the loop handles a click: what the command
-// does meanwhile runs a level deeper than the loop (wxhooks' InOutermostLoop sees that).
-// Returns once the command is over.
+// Does what a click does from inside the event loop's dispatch, as the loop handles a click:
+// what it starts meanwhile runs a level deeper than the loop (wxhooks' InOutermostLoop sees
+// that). Returns once it is over.
+void RunFromTheLoop(const std::function<void()>& click);
+// A menu command so.
 void SendMenuFromTheLoop(wxFrame& frame, int id);
 // Sends a button click to the button.
 void Click(wxWindow* button);
