@@ -33,7 +33,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -149,9 +148,9 @@ bool AnyDialog(const wxDialog&) { return true; }
 // ended.
 class SignalFromADialog {
 public:
-    using Target = std::function<bool(const wxDialog&)>;
+    using Target = bool (*)(const wxDialog&);
 
-    explicit SignalFromADialog(Target target = &AnyDialog) : m_target(std::move(target))
+    explicit SignalFromADialog(Target target = &AnyDialog) : m_target(target)
     {
         wxTheApp->Bind(wxEVT_IDLE, &SignalFromADialog::OnIdle, this);
     }
