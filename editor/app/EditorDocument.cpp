@@ -81,9 +81,7 @@ bool VelorinEditorDocument::OnOpenDocument(const wxString& path)
         ClearDocument();
         return false;
     }
-    const auto* manager = dynamic_cast<const EditorDocManager*>(GetDocumentManager());
-    const wxString song = manager ? manager->GetChosenSong() : wxString();
-    if (!(song.empty() ? FindAudio(path) : LoadAudio(song))) {
+    if (!LoadSongFor(path)) {
         // The load has said why; the spacing of a song that is not there is no news.
         ClearDocument();
         UpdateAllViews();
@@ -118,15 +116,20 @@ void VelorinEditorDocument::ClearDocument()
 
 bool VelorinEditorDocument::FindAudio(const wxString& documentPath)
 {
-    const wxString beside = SongBeside(documentPath);
-    if (!beside.empty()) return LoadAudio(beside);
-    const wxString chosen = AskForSong(documentPath);
-    if (chosen.empty()) {
+    const wxString song = SongBesideOrAskedFor(documentPath);
+    if (song.empty()) {
         AudioPlayer::GetInstance()->Close();
         return false;
     }
     BusyCursor busy;
-    return LoadAudio(chosen);
+    return LoadAudio(song);
+}
+
+bool VelorinEditorDocument::LoadSongFor(const wxString& documentPath)
+{
+    const auto* manager = dynamic_cast<const EditorDocManager*>(GetDocumentManager());
+    const wxString chosen = manager ? manager->GetChosenSong() : wxString();
+    return chosen.empty() ? FindAudio(documentPath) : LoadAudio(chosen);
 }
 
 std::optional<wxString> VelorinEditorDocument::SongToOpen(const wxString& documentPath)
@@ -135,11 +138,15 @@ std::optional<wxString> VelorinEditorDocument::SongToOpen(const wxString& docume
         BusyCursor reading;
         if (Qv7Importer(documentPath).ReadVersion() != std::optional<wxString>(kVersion)) return wxString();
     }
+    const wxString song = SongBesideOrAskedFor(documentPath);
+    if (song.empty()) return std::nullopt;
+    return song;
+}
+
+wxString VelorinEditorDocument::SongBesideOrAskedFor(const wxString& documentPath)
+{
     const wxString beside = SongBeside(documentPath);
-    if (!beside.empty()) return beside;
-    const wxString chosen = AskForSong(documentPath);
-    if (chosen.empty()) return std::nullopt;
-    return chosen;
+    return beside.empty() ? AskForSong(documentPath) : beside;
 }
 
 wxString VelorinEditorDocument::AskForSong(const wxString& documentPath)
@@ -261,9 +268,7 @@ bool VelorinEditorDocument::DoSaveDocument(const wxString& path)
 bool VelorinEditorDocument::OnNewDocument()
 {
     BusyCursor busy;
-    const auto* manager = dynamic_cast<const EditorDocManager*>(GetDocumentManager());
-    const wxString song = manager ? manager->GetChosenSong() : wxString();
-    if (!(song.empty() ? FindAudio(wxEmptyString) : LoadAudio(song))) {
+    if (!LoadSongFor(wxEmptyString)) {
         UpdateAllViews();
         return false;
     }

@@ -74,5 +74,11 @@ protected:
     bool DoSaveDocument(const wxString& path) override;
 
 private:
+    // The song EditorDocManager chose for the document (File > New, Open, the command line)
+    // loaded; without one, FindAudio's. False when no song was loaded.
+    bool LoadSongFor(const wxString& documentPath);
+    // The song beside the document, else one asked for; empty when the question was cancelled.
+    static wxString SongBesideOrAskedFor(const wxString& documentPath);
+
     wxDECLARE_DYNAMIC_CLASS(VelorinEditorDocument);
 };
