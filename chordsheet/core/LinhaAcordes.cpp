@@ -197,8 +197,8 @@ LeituraLinha lerLinha(const std::string& linha)
             if (resto.aceito && isAfinacao(rotulo)) // "Eb tuning:" too
                 return {LinhaAfinacao, doisPontos + 1};
             // One word before a colon is a label, as it always was. Several begin a lyric line
-            // as often ("Final da história: ..."): they need a chord after them, and a line
-            // that begins with a chord is chords ("Am  Final:  G"), not a label.
+            // as often ("Final da história: ..."): they need a chord after them, and may not
+            // begin with a chord name; such a line is read whole ("Am  Final:  G": lyrics).
             const bool variasPalavras = rotulo.size() > 1;
             if (resto.aceito && (!variasPalavras || (resto.musical && !isNomeAcorde(rotulo.front()))))
                 return {LinhaAcordes, doisPontos + 1};
