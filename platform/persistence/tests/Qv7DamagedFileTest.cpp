@@ -1,5 +1,6 @@
 // The importer treats files as untrusted: damage gives false and leaves the document as it
-// was (and reading the version alone gives none); the exporter never destroys an earlier file when it cannot write a new one.
+// was (and reading the version alone gives none); the exporter never destroys an earlier file
+// when it cannot write a new one.
 
 #include <csignal>
 #include <cstdlib>
