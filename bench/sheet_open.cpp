@@ -212,10 +212,16 @@ double cpuAtRest(std::chrono::seconds rest)
     return bench::CpuSeconds() - start;
 }
 
+// The temporary folder of the process that opens an input.
+fs::path folderOf(pid_t process)
+{
+    return fs::temp_directory_path() / ("sheet-open-" + std::to_string(process));
+}
+
 // Opens one input in this process and prints its lines.
 int openOne(const std::string& name)
 {
-    const fs::path folder = fs::temp_directory_path() / ("sheet-open-" + std::to_string(getpid()));
+    const fs::path folder = folderOf(getpid());
     fs::create_directories(folder);
     const std::string path = (folder / (name + ".txt")).string();
     inputs().at(name)(path);
@@ -326,6 +332,9 @@ int main(int argc, char** argv)
         }
         int result = 0;
         waitpid(child, &result, 0);
+        // The child ends without a word to its files (its figures out, or its CPU cap reached).
+        std::error_code ignored;
+        fs::remove_all(folderOf(child), ignored);
         if (WIFSIGNALED(result) && WTERMSIG(result) == SIGXCPU) {
             std::printf("%-13s gave up after %lu s of CPU\n", name.c_str(), static_cast<unsigned long>(cap));
         } else if (!WIFEXITED(result) || WEXITSTATUS(result) != 0) {
