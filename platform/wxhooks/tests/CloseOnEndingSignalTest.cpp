@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
-#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/progdlg.h>
