@@ -75,11 +75,6 @@ RaizNaoEncontradaException::RaizNaoEncontradaException(const std::string& texto)
 
 ArquivoRecusadoException::ArquivoRecusadoException(const std::string& mensagem) : DException(mensagem) {}
 
-ArquivoMuitoGrandeException::ArquivoMuitoGrandeException(const std::string& mensagem)
-    : ArquivoRecusadoException(mensagem)
-{
-}
-
 FormatoInvalidoException::FormatoInvalidoException(const std::string& mensagem)
     : mensagem(mensagem)
 {

@@ -89,12 +89,6 @@ public:
     explicit ArquivoRecusadoException(const std::string& mensagem);
 };
 
-// A sheet file whose text is longer than the program opens.
-class ArquivoMuitoGrandeException : public ArquivoRecusadoException {
-public:
-    explicit ArquivoMuitoGrandeException(const std::string& mensagem);
-};
-
 // A fault in the instrument file: carries the name of the XML part where it was found. Its
 // description is the message alone, without the trace.
 class XMLParseException : public DException {

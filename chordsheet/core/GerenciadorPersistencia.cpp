@@ -56,9 +56,9 @@ private:
     int numero;
 };
 
-ArquivoMuitoGrandeException muitoGrande()
+ArquivoRecusadoException muitoGrande()
 {
-    return ArquivoMuitoGrandeException(Textos::getTexto("geral", "arquivoMuitoGrande"));
+    return ArquivoRecusadoException(Textos::getTexto("geral", "arquivoMuitoGrande"));
 }
 
 DException espacoInsuficiente()

@@ -36,9 +36,9 @@ public:
     // opened or read (a missing file included). Raises ArquivoRecusadoException with a reason of
     // its own: that same text for a file this user may not read; ("geral", "arquivoEhPasta"),
     // "arquivoEhPipe", "arquivoEhDispositivo" or "arquivoEspecial" (a socket) for a name that is
-    // no plain file, found so without waiting and without opening it; and, as
-    // ArquivoMuitoGrandeException, ("geral", "arquivoMuitoGrande") when its text is longer than
-    // TamanhoMaximoCifra, or its file larger than any such text can take.
+    // no plain file, found so without waiting and without opening it; and ("geral",
+    // "arquivoMuitoGrande") when its text is longer than TamanhoMaximoCifra, or its file larger
+    // than any such text can take.
     std::string carregar(const std::string& caminho) const;
 
 private:

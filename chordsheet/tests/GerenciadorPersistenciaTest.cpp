@@ -282,7 +282,7 @@ TEST_F(GerenciadorPersistenciaTest, TextsLongerThanASheetAreRefused)
     try {
         persistencia.carregar(arquivo("over.txt"));
         ADD_FAILURE() << "a text over the limit opened";
-    } catch (const ArquivoMuitoGrandeException&) {
+    } catch (const ArquivoRecusadoException&) {
     }
 
     const std::string esparso = arquivo("sparse.txt");
