@@ -42,7 +42,7 @@ wxDocument* EditorDocManager::CreateDocument(const wxString& path, long flags)
     // One document at a time: the framework would close the open one before the new one asks
     // for its song. Asked first, a Cancel leaves it open with its changes; it is let go only
     // once the new document has a song.
-    VelorinEditorDocument* open = OpenDocument();
+    VelorinEditorDocument* open = DocumentAlreadyOpen();
     if (open && !open->AskToSave()) return nullptr;
     const wxString song = VelorinEditorDocument::AskForSong();
     if (song.empty()) return nullptr;
@@ -64,14 +64,14 @@ wxDocument* EditorDocManager::Open(wxString path, long flags)
     if (path.empty() || FindDocumentByPath(path) || !FindTemplateForPath(path))
         return wxDocManager::CreateDocument(path, flags);
     // As for New, the song is looked for, and asked for, while the open document is open.
-    VelorinEditorDocument* open = OpenDocument();
+    VelorinEditorDocument* open = DocumentAlreadyOpen();
     if (open && !open->AskToSave()) return nullptr;
     const std::optional<wxString> song = VelorinEditorDocument::SongToOpen(path);
     if (!song) return nullptr;
     return Replace(open, path, flags, *song);
 }
 
-VelorinEditorDocument* EditorDocManager::OpenDocument()
+VelorinEditorDocument* EditorDocManager::DocumentAlreadyOpen()
 {
     const wxList& documents = GetDocuments();
     return documents.IsEmpty() ? nullptr : wxDynamicCast(documents.GetFirst()->GetData(), VelorinEditorDocument);

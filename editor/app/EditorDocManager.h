@@ -27,7 +27,8 @@ public:
 
 private:
     wxDocument* Open(wxString path, long flags);
-    VelorinEditorDocument* OpenDocument();
+    // The one document open, which a new or opened one replaces; null when there is none.
+    VelorinEditorDocument* DocumentAlreadyOpen();
     // Lets the open document go (its save question answered) for the one the framework makes
     // or opens at path with song.
     wxDocument* Replace(VelorinEditorDocument* open, const wxString& path, long flags, const wxString& song);
