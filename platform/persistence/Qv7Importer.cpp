@@ -13,21 +13,32 @@
 
 namespace {
 
+// A file descriptor closed however the reading ends, a failed allocation of a large file's
+// bytes included.
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+};
+
 // The whole of a regular file of at most limit bytes; false for anything else (a pipe is
 // refused without waiting for a writer), decided by its size before a byte is read (and again
 // while reading, for a file that grows meanwhile).
 bool ReadBoundedFile(const std::string& path, std::size_t limit, std::string& bytes)
 {
-    int fd = Util::OpenRegularFile(path);
-    if (fd < 0)
+    const Descriptor file{Util::OpenRegularFile(path)};
+    if (file.fd < 0)
         return false;
     struct stat info {};
-    bool ok = fstat(fd, &info) == 0 && static_cast<unsigned long long>(info.st_size) <= limit;
+    bool ok = fstat(file.fd, &info) == 0 && static_cast<unsigned long long>(info.st_size) <= limit;
     if (ok)
         bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     while (ok) {
-        ssize_t n = read(fd, buffer, sizeof buffer);
+        ssize_t n = read(file.fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -37,7 +48,6 @@ bool ReadBoundedFile(const std::string& path, std::size_t limit, std::string& by
         bytes.append(buffer, static_cast<std::size_t>(n));
         ok = bytes.size() <= limit;
     }
-    close(fd);
     return ok;
 }
 

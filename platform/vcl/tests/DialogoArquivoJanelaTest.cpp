@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <wx/translation.h>
 
 #include "platform/vcl/forms/DialogoArquivo.h"
 #include "platform/wxhooks/testkit/GuiTestKit.h"
@@ -20,10 +21,10 @@ TEST(DialogoArquivoJanelaTest, OpenAndSaveDialogsHaveTheToolkitsStandardTitles)
 {
     const struct {
         PedidoDialogoArquivo::Tipo tipo;
-        const char* titulo;
+        wxString titulo;
     } casos[] = {
-        {PedidoDialogoArquivo::Abrir, "Open File"},
-        {PedidoDialogoArquivo::Salvar, "Save As"},
+        {PedidoDialogoArquivo::Abrir, _("Open File")},
+        {PedidoDialogoArquivo::Salvar, _("Save As")},
     };
     for (const auto& caso : casos) {
         guitest::ModalAnswers respostas;
@@ -35,7 +36,7 @@ TEST(DialogoArquivoJanelaTest, OpenAndSaveDialogsHaveTheToolkitsStandardTitles)
         });
         const auto escolhido =
             lyrabook::mostrarDialogoArquivo(nullptr, {caso.tipo, "Text files (*.txt)|*.TXT|"});
-        EXPECT_EQ(titulo, caso.titulo);
+        EXPECT_EQ(titulo, caso.titulo.utf8_str().data());
         EXPECT_FALSE(escolhido.has_value());
     }
 }
