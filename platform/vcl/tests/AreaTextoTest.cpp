@@ -136,7 +136,7 @@ TEST_F(AreaTextoTest, ALineLongerThanTheViewLaysOutIsShownByItsStartAndKeptWhole
     ASSERT_TRUE(guitest::RunUntil([&] { return larguraDoTexto() > area->GetTextExtent(inicio.substr(0, 1000)).x; }));
     const double larguraDoInicio = larguraDoTexto();
     area->setTexto("Intro\r\n" + acordes(100000));
-    guitest::RunUntil([&] { return larguraDoTexto() > larguraDoInicio + 1; }, 1000);
+    guitest::Flush(); // until the view's idle layout has nothing left to do
     EXPECT_LE(larguraDoTexto(), larguraDoInicio + 1);
 }
 
