@@ -63,7 +63,9 @@ wxDocument* EditorDocManager::Open(wxString path, long flags)
     // No path, the open document's own, or a file of another kind: the framework's answer.
     if (path.empty() || FindDocumentByPath(path) || !FindTemplateForPath(path))
         return wxDocManager::CreateDocument(path, flags);
-    // As for New, the song is looked for, and asked for, while the open document is open.
+    // A file that will not open is refused before anything is asked, the open document kept;
+    // as for New, the song is looked for, and asked for, while the open document is open.
+    if (!VelorinEditorDocument::WillOpen(path)) return nullptr;
     VelorinEditorDocument* open = DocumentAlreadyOpen();
     if (open && !open->AskToSave()) return nullptr;
     const std::optional<wxString> song = VelorinEditorDocument::SongToOpen(path);

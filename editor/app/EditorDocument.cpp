@@ -132,12 +132,21 @@ bool VelorinEditorDocument::LoadSongFor(const wxString& documentPath)
     return chosen.empty() ? FindAudio(documentPath) : LoadAudio(chosen);
 }
 
-std::optional<wxString> VelorinEditorDocument::SongToOpen(const wxString& documentPath)
+bool VelorinEditorDocument::WillOpen(const wxString& documentPath)
 {
+    std::optional<wxString> version;
     {
         BusyCursor reading;
-        if (Qv7Importer(documentPath).ReadVersion() != std::optional<wxString>(kVersion)) return wxString();
+        version = Qv7Importer(documentPath).ReadVersion();
     }
+    if (version == std::optional<wxString>(kVersion)) return true;
+    editor::ShowMessage(editor::GetText("VelorinDocument", version ? "errorQv7Version" : "errorImport"),
+                        win::MB_OK | win::MB_ICONERROR);
+    return false;
+}
+
+std::optional<wxString> VelorinEditorDocument::SongToOpen(const wxString& documentPath)
+{
     const wxString song = SongBesideOrAskedFor(documentPath);
     if (song.empty()) return std::nullopt;
     return song;

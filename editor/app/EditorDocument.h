@@ -37,10 +37,12 @@ public:
     // Loads the song beside the document (mp3, wma, wav in that order, any case of the
     // extension); without one, asks for a song. False when no song was loaded.
     bool FindAudio(const wxString& documentPath);
+    // Whether the document at documentPath will open, read aside so that the open document
+    // may stay: false, after saying why, for a file that cannot be read or is of another version.
+    static bool WillOpen(const wxString& documentPath);
     // The song the document at documentPath is to open with, found or asked for before the
     // open document goes: the one beside it, else one chosen; none when the question was
-    // cancelled. Empty for a file that will not open (it cannot be read, or is of another
-    // version): its open says so, and no song is asked for it.
+    // cancelled.
     static std::optional<wxString> SongToOpen(const wxString& documentPath);
     // Tells that a song is needed and asks for one, from the folder of the document it is for
     // (empty for a new one): its path, empty when cancelled.

@@ -524,10 +524,11 @@ INSTANTIATE_TEST_SUITE_P(EveryAnswer, NewOverAnOpenDocument, ::testing::ValuesIn
 // Open asks what it needs while the open document is still open: the document (its file
 // question), the open one's save question, then the song of a document without one beside it,
 // from that document's folder. Cancel at any of them leaves the open document as it was, shown
-// and editable, its changes kept (and still asked about). Where it was closed and nothing came
-// in its place (a document that cannot be read or is of another version, for which no song is
-// asked; a New whose song does not load), nothing of it is left on the screen: no title, no
-// verse to type into, no song; the commands of a document greyed.
+// and editable, its changes kept (and still asked about). So does a document that cannot be read
+// or is of another version: it is refused with its reason before anything is asked. Where the
+// open one was closed and nothing came in its place (a New whose song does not load), nothing of
+// it is left on the screen: no title, no verse to type into, no song; the commands of a document
+// greyed.
 struct ReplaceCase {
     const char* name;
     int command;
@@ -535,7 +536,7 @@ struct ReplaceCase {
     int saveAnswer;                    // to the save question of the document, changed first; 0: unchanged
     bool songAsked;
     bool closes;
-    const char* reason;  // the key ("VelorinDocument") of the last box of a document closed; "": the player's
+    const char* reason;  // the key ("VelorinDocument") of the box of a refusal, the last one; "": none or the player's
 };
 
 void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.name; }
@@ -545,9 +546,9 @@ const ReplaceCase kReplaceCases[] = {
     {"OpenTheSaveQuestionCancelled", wxID_OPEN, {"songless.qv7"}, win::IDCANCEL, false, false, ""},
     {"OpenItsSongNotChosen", wxID_OPEN, {"songless.qv7", ""}, 0, true, false, ""},
     {"OpenNoThenItsSongNotChosen", wxID_OPEN, {"songless.qv7", ""}, win::IDNO, true, false, ""},
-    {"OpenOfADocumentThatCannotBeRead", wxID_OPEN, {"cut.qv7"}, 0, false, true, "errorImport"},
-    {"OpenOfAPipe", wxID_OPEN, {"pipe.qv7"}, win::IDNO, false, true, "errorImport"},
-    {"OpenOfAnotherVersion", wxID_OPEN, {"older.qv7"}, 0, false, true, "errorQv7Version"},
+    {"OpenOfADocumentThatCannotBeRead", wxID_OPEN, {"cut.qv7"}, 0, false, false, "errorImport"},
+    {"OpenOfAPipe", wxID_OPEN, {"pipe.qv7"}, win::IDNO, false, false, "errorImport"},
+    {"OpenOfAnotherVersion", wxID_OPEN, {"older.qv7"}, 0, false, false, "errorQv7Version"},
     {"NewForASongThatDoesNotLoad", wxID_NEW, {"not a song.wav"}, win::IDNO, true, true, ""},
 };
 
@@ -586,9 +587,11 @@ TEST_P(ReplacingAnOpenDocument, LeavesItShownOrNothingOfIt)
     std::vector<std::string> asked;
     for (const auto& call : m_boxes.Calls()) asked.push_back(call.text);
     std::vector<std::string> expected;
-    if (c.saveAnswer != 0)
+    const bool refused = !c.closes && *c.reason;
+    if (c.saveAnswer != 0 && !refused)
         expected.push_back(guitest::Utf8(wxString::Format("Do you want to save changes to %s?", "shown.qv7")));
     if (c.songAsked) expected.push_back(Text("Files", "AskAudioDialogTxt"));
+    if (refused) expected.push_back(Text("VelorinDocument", c.reason));
     if (c.closes) {
         // Then the reason why nothing came in its place.
         ASSERT_EQ(asked.size(), expected.size() + 1);
