@@ -22,6 +22,21 @@ std::size_t contarCaracteres(const std::string& texto)
     return quantidade;
 }
 
+// The part of a line that is looked at: its first CaracteresTrabalho characters, less a token
+// the limit would cut in two. The start of a chord name may read as another chord ("C" of
+// "C#m7") or as no chord at all ("Gm7(9" would make the whole line lyrics).
+std::string textoTrabalho(const std::string& linha)
+{
+    const std::string comSeguinte = primeirosCaracteres(linha, CaracteresTrabalho + 1);
+    const std::size_t limite = primeirosCaracteres(comSeguinte, CaracteresTrabalho).size();
+    if (limite == comSeguinte.size())
+        return comSeguinte;
+    const std::vector<Trecho> tokens = localizarTokens(comSeguinte);
+    if (!tokens.empty() && tokens.back().inicio < limite && tokens.back().inicio + tokens.back().tamanho > limite)
+        return comSeguinte.substr(0, tokens.back().inicio);
+    return comSeguinte.substr(0, limite);
+}
+
 // The pieces of the working text, as the line's kind asks.
 std::vector<Trecho> localizarTrechos(const std::string& trabalho)
 {
@@ -83,7 +98,7 @@ std::vector<std::string> linhasDaCifra(const std::string& texto)
 
 std::string transporLinha(const std::string& linha, DirecaoTransposicao direcao)
 {
-    const std::string trabalho = primeirosCaracteres(linha, CaracteresTrabalho);
+    const std::string trabalho = textoTrabalho(linha);
     std::string resultado;
     std::size_t copiado = 0;
     for (const Trecho& trecho : localizarTrechos(trabalho)) {
@@ -114,7 +129,7 @@ std::vector<std::string> colecionarTrechosAcordes(const std::string& texto)
 {
     std::vector<std::string> pecas;
     paraCadaLinha(texto, [&](std::size_t inicio, std::size_t fim) {
-        const std::string trabalho = primeirosCaracteres(texto.substr(inicio, fim - inicio), CaracteresTrabalho);
+        const std::string trabalho = textoTrabalho(texto.substr(inicio, fim - inicio));
         for (const Trecho& trecho : localizarTrechos(trabalho))
             pecas.push_back(trabalho.substr(trecho.inicio, trecho.tamanho));
     });

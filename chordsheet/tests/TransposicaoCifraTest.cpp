@@ -61,6 +61,37 @@ TEST_F(TransposicaoCifraTest, OnlyTheFirst500CharactersAreLookedAt)
     EXPECT_EQ(transporLinha(acentos + " [D] fim", TransporAcima), acentos + " [D#] fim");
 }
 
+// A chord name across the 500th character is left whole with the rest of the line: its start
+// alone reads as another chord or as none ("C#m7" became "C##m7"; a cut "Gm7(9" made a line of
+// chords lyrics).
+TEST_F(TransposicaoCifraTest, AChordAcrossTheLimitStaysWhole)
+{
+    std::string inicio, inicioTransposto; // 495 characters of chords
+    for (int i = 0; i < 99; ++i) {
+        inicio += "Am   ";
+        inicioTransposto += "A#m   ";
+    }
+    struct Caso {
+        const char* nome;
+        std::string fim; // from the 496th character on
+        std::string fimTransposto;
+        std::vector<std::string> pecasDoFim; // offered to printing after the 99 "Am"
+    };
+    const Caso casos[] = {
+        {"cut after its root", "Em  C#m7  G", "Fm  C#m7  G", {"Em"}},
+        {"cut inside its brackets", "Gm7(9)  G", "Gm7(9)  G", {}},
+        {"ending at the limit", "Em  D  G", "Fm  D#  G", {"Em", "D"}},
+        {"starting after it", "Em   C#m7", "Fm   C#m7", {"Em"}},
+    };
+    for (const Caso& caso : casos) {
+        EXPECT_EQ(transporLinha(inicio + caso.fim, TransporAcima), inicioTransposto + caso.fimTransposto)
+            << caso.nome;
+        std::vector<std::string> pecas(99, "Am");
+        pecas.insert(pecas.end(), caso.pecasDoFim.begin(), caso.pecasDoFim.end());
+        EXPECT_EQ(colecionarTrechosAcordes(inicio + caso.fim + "\r\nla la"), pecas) << caso.nome;
+    }
+}
+
 TEST_F(TransposicaoCifraTest, DownThenUpGivesTheSamePitchWithSharps)
 {
     EXPECT_EQ(transporLinha(transporLinha("Bb  Eb7  F/A", TransporAbaixo), TransporAcima),
