@@ -9,8 +9,6 @@ namespace lyrabook {
 
 namespace {
 
-// Characters of a line that transposition and chord collection look at.
-const std::size_t CaracteresTrabalho = 500;
 // Longest bracket group taken as a chord.
 const std::size_t CaracteresGrupo = 16;
 
@@ -22,39 +20,24 @@ std::size_t contarCaracteres(const std::string& texto)
     return quantidade;
 }
 
-// The part of a line that is looked at: its first CaracteresTrabalho characters, less a token
-// the limit would cut in two. The start of a chord name may read as another chord ("C" of
-// "C#m7") or as no chord at all ("Gm7(9" would make the whole line lyrics).
-std::string textoTrabalho(const std::string& linha)
+// The pieces of a line, as its kind asks.
+std::vector<Trecho> localizarTrechos(const std::string& linha)
 {
-    const std::string comSeguinte = primeirosCaracteres(linha, CaracteresTrabalho + 1);
-    const std::size_t limite = primeirosCaracteres(comSeguinte, CaracteresTrabalho).size();
-    if (limite == comSeguinte.size())
-        return comSeguinte;
-    const std::vector<Trecho> tokens = localizarTokens(comSeguinte);
-    if (!tokens.empty() && tokens.back().inicio < limite && tokens.back().inicio + tokens.back().tamanho > limite)
-        return comSeguinte.substr(0, tokens.back().inicio);
-    return comSeguinte.substr(0, limite);
-}
-
-// The pieces of the working text, as the line's kind asks.
-std::vector<Trecho> localizarTrechos(const std::string& trabalho)
-{
-    const LeituraLinha leitura = lerLinha(trabalho);
+    const LeituraLinha leitura = lerLinha(linha);
     if (leitura.tipo == LinhaAcordes)
-        return localizarTokens(trabalho, leitura.inicioAcordes);
+        return localizarTokens(linha, leitura.inicioAcordes);
     std::vector<Trecho> trechos;
     if (leitura.tipo == LinhaAfinacao)
         return trechos;
     bool aberto = false;
     std::size_t inicio = 0;
-    for (std::size_t i = 0; i < trabalho.size(); ++i) {
-        if (trabalho[i] == '[') {
+    for (std::size_t i = 0; i < linha.size(); ++i) {
+        if (linha[i] == '[') {
             aberto = true;
             inicio = i + 1;
-        } else if (trabalho[i] == ']' && aberto) {
+        } else if (linha[i] == ']' && aberto) {
             aberto = false;
-            if (contarCaracteres(trabalho.substr(inicio, i - inicio)) <= CaracteresGrupo)
+            if (contarCaracteres(linha.substr(inicio, i - inicio)) <= CaracteresGrupo)
                 trechos.push_back({inicio, i - inicio});
         }
     }
@@ -98,12 +81,11 @@ std::vector<std::string> linhasDaCifra(const std::string& texto)
 
 std::string transporLinha(const std::string& linha, DirecaoTransposicao direcao)
 {
-    const std::string trabalho = textoTrabalho(linha);
     std::string resultado;
     std::size_t copiado = 0;
-    for (const Trecho& trecho : localizarTrechos(trabalho)) {
-        resultado.append(trabalho, copiado, trecho.inicio - copiado);
-        resultado += transporTrecho(trabalho.substr(trecho.inicio, trecho.tamanho), direcao);
+    for (const Trecho& trecho : localizarTrechos(linha)) {
+        resultado.append(linha, copiado, trecho.inicio - copiado);
+        resultado += transporTrecho(linha.substr(trecho.inicio, trecho.tamanho), direcao);
         copiado = trecho.inicio + trecho.tamanho;
     }
     resultado.append(linha, copiado, std::string::npos);
@@ -129,9 +111,9 @@ std::vector<std::string> colecionarTrechosAcordes(const std::string& texto)
 {
     std::vector<std::string> pecas;
     paraCadaLinha(texto, [&](std::size_t inicio, std::size_t fim) {
-        const std::string trabalho = textoTrabalho(texto.substr(inicio, fim - inicio));
-        for (const Trecho& trecho : localizarTrechos(trabalho))
-            pecas.push_back(trabalho.substr(trecho.inicio, trecho.tamanho));
+        const std::string linha = texto.substr(inicio, fim - inicio);
+        for (const Trecho& trecho : localizarTrechos(linha))
+            pecas.push_back(linha.substr(trecho.inicio, trecho.tamanho));
     });
     return pecas;
 }
