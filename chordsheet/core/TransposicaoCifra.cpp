@@ -9,8 +9,6 @@ namespace lyrabook {
 
 namespace {
 
-// Characters of a line that transposition and chord collection look at.
-const std::size_t CaracteresTrabalho = 500;
 // Longest bracket group taken as a chord.
 const std::size_t CaracteresGrupo = 16;
 
@@ -22,24 +20,24 @@ std::size_t contarCaracteres(const std::string& texto)
     return quantidade;
 }
 
-// The pieces of the working text, as the line's kind asks.
-std::vector<Trecho> localizarTrechos(const std::string& trabalho)
+// The pieces of a line, as its kind asks.
+std::vector<Trecho> localizarTrechos(const std::string& linha)
 {
-    const LeituraLinha leitura = lerLinha(trabalho);
+    const LeituraLinha leitura = lerLinha(linha);
     if (leitura.tipo == LinhaAcordes)
-        return localizarTokens(trabalho, leitura.inicioAcordes);
+        return localizarTokens(linha, leitura.inicioAcordes);
     std::vector<Trecho> trechos;
     if (leitura.tipo == LinhaAfinacao)
         return trechos;
     bool aberto = false;
     std::size_t inicio = 0;
-    for (std::size_t i = 0; i < trabalho.size(); ++i) {
-        if (trabalho[i] == '[') {
+    for (std::size_t i = 0; i < linha.size(); ++i) {
+        if (linha[i] == '[') {
             aberto = true;
             inicio = i + 1;
-        } else if (trabalho[i] == ']' && aberto) {
+        } else if (linha[i] == ']' && aberto) {
             aberto = false;
-            if (contarCaracteres(trabalho.substr(inicio, i - inicio)) <= CaracteresGrupo)
+            if (contarCaracteres(linha.substr(inicio, i - inicio)) <= CaracteresGrupo)
                 trechos.push_back({inicio, i - inicio});
         }
     }
@@ -83,12 +81,11 @@ std::vector<std::string> linhasDaCifra(const std::string& texto)
 
 std::string transporLinha(const std::string& linha, DirecaoTransposicao direcao)
 {
-    const std::string trabalho = primeirosCaracteres(linha, CaracteresTrabalho);
     std::string resultado;
     std::size_t copiado = 0;
-    for (const Trecho& trecho : localizarTrechos(trabalho)) {
-        resultado.append(trabalho, copiado, trecho.inicio - copiado);
-        resultado += transporTrecho(trabalho.substr(trecho.inicio, trecho.tamanho), direcao);
+    for (const Trecho& trecho : localizarTrechos(linha)) {
+        resultado.append(linha, copiado, trecho.inicio - copiado);
+        resultado += transporTrecho(linha.substr(trecho.inicio, trecho.tamanho), direcao);
         copiado = trecho.inicio + trecho.tamanho;
     }
     resultado.append(linha, copiado, std::string::npos);
@@ -114,9 +111,9 @@ std::vector<std::string> colecionarTrechosAcordes(const std::string& texto)
 {
     std::vector<std::string> pecas;
     paraCadaLinha(texto, [&](std::size_t inicio, std::size_t fim) {
-        const std::string trabalho = primeirosCaracteres(texto.substr(inicio, fim - inicio), CaracteresTrabalho);
-        for (const Trecho& trecho : localizarTrechos(trabalho))
-            pecas.push_back(trabalho.substr(trecho.inicio, trecho.tamanho));
+        const std::string linha = texto.substr(inicio, fim - inicio);
+        for (const Trecho& trecho : localizarTrechos(linha))
+            pecas.push_back(linha.substr(trecho.inicio, trecho.tamanho));
     });
     return pecas;
 }

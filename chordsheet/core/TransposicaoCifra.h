@@ -3,10 +3,10 @@
 // sheet by one semitone, and collecting the chord pieces that printing is offered.
 //
 // A sheet is UTF-8 text with CR LF between lines (LF or CR alone are taken as line ends too).
-// Each line is looked at on its first 500 characters only; the rest of a longer line is kept
-// as it stands. A chord line (lerLinha) has every token (localizarTokens) after its label
-// transposed, the label staying as written; a tuning line stays as it is; any other line has
-// the text of each bracket group "[...]" of at most 16 characters transposed. Pieces that are
+// Each line is looked at whole, however long: a chord line (lerLinha) has every token
+// (localizarTokens) after its label transposed, the label staying as written; a tuning line
+// stays as it is; any other line has the text of each bracket group "[...]" of at most 16
+// characters transposed. Pieces that are
 // no chord (markers, words) stay as they were, and so do the blanks between pieces.
 // Characters are counted, never bytes.
 

@@ -45,20 +45,44 @@ TEST_F(TransposicaoCifraTest, LinesOfEachKind)
         EXPECT_EQ(transporLinha(caso.linha, caso.direcao), caso.esperada) << caso.nome;
 }
 
-TEST_F(TransposicaoCifraTest, OnlyTheFirst500CharactersAreLookedAt)
+// A line moves whole however long it is: a progression written on one line, a verse of lyrics
+// with its chords in brackets on one line. Looking at a line's start only left the rest of it in
+// the old key (and a chord name cut by the limit read as another chord: "C#m7" became "C##m7").
+TEST_F(TransposicaoCifraTest, LongLinesMoveWhole)
 {
-    const std::string linha = "Am" + std::string(498, ' ') + "Am" + std::string(98, ' ');
-    ASSERT_EQ(linha.size(), 600u);
-    EXPECT_EQ(transporLinha(linha, TransporAcima),
-              "A#m" + std::string(498, ' ') + "Am" + std::string(98, ' '))
-        << "the last 100 characters stay as they were";
-
-    // Characters are counted, not bytes: 300 two-byte letters put the group at characters
-    // 302 to 304, well inside the limit.
-    std::string acentos;
+    struct Caso {
+        const char* nome;
+        std::string repetido; // 100 times, then the end
+        std::string repetidoTransposto;
+        std::string fim;
+        std::string fimTransposto;
+        std::vector<std::string> pecas; // offered to printing, each repeated piece first
+    };
+    std::string acentos; // 300 two-byte letters
     for (int i = 0; i < 300; ++i)
         acentos += "\xC3\xA9";
-    EXPECT_EQ(transporLinha(acentos + " [D] fim", TransporAcima), acentos + " [D#] fim");
+    const Caso casos[] = {
+        {"chord line", "Am   ", "A#m   ", "Em  C#m7  Gm7(9)", "Fm  Dm7  G#m7(9)", {"Am", "Em", "C#m7", "Gm7(9)"}},
+        {"labelled chord line", "", "", "Solo: " + std::string(600, ' ') + "Em  D", "Solo: " + std::string(600, ' ') + "Fm  D#",
+         {"Em", "D"}},
+        {"lyrics with bracketed chords", "la [Am]la ", "la [A#m]la ", acentos + " [D] fim",
+         acentos + " [D#] fim", {"Am", "D"}},
+    };
+    for (const Caso& caso : casos) {
+        std::string linha, transposta;
+        for (int i = 0; i < 100; ++i) {
+            linha += caso.repetido;
+            transposta += caso.repetidoTransposto;
+        }
+        ASSERT_GT(linha.size() + caso.fim.size(), 500u) << caso.nome;
+        EXPECT_EQ(transporLinha(linha + caso.fim, TransporAcima), transposta + caso.fimTransposto) << caso.nome;
+
+        std::vector<std::string> pecas;
+        if (!caso.repetido.empty())
+            pecas.assign(100, caso.pecas.front());
+        pecas.insert(pecas.end(), caso.pecas.begin() + (caso.repetido.empty() ? 0 : 1), caso.pecas.end());
+        EXPECT_EQ(colecionarTrechosAcordes(linha + caso.fim + "\r\nla la"), pecas) << caso.nome;
+    }
 }
 
 TEST_F(TransposicaoCifraTest, DownThenUpGivesTheSamePitchWithSharps)

@@ -354,9 +354,11 @@ TEST_F(FormulariosTest, LongLinesAreShownByTheirStartAndSavedWhole)
     std::string acentos = "la";
     for (int i = 0; i < 20000; ++i)
         acentos += "\xCC\x81";
-    std::string acordes;
-    while (acordes.size() < 10000)
+    std::string acordes, acordesTranspostos;
+    while (acordes.size() < 10000) {
         acordes += "C   G/B   Am7   ";
+        acordesTranspostos += "C#   G#/C   A#m7   ";
+    }
     const std::string folha = "C G\r\n" + acentos + "\r\n" + acordes + "\r\nla la\r\n";
     const std::string sheet = caminho("long-lines.txt");
     escrever(sheet, folha);
@@ -371,9 +373,9 @@ TEST_F(FormulariosTest, LongLinesAreShownByTheirStartAndSavedWhole)
     EXPECT_EQ(caixas.Calls().size(), 1u) << "said once, at the open";
     const std::string transposta = principal->getTexto();
     EXPECT_EQ(transposta.substr(0, 5), "C# G#");
-    EXPECT_NE(transposta.find("\r\n" + acentos + "\r\nC#   G#/C   A#m7   "), std::string::npos);
-    EXPECT_NE(transposta.find(acordes.substr(500) + "\r\nla la\r\n"), std::string::npos)
-        << "past its first 500 characters a line is never transposed";
+    EXPECT_NE(transposta.find("\r\n" + acentos + "\r\n"), std::string::npos);
+    EXPECT_NE(transposta.find("\r\n" + acordesTranspostos + "\r\nla la\r\n"), std::string::npos)
+        << "every chord of the long line moves";
     caixas.AnswerNext(win::IDYES);
     comando(ID_MENU_SALVAR);
     EXPECT_TRUE(lyrabook_teste::lerArquivo(sheet) == transposta);
