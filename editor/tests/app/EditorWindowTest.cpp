@@ -602,6 +602,10 @@ TEST_P(ReplacingAnOpenDocument, LeavesItShownOrNothingOfIt)
     } else {
         EXPECT_EQ(asked, expected);
     }
+    if (c.command == wxID_OPEN) {
+        ASSERT_FALSE(questions.empty());
+        EXPECT_EQ(guitest::Utf8(questions[0].folder) + "/", m_folder.Path("")) << "the open document's folder";
+    }
     if (c.command == wxID_OPEN && c.songAsked) {
         ASSERT_EQ(questions.size(), 2u);
         EXPECT_EQ(guitest::Utf8(questions[1].folder) + "/", m_folder.Path(""));
@@ -985,6 +989,28 @@ TEST_F(EditorWindowTest, TheOpenPathRefusesWhatItCannotShowAndAsksForAMissingSon
     }
     EXPECT_EQ(guitest::Utf8(AudioPlayer::GetInstance()->GetPath()), chosen);
     EXPECT_EQ(guitest::Utf8(frame->GetTitle()), "copied.qv7 - Velorin Editor");
+}
+
+// A document named on the command line from its own folder as the working folder: its folder is
+// known as for a whole path, and File > Open starts there (not in the home folder).
+TEST_F(EditorWindowTest, ADocumentNamedFromItsFolderIsKnownByItsWholePath)
+{
+    const std::string document = MakeSongAndDocument("relative", kSpacedChords, kVerses);
+    const fs::path working = fs::current_path();
+    fs::current_path(m_folder.Path(""));
+    VelorinEditorFrame* frame = Start({"relative.qv7"});
+    fs::current_path(working);
+    ASSERT_NE(CurrentDocument(), nullptr);
+    EXPECT_EQ(guitest::Utf8(CurrentDocument()->GetFilename()), document);
+    std::vector<VelorinEditorDocument::FileQuestion> questions;
+    VelorinEditorDocument::SetFileChooser([&](const VelorinEditorDocument::FileQuestion& question) {
+        questions.push_back(question);
+        return wxString();
+    });
+    guitest::SendMenu(*frame, wxID_OPEN);
+    VelorinEditorDocument::SetFileChooser(nullptr);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(guitest::Utf8(questions[0].folder) + "/", m_folder.Path(""));
 }
 
 // File > Open asks through the editor's file question, from the folder last opened; a file that
