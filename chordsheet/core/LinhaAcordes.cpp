@@ -54,11 +54,14 @@ bool temMarcador(const std::string& token)
     return false;
 }
 
-// "x2", "(x2)": play it that many times.
+// "x2", "(x2)": play it that many times; "bis", "(bis)": play it twice, as Brazilian sheets
+// write it.
 bool isRepeticao(const std::string& token)
 {
     const bool parenteses = token.size() >= 2 && token.front() == '(' && token.back() == ')';
     const std::string marca = parenteses ? token.substr(1, token.size() - 2) : token;
+    if (minusculas(marca) == "bis")
+        return true;
     if (marca.size() < 2 || (marca[0] != 'x' && marca[0] != 'X'))
         return false;
     return marca.find_first_not_of("0123456789", 1) == std::string::npos;

@@ -58,6 +58,9 @@ const CasoLinha CasosComuns[] = {
     {"Ponte: N.C.  Dm  G7  X12", true},
     {"Ponte:", true},
     {"n.c.  Am  (x3)", true},
+    {"G  D  Em  C  (bis)", true},
+    {"Refr\xC3\xA3o: G  D  BIS", true},
+    {"Am  (bisa)", false},
     // A word and a colon begin lyrics as often: what follows the colon decides.
     {"Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe", false},
     {"Final: ningu\xC3\xA9m sabe", false},

@@ -113,6 +113,7 @@ TEST(TransposicaoCifraCopiadaTest, LabelsMarkersAndSignsInEachLanguage)
         {"label and repeat mark", "Solo:  Em7   A7(9)   x2", TransporAbaixo, "Solo:  Ebm7   Ab7(9)   x2"},
         {"no chord, repeat in brackets", "Ponte: N.C.  Dm  G7  (x2)", TransporAcima,
          "Ponte: N.C.  D#m  G#7  (x2)"},
+        {"repeat in words", "Refr\xC3\xA3o: G  D  (bis)", TransporAbaixo, "Refr\xC3\xA3o: Gb  Db  (bis)"},
         {"non-breaking spaces", "Am" + Nbsp + Nbsp + Nbsp + "G/B" + Nbsp + "C", TransporAbaixo,
          "Abm" + Nbsp + Nbsp + Nbsp + "Gb/Bb" + Nbsp + "B"},
         // Written as the letters would be: the columns move exactly as for "Bb  Ebm7(b5)  F#7".
