@@ -76,6 +76,19 @@ TEST(AboutDlg, ShowsTheAboutPictureUnderItsCaption) {
     EXPECT_EQ(picture->GetBitmap().GetSize(), wxSize(250, 250));
 }
 
+// A box of a picture and no button: Escape closes it as its close box does.
+TEST(AboutDlg, EscapeClosesIt) {
+    AboutDlg dialog(nullptr, 1);
+    EXPECT_EQ(ShowModalDoing(dialog,
+                             [&dialog] {
+                                 wxKeyEvent escape(wxEVT_CHAR_HOOK);
+                                 escape.m_keyCode = WXK_ESCAPE;
+                                 escape.SetEventObject(&dialog);
+                                 dialog.GetEventHandler()->ProcessEvent(escape);
+                             }),
+              wxID_CANCEL);
+}
+
 TEST(LyricsDlg, HasItsTextsControlsAndTheVerseToEdit) {
     LyricsDlg dialog(nullptr, wxString::FromUTF8("Ó meu amor"), 0, 1, "caption of the caller");
     EXPECT_EQ(Utf8(dialog.GetTitle()), Text("LyricsDlg", "Title"));
