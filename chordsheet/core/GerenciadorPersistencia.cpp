@@ -67,8 +67,9 @@ DException espacoInsuficiente()
 }
 
 // The most bytes a file of a text within the limit can take: four per character (UTF-8, or
-// UTF-16 with surrogates) and a byte-order mark. A larger file is refused unread.
-const std::uintmax_t BytesMaximosArquivo = 4 * TamanhoMaximoCifra + 2;
+// UTF-16 with surrogates) and a byte-order mark (three in UTF-8). A larger file is refused
+// unread.
+const std::uintmax_t BytesMaximosArquivo = 4 * TamanhoMaximoCifra + 3;
 
 // The bytes up to the first Ctrl-Z.
 std::string ateFimDeArquivo(std::string texto)
@@ -80,13 +81,14 @@ std::string ateFimDeArquivo(std::string texto)
 }
 
 // The file's text in UTF-8: UTF-16 when it starts with that byte-order mark, else UTF-8 or
-// Windows-1252. Ctrl-Z ends the text in either.
+// Windows-1252. Ctrl-Z ends the text in either. A byte-order mark is no part of the text.
 std::string decodificar(const std::string& bytes)
 {
     const bool littleEndian = bytes.compare(0, 2, "\xFF\xFE") == 0;
     if (littleEndian || bytes.compare(0, 2, "\xFE\xFF") == 0)
         return ateFimDeArquivo(utf16ParaUtf8(bytes.substr(2), !littleEndian));
-    return paraUtf8(ateFimDeArquivo(bytes));
+    const std::size_t marca = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    return paraUtf8(ateFimDeArquivo(bytes.substr(marca)));
 }
 
 // CR LF becomes LF, as a text-mode read delivers it.

@@ -171,6 +171,27 @@ bool isAfinacao(const std::vector<std::string>& rotulo)
     return false;
 }
 
+// Chord sites name a section in brackets before its chords ("[Solo] Em  C  G  D"): the name is
+// a label as "Solo:" is, but the line is a chord line only with a chord after it, and a name
+// that is itself a chord begins lyrics ("[Am] canto").
+LeituraLinha lerRotuloColchetes(const std::string& linha)
+{
+    const LeituraLinha letra{LinhaLetra, 0};
+    const std::size_t abre = linha.find('[');
+    if (abre == std::string::npos || !localizarTokens(linha.substr(0, abre)).empty())
+        return letra;
+    const std::size_t fecha = linha.find_first_of("[]", abre + 1);
+    if (fecha == std::string::npos || linha[fecha] != ']')
+        return letra;
+    std::vector<std::string> rotulo;
+    if (!lerRotulo(linha.substr(abre + 1, fecha - abre - 1), rotulo) || rotulo.empty())
+        return letra;
+    const Conteudo resto = lerConteudo(linha, fecha + 1);
+    if (!resto.aceito || !resto.musical || isNomeAcorde(rotulo.front()))
+        return letra;
+    return {isAfinacao(rotulo) ? LinhaAfinacao : LinhaAcordes, fecha + 1};
+}
+
 }
 
 std::vector<Trecho> localizarTokens(const std::string& linha, std::size_t inicio)
@@ -207,7 +228,9 @@ LeituraLinha lerLinha(const std::string& linha)
                 return {LinhaAcordes, doisPontos + 1};
         }
     }
-    return {lerConteudo(linha, 0).aceito ? LinhaAcordes : LinhaLetra, 0};
+    if (lerConteudo(linha, 0).aceito)
+        return {LinhaAcordes, 0};
+    return lerRotuloColchetes(linha);
 }
 
 bool isLinhaAcordes(const std::string& linha) { return lerLinha(linha).tipo == LinhaAcordes; }

@@ -39,11 +39,13 @@ struct LeituraLinha {
 // word of the label is "Afinação" or "Tuning" (accents and case aside; "Eb tuning" too). A
 // label has at most five words and 32 characters. One word is a label ("Solo:", "Tom:");
 // several ("Verso 1", "1ª parte", "Intro (violão)") must not begin with a chord name and need
-// at least one chord name, "N.C." or repeat mark after the colon. Any other line is a chord
-// line when every token is a marker, holds no letter, or is a chord name the chord-name
-// expert reads in the current language. Markers are the tokens holding a marker word ("tom",
-// "intro", "2x", ... within their first 16 characters), "N.C." and the repeat marks "x2" and
-// "(x2)" (any count), case aside. A line without tokens is a chord line. Never raises.
+// at least one chord name, "N.C." or repeat mark after the colon. A section named in brackets
+// at the line's start ("[Solo] Em  C  G  D") is such a label too, always with that need. Any
+// other line is a chord line when every token is a marker, holds no letter, or is a chord name
+// the chord-name expert reads in the current language. Markers are the tokens holding a marker
+// word ("tom", "intro", "2x", ... within their first 16 characters), "N.C." and the repeat
+// marks "x2" and "(x2)" (any count), case aside. A line without tokens is a chord line. Never
+// raises.
 LeituraLinha lerLinha(const std::string& linha);
 bool isLinhaAcordes(const std::string& linha);
 // The root part of a chord text: its first two characters when the second is '#' or 'b',

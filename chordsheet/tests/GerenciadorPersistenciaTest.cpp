@@ -216,6 +216,28 @@ TEST_F(GerenciadorPersistenciaTest, Utf16FilesAreReadAndSavedAsUtf8)
     EXPECT_EQ(persistencia.carregar(caminho), texto);
 }
 
+// What Windows editors save as UTF-8 begins with a byte-order mark. It is no character of the
+// sheet: kept, it stuck to the first line's first chord ("\uFEFFG  D  Em" read as lyrics and
+// never moved with the key).
+TEST_F(GerenciadorPersistenciaTest, Utf8ByteOrderMarkIsNoPartOfTheText)
+{
+    struct Caso {
+        std::string bytes;
+        std::string texto;
+    } casos[] = {
+        {"\xEF\xBB\xBFG  D  Em\r\nCora\xC3\xA7\xC3\xA3o", "G  D  Em\r\nCora\xC3\xA7\xC3\xA3o"},
+        {"\xEF\xBB\xBF", ""},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" "A", "\xEF\xBB\xBF" "A"}, // only the first is the mark
+        {"\xEF\xBB\xBF" "Cora\xE7\xE3o", "Cora\xC3\xA7\xC3\xA3o"},  // Windows-1252 after it
+        {"A\xEF\xBB\xBF", "A\xEF\xBB\xBF"},
+    };
+    const std::string caminho = arquivo("notepad.txt");
+    for (const Caso& caso : casos) {
+        escreverBytes(caminho, caso.bytes);
+        EXPECT_EQ(persistencia.carregar(caminho), caso.texto) << caso.bytes;
+    }
+}
+
 TEST_F(GerenciadorPersistenciaTest, DamagedUtf16LosesOnlyTheDamagedCharacters)
 {
     struct Caso {

@@ -116,6 +116,19 @@ const CasoLinha CasosRotulos[] = {
     {"Guitar tuning (drop D): D A D G B E", false},
     {"TUNING: D  G  D  G  B  D", false},
     {"Eb tuning: Eb  Ab  Db  Gb  Bb  Eb", false},
+    // A section named in brackets before its chords, as chord sites write it.
+    {"[Solo] Em  C  G  D  2x", true},
+    {"  [Final]  C  D  G", true},
+    {"[Primeira Parte] Am  F  C  G", true},
+    {"[Verse 1]\xC2\xA0" "A  E/G#", true},
+    {"[Bridge] N.C.", true},
+    {"[Afina\xC3\xA7\xC3\xA3o] D A D G B E", false},
+    {"[Solo]", false},
+    {"[Coro] A casa", false},
+    {"[Am] canto", false},
+    {"Eu [Solo] Em", false},
+    {"[Solo Em  C", false},
+    {"[Um dois tr\xC3\xAAs quatro cinco seis] Am", false},
 };
 
 TEST(LinhaAcordesTest, LabelledAndTuningLinesInEachLanguage)

@@ -192,6 +192,12 @@ TEST(TransposicaoCifraCopiadaTest, LabelledAndTuningLinesBothWaysInEachLanguage)
         {"Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe", "Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe",
          "Final da hist\xC3\xB3ria: ningu\xC3\xA9m sabe"},
         {"Ele disse: [Am]vem", "Ele disse: [A#m]vem", "Ele disse: [Abm]vem"},
+        // A section named in brackets before its chords stays as written; its chords move.
+        {"[Solo] Em  C  G  D  2x", "[Solo] Fm  C#  G#  D#  2x", "[Solo] Ebm  B  Gb  Db  2x"},
+        {"[Primeira Parte] Am  F", "[Primeira Parte] A#m  F#", "[Primeira Parte] Abm  E"},
+        {"[Outro] D  E  A", "[Outro] D#  F  A#", "[Outro] Db  Eb  Ab"},
+        {"[Afina\xC3\xA7\xC3\xA3o] D A D G B E", "[Afina\xC3\xA7\xC3\xA3o] D A D G B E",
+         "[Afina\xC3\xA7\xC3\xA3o] D A D G B E"},
     };
     for (TabelaTextos textos : {lyrabook_teste::linguaBrasileira(), lyrabook_teste::linguaInglesa()}) {
         FonteTextosInstalada lingua(textos);
@@ -212,11 +218,12 @@ TEST(TransposicaoCifraCopiadaTest, LabelledLinesGiveTheirChordsToPrinting)
                               "Intro (viol\xC3\xA3o): E  B  A  (x2)\r\n"
                               "Parte A: F#m7  N.C.\r\n"
                               "Final da hist\xC3\xB3ria: ningu\xC3\xA9m [Bm]sabe\r\n"
-                              "Tuning: [Eb]";
+                              "Tuning: [Eb]\r\n"
+                              "[Solo] Dm7  G7";
     for (TabelaTextos textos : {lyrabook_teste::linguaBrasileira(), lyrabook_teste::linguaInglesa()}) {
         FonteTextosInstalada lingua(textos);
         EXPECT_EQ(colecionarTrechosAcordes(cifra),
-                  (std::vector<std::string>{"Em", "Em", "C", "G", "D", "E", "B", "A", "(x2)", "F#m7", "N.C.", "Bm"}))
+                  (std::vector<std::string>{"Em", "Em", "C", "G", "D", "E", "B", "A", "(x2)", "F#m7", "N.C.", "Bm", "Dm7", "G7"}))
             << textos.getTexto("EspecificacaoIdioma", "nomeIdioma");
     }
 }
