@@ -44,8 +44,8 @@ struct LeituraLinha {
 // other line is a chord line when every token is a marker, holds no letter, or is a chord name
 // the chord-name expert reads in the current language. Markers are the tokens holding a marker
 // word ("tom", "intro", "2x", ... within their first 16 characters), "N.C." and the repeat
-// marks "x2" and "(x2)" (any count), case aside. A line without tokens is a chord line. Never
-// raises.
+// marks "x2", "(x2)" (any count), "bis" and "(bis)", case aside. A line without tokens is a
+// chord line. Never raises.
 LeituraLinha lerLinha(const std::string& linha);
 bool isLinhaAcordes(const std::string& linha);
 // The root part of a chord text: its first two characters when the second is '#' or 'b',
