@@ -62,9 +62,10 @@ TEST_F(TransposicaoCifraTest, LongLinesMoveWhole)
     for (int i = 0; i < 300; ++i)
         acentos += "\xC3\xA9";
     const Caso casos[] = {
-        {"chord line", "Am   ", "A#m   ", "Em  C#m7  Gm7(9)", "Fm  Dm7  G#m7(9)", {"Am", "Em", "C#m7", "Gm7(9)"}},
-        {"labelled chord line", "", "", "Solo: " + std::string(600, ' ') + "Em  D", "Solo: " + std::string(600, ' ') + "Fm  D#",
-         {"Em", "D"}},
+        {"chord line", "Am   ", "A#m   ", "Em  C#m7  Gm7(9)", "Fm  Dm7  G#m7(9)",
+         {"Am", "Em", "C#m7", "Gm7(9)"}},
+        {"labelled chord line", "", "", "Solo: " + std::string(600, ' ') + "Em  D",
+         "Solo: " + std::string(600, ' ') + "Fm  D#", {"Em", "D"}},
         {"lyrics with bracketed chords", "la [Am]la ", "la [A#m]la ", acentos + " [D] fim",
          acentos + " [D#] fim", {"Am", "D"}},
     };
