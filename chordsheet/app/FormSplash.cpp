@@ -5,6 +5,7 @@
 #include "chordsheet/app/Fachada.h"
 #include "chordsheet/app/IdsControles.h"
 #include "platform/vcl/forms/ImagemWx.h"
+#include "platform/wxhooks/CloseOnEscape.h"
 #include "platform/wxhooks/WindowOnScreen.h"
 
 namespace lyrabook {
@@ -20,6 +21,7 @@ FormSplash::FormSplash(wxWindow* dono)
         imgEntrada = new wxStaticBitmap(this, ID_IMAGEM_ENTRADA, wxBitmap(paraWxImage(*imagem)),
                                         wxPoint(0, 0));
     win::CentreWhenFramed(*this, wxCENTRE_ON_SCREEN);
+    win::CloseOnEscape(*this);
 }
 
 }

@@ -21,6 +21,7 @@
 #include "editor/ui/VerseEntry.h"
 #include "language/Lexicant.h"
 #include "platform/win/MessageBox.h"
+#include "platform/wxhooks/CloseOnEscape.h"
 
 namespace {
 
@@ -43,13 +44,7 @@ AboutDlg::AboutDlg(wxWindow* parent, wxWindowID id, const wxString&, const wxPoi
     new wxStaticBitmap(this, wxID_ANY, wxBitmap(EditorPictures::About()), wxPoint(0, 0), wxDefaultSize, 0,
                        "staticBitmap");
     FinishDialog(*this, Text(Lexicant::GetInstance()->GetText("MenuHelpAbout", "Title")), wxSize(250, 280));
-    // No button for Escape to stand for: it closes the box as the close box does.
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& key) {
-        if (key.GetKeyCode() == WXK_ESCAPE)
-            Close();
-        else
-            key.Skip();
-    });
+    win::CloseOnEscape(*this);
 }
 
 LyricsDlg::LyricsDlg(wxWindow* parent, const wxString& text, std::int64_t positionPx, wxWindowID id,

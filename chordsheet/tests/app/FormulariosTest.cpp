@@ -837,4 +837,25 @@ TEST_F(FormulariosTest, AboutShowsTheSplashPicture)
     EXPECT_EQ(mostrados, 1);
 }
 
+// A picture and a close box, no button: Escape closes it as the close box does.
+TEST_F(FormulariosTest, EscapeClosesTheAboutBox)
+{
+    ASSERT_NE(iniciar({}), nullptr);
+    int resposta = 0;
+    instalarGanchoModal([&](wxDialog& formulario) {
+        formulario.CallAfter([&formulario] {
+            wxKeyEvent escape(wxEVT_CHAR_HOOK);
+            escape.m_keyCode = WXK_ESCAPE;
+            escape.SetEventObject(&formulario);
+            formulario.GetEventHandler()->ProcessEvent(escape);
+            if (formulario.IsModal())
+                formulario.EndModal(wxID_ABORT); // left waiting for a click
+        });
+        resposta = formulario.ShowModal();
+        return resposta;
+    });
+    comando(ID_MENU_SOBRE);
+    EXPECT_EQ(resposta, wxID_CANCEL);
+}
+
 }
