@@ -79,6 +79,24 @@ const std::vector<Verse> kVerses = {{0, "Ó meu amor"}, {2000, "segunda linha"}}
 
 const int kDocumentCommands[] = {ID_PRINT, ID_EXPORT_TO_VIDEO, ID_ZOOM_IN, ID_ZOOM_OUT, ID_PLAY, ID_PAUSE, ID_STOP};
 
+// The document (its song beside it, a WAV of its name) still open, shown and playable, with
+// its change still to be saved or not; what is typed in the row now is its own: Save writes it.
+void ExpectStillOpenAndSavingWhatIsTyped(VelorinEditorFrame& frame, wxDocument* current, const std::string& document,
+                                         bool modified, int row, const std::string& typed)
+{
+    ASSERT_NE(current, nullptr);
+    const fs::path path(document);
+    EXPECT_EQ(guitest::Utf8(current->GetFilename()), document);
+    EXPECT_EQ(guitest::Utf8(frame.GetTitle()), path.filename().string() + " - Velorin Editor");
+    EXPECT_EQ(guitest::Utf8(AudioPlayer::GetInstance()->GetPath()), fs::path(path).replace_extension(".wav").string());
+    for (int id : kDocumentCommands) EXPECT_TRUE(guitest::IsCommandEnabled(frame, id)) << id;
+    EXPECT_EQ(current->IsModified(), modified);
+    TypeLyric(frame, row, typed);
+    guitest::SendMenu(frame, wxID_SAVE);
+    EXPECT_NE(ReadFile(document).find(typed), std::string::npos);
+    EXPECT_FALSE(current->IsModified());
+}
+
 TEST_F(EditorWindowTest, StartsWithoutADocumentAndRecordsItsFolder)
 {
     VelorinEditorFrame* frame = Start({});
@@ -500,22 +518,14 @@ TEST_P(NewOverAnOpenDocument, CancelLeavesItAsItWas)
         EXPECT_EQ(frame->GetLyricsGrid()->GetNumberRows(), 0);
         return;
     }
-    // Still open, shown and playable as before, its change still to be saved.
-    EXPECT_EQ(guitest::Utf8(CurrentDocument()->GetFilename()), document);
-    EXPECT_EQ(guitest::Utf8(frame->GetTitle()), "open.qv7 - Velorin Editor");
-    EXPECT_EQ(guitest::Utf8(AudioPlayer::GetInstance()->GetPath()), m_folder.Path("open.wav"));
-    for (int id : kDocumentCommands) EXPECT_TRUE(guitest::IsCommandEnabled(*frame, id)) << id;
-    EXPECT_EQ(CurrentDocument()->IsModified(), c.saveAnswer == win::IDNO || c.saveAnswer == win::IDCANCEL);
     LyricsGrid* grid = frame->GetLyricsGrid();
     ASSERT_EQ(grid->GetNumberRows(), 2);
     if (c.saveAnswer != 0) {
         EXPECT_EQ(guitest::Utf8(grid->GetCellValue(1, 1)), "typed before New");
     }
-    // What is typed now is the document's: Save writes it.
-    TypeLyric(*frame, 0, "typed after New");
-    guitest::SendMenu(*frame, wxID_SAVE);
-    EXPECT_NE(ReadFile(document).find("typed after New"), std::string::npos);
-    EXPECT_FALSE(CurrentDocument()->IsModified());
+    ExpectStillOpenAndSavingWhatIsTyped(*frame, CurrentDocument(), document,
+                                        c.saveAnswer == win::IDNO || c.saveAnswer == win::IDCANCEL, 0,
+                                        "typed after New");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAnswer, NewOverAnOpenDocument, ::testing::ValuesIn(kNewCases),
@@ -622,20 +632,10 @@ TEST_P(ReplacingAnOpenDocument, LeavesItShownOrNothingOfIt)
         EXPECT_FALSE(guitest::IsCommandEnabled(*frame, wxID_SAVE));
         return;
     }
-    // Still open, shown and playable as before, its change still to be saved.
-    ASSERT_NE(CurrentDocument(), nullptr);
-    EXPECT_EQ(guitest::Utf8(CurrentDocument()->GetFilename()), document);
-    EXPECT_EQ(guitest::Utf8(frame->GetTitle()), "shown.qv7 - Velorin Editor");
-    EXPECT_EQ(guitest::Utf8(AudioPlayer::GetInstance()->GetPath()), m_folder.Path("shown.wav"));
-    for (int id : kDocumentCommands) EXPECT_TRUE(guitest::IsCommandEnabled(*frame, id)) << id;
-    EXPECT_EQ(CurrentDocument()->IsModified(), c.saveAnswer != 0);
     ASSERT_EQ(grid->GetNumberRows(), 2);
     EXPECT_EQ(guitest::Utf8(grid->GetCellValue(0, 1)), c.saveAnswer != 0 ? "typed" : "Ó meu amor");
-    // What is typed now is the document's: Save writes it.
-    TypeLyric(*frame, 1, "typed after the cancel");
-    guitest::SendMenu(*frame, wxID_SAVE);
-    EXPECT_NE(ReadFile(document).find("typed after the cancel"), std::string::npos);
-    EXPECT_FALSE(CurrentDocument()->IsModified());
+    ExpectStillOpenAndSavingWhatIsTyped(*frame, CurrentDocument(), document, c.saveAnswer != 0, 1,
+                                        "typed after the cancel");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, ReplacingAnOpenDocument, ::testing::ValuesIn(kReplaceCases),
