@@ -7,7 +7,6 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
-#include <optional>
 #include <vector>
 
 wxString DocumentsWildcard(const wxDocTemplate& documents)
@@ -60,6 +59,13 @@ wxDocument* EditorDocManager::Open(wxString path, long flags)
         if (!SelectDocumentPath(templates.data(), static_cast<int>(templates.size()), path, flags, false))
             return nullptr;
     }
+    // A path relative to the working folder (the command line's) made whole, so that the
+    // document's folder is known to its file questions (File > Open, the song's, the video's).
+    if (!path.empty()) {
+        wxFileName whole(path);
+        whole.MakeAbsolute();
+        path = whole.GetFullPath();
+    }
     // No path, the open document's own, or a file of another kind: the framework's answer.
     if (path.empty() || FindDocumentByPath(path) || !FindTemplateForPath(path))
         return wxDocManager::CreateDocument(path, flags);
@@ -68,9 +74,9 @@ wxDocument* EditorDocManager::Open(wxString path, long flags)
     if (!VelorinEditorDocument::WillOpen(path)) return nullptr;
     VelorinEditorDocument* open = DocumentAlreadyOpen();
     if (open && !open->AskToSave()) return nullptr;
-    const std::optional<wxString> song = VelorinEditorDocument::SongToOpen(path);
-    if (!song) return nullptr;
-    return Replace(open, path, flags, *song);
+    const wxString song = VelorinEditorDocument::SongBesideOrAskedFor(path);
+    if (song.empty()) return nullptr;
+    return Replace(open, path, flags, song);
 }
 
 VelorinEditorDocument* EditorDocManager::DocumentAlreadyOpen()

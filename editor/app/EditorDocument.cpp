@@ -22,6 +22,8 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
+#include <optional>
+
 wxIMPLEMENT_DYNAMIC_CLASS(VelorinEditorDocument, wxDocument);
 
 const char* const VelorinEditorDocument::kVersion = "2.0";
@@ -81,7 +83,7 @@ bool VelorinEditorDocument::OnOpenDocument(const wxString& path)
         ClearDocument();
         return false;
     }
-    if (!LoadSongFor(path)) {
+    if (!LoadChosenSong()) {
         // The load has said why; the spacing of a song that is not there is no news.
         ClearDocument();
         UpdateAllViews();
@@ -114,22 +116,15 @@ void VelorinEditorDocument::ClearDocument()
     Qv7Deleter().Delete();
 }
 
-bool VelorinEditorDocument::FindAudio(const wxString& documentPath)
-{
-    const wxString song = SongBesideOrAskedFor(documentPath);
-    if (song.empty()) {
-        AudioPlayer::GetInstance()->Close();
-        return false;
-    }
-    BusyCursor busy;
-    return LoadAudio(song);
-}
-
-bool VelorinEditorDocument::LoadSongFor(const wxString& documentPath)
+bool VelorinEditorDocument::LoadChosenSong()
 {
     const auto* manager = dynamic_cast<const EditorDocManager*>(GetDocumentManager());
     const wxString chosen = manager ? manager->GetChosenSong() : wxString();
-    return chosen.empty() ? FindAudio(documentPath) : LoadAudio(chosen);
+    if (chosen.empty()) {
+        AudioPlayer::GetInstance()->Close();
+        return false;
+    }
+    return LoadAudio(chosen);
 }
 
 bool VelorinEditorDocument::WillOpen(const wxString& documentPath)
@@ -145,13 +140,6 @@ bool VelorinEditorDocument::WillOpen(const wxString& documentPath)
     return false;
 }
 
-std::optional<wxString> VelorinEditorDocument::SongToOpen(const wxString& documentPath)
-{
-    const wxString song = SongBesideOrAskedFor(documentPath);
-    if (song.empty()) return std::nullopt;
-    return song;
-}
-
 wxString VelorinEditorDocument::SongBesideOrAskedFor(const wxString& documentPath)
 {
     const wxString beside = SongBeside(documentPath);
@@ -164,13 +152,8 @@ wxString VelorinEditorDocument::AskForSong(const wxString& documentPath)
                         Utf8(editor::GetText("Files", "AskAudioDialogTitle")), win::MB_OK);
     FileQuestion question;
     question.message = editor::GetText("Files", "ChooseFile");
-    // A document's song is most likely in its folder (the command line's path may be
-    // relative: the dialog takes only a full one). No name is proposed.
-    if (!documentPath.empty()) {
-        wxFileName document(documentPath);
-        document.MakeAbsolute();
-        question.folder = document.GetPath();
-    }
+    // A document's song is most likely in its folder. No name is proposed.
+    if (!documentPath.empty()) question.folder = wxFileName(documentPath).GetPath();
     question.wildcard = wxString::FromUTF8(editor::WildcardOf(SongExtensions()));
     return AskForFile(question);
 }
@@ -277,7 +260,7 @@ bool VelorinEditorDocument::DoSaveDocument(const wxString& path)
 bool VelorinEditorDocument::OnNewDocument()
 {
     BusyCursor busy;
-    if (!LoadSongFor(wxEmptyString)) {
+    if (!LoadChosenSong()) {
         UpdateAllViews();
         return false;
     }

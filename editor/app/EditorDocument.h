@@ -12,7 +12,6 @@
 #include <wx/docview.h>
 
 #include <functional>
-#include <optional>
 
 class VelorinEditorDocument : public wxDocument {
 public:
@@ -34,16 +33,13 @@ public:
     // Empties the tree, and every pointer into it (commands, grid rows).
     void ClearDocument();
     bool ImportDocument(const wxString& path);
-    // Loads the song beside the document (mp3, wma, wav in that order, any case of the
-    // extension); without one, asks for a song. False when no song was loaded.
-    bool FindAudio(const wxString& documentPath);
     // Whether the document at documentPath will open, read aside so that the open document
     // may stay: false, after saying why, for a file that cannot be read or is of another version.
     static bool WillOpen(const wxString& documentPath);
     // The song the document at documentPath is to open with, found or asked for before the
-    // open document goes: the one beside it, else one chosen; none when the question was
-    // cancelled.
-    static std::optional<wxString> SongToOpen(const wxString& documentPath);
+    // open document goes: the one beside it (mp3, wma, wav in that order, any case of the
+    // extension), else one chosen; empty when the question was cancelled.
+    static wxString SongBesideOrAskedFor(const wxString& documentPath);
     // Tells that a song is needed and asks for one, from the folder of the document it is for
     // (empty for a new one): its path, empty when cancelled.
     static wxString AskForSong(const wxString& documentPath = wxString());
@@ -76,11 +72,9 @@ protected:
     bool DoSaveDocument(const wxString& path) override;
 
 private:
-    // The song EditorDocManager chose for the document (File > New, Open, the command line)
-    // loaded; without one, FindAudio's. False when no song was loaded.
-    bool LoadSongFor(const wxString& documentPath);
-    // The song beside the document, else one asked for; empty when the question was cancelled.
-    static wxString SongBesideOrAskedFor(const wxString& documentPath);
+    // Loads the song EditorDocManager chose for the document (File > New, Open, the command
+    // line: every way a document is made). False when no song was loaded.
+    bool LoadChosenSong();
 
     wxDECLARE_DYNAMIC_CLASS(VelorinEditorDocument);
 };

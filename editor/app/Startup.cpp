@@ -28,16 +28,6 @@ bool SomethingAt(const std::string& path)
     return std::filesystem::exists(path, error);
 }
 
-// A path relative to the working folder made whole, so that the document's folder is known to
-// its file questions (File > Open, the song's, the video's) as for a path given whole.
-std::string WholePath(const std::string& path)
-{
-    if (path.empty()) return path;
-    std::error_code error;
-    const std::filesystem::path whole = std::filesystem::absolute(path, error);
-    return error ? path : whole.string();
-}
-
 } // namespace
 
 bool RunStartup(const std::vector<std::string>& arguments, const std::string& programFolder)
@@ -54,7 +44,7 @@ bool RunStartup(const std::vector<std::string>& arguments, const std::string& pr
     if (wxTheApp && !Caption().empty()) wxTheApp->SetAppDisplayName(Caption());
     delete wxLog::SetActiveTarget(new BoxLog);
     const StartRequest request = ParseCommandLine(arguments, &SomethingAt);
-    app->SetFileToOpen(FileNameText(WholePath(request.documentPath)));
+    app->SetFileToOpen(FileNameText(request.documentPath));
     const bool ok = app->Init();
     // The framework's warnings of the open (a file of another kind) are boxes of start-up as
     // well: shown now, not once the loop is idle with start-up over, where a logout would wait
