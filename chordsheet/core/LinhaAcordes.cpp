@@ -125,11 +125,9 @@ bool lerRotulo(const std::string& texto, std::vector<std::string>& palavras)
     if (tokens.size() > PalavrasRotulo)
         return false;
     if (!tokens.empty()) {
+        const std::size_t inicio = tokens.front().inicio;
         const std::size_t fim = tokens.back().inicio + tokens.back().tamanho;
-        std::size_t caracteres = 0;
-        for (std::size_t i = tokens.front().inicio; i < fim; i += comprimentoCaractere(texto, i))
-            ++caracteres;
-        if (caracteres > CaracteresRotulo)
+        if (contarCaracteres(texto.substr(inicio, fim - inicio)) > CaracteresRotulo)
             return false;
     }
     for (const Trecho& token : tokens)

@@ -12,14 +12,6 @@ namespace {
 // Longest bracket group taken as a chord.
 const std::size_t CaracteresGrupo = 16;
 
-std::size_t contarCaracteres(const std::string& texto)
-{
-    std::size_t quantidade = 0;
-    for (std::size_t i = 0; i < texto.size(); i += comprimentoCaractere(texto, i))
-        ++quantidade;
-    return quantidade;
-}
-
 // The pieces of a line, as its kind asks.
 std::vector<Trecho> localizarTrechos(const std::string& linha)
 {

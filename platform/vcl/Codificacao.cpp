@@ -123,6 +123,14 @@ std::size_t comprimentoCaractere(const std::string& texto, std::size_t posicao)
     return (fim > texto.size() ? texto.size() : fim) - posicao;
 }
 
+std::size_t contarCaracteres(const std::string& texto)
+{
+    std::size_t quantidade = 0;
+    for (std::size_t i = 0; i < texto.size(); i += comprimentoCaractere(texto, i))
+        ++quantidade;
+    return quantidade;
+}
+
 std::string primeirosCaracteres(const std::string& texto, std::size_t quantidade)
 {
     std::size_t fim = 0;

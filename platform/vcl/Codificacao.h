@@ -21,6 +21,8 @@ std::string paraUtf8(const std::string& bytes);
 // Bytes of the character that starts at posicao (1 for a stray continuation byte; never past
 // the end of the text).
 std::size_t comprimentoCaractere(const std::string& texto, std::size_t posicao);
+// How many characters the text holds (a stray continuation byte counts as one).
+std::size_t contarCaracteres(const std::string& texto);
 // The first quantidade characters of the text, never cutting inside one.
 std::string primeirosCaracteres(const std::string& texto, std::size_t quantidade);
 
