@@ -17,6 +17,13 @@ struct CasoLinha {
     bool acordes;
 };
 
+// What a line with a label is read as: tuning lines are neither chord lines nor lyrics (they
+// print with the chords and their notes never move).
+struct CasoRotulo {
+    const char* linha;
+    TipoLinha tipo;
+};
+
 const CasoLinha CasosComuns[] = {
     {"Am    G/B  C", true},
     {"Intro: Am  G (2x)", true},
@@ -81,62 +88,62 @@ const CasoLinha CasosComuns[] = {
 
 // A label of a few words, numbers, ordinals or a bracketed remark before the colon; a label
 // that names the tuning makes the line no chord line, whose notes are no chords.
-const CasoLinha CasosRotulos[] = {
-    {"Verso 1: Em  C  G  D", true},
-    {"1\xC2\xAA parte: Am  F  C  G", true},
-    {"Intro (viol\xC3\xA3o): E  B  A", true},
-    {"Parte 2: D  A  Bm  G", true},
-    {"Solo guitarra: Em7  A7(9)  Dmaj7", true},
-    {"Parte A: E  B  (x2)", true},
-    {"Ponte (2\xC2\xAA vez): N.C.", true},
-    {"Verse 2: G  D/F#  Em  C", true},
-    {"Chorus (x2): C  G  Am  F", true},
-    {"2nd verse:\tAm\xC2\xA0G", true},
-    {"Verso 1 :  Em", true},
-    {"Intro:Am  G", true},
-    {"Solo de guitarra (2\xC2\xAA vez): Em  D", true},
-    {"Tom: Em", true},
-    {"Key: Em", true},
+const CasoRotulo CasosRotulos[] = {
+    {"Verso 1: Em  C  G  D", LinhaAcordes},
+    {"1\xC2\xAA parte: Am  F  C  G", LinhaAcordes},
+    {"Intro (viol\xC3\xA3o): E  B  A", LinhaAcordes},
+    {"Parte 2: D  A  Bm  G", LinhaAcordes},
+    {"Solo guitarra: Em7  A7(9)  Dmaj7", LinhaAcordes},
+    {"Parte A: E  B  (x2)", LinhaAcordes},
+    {"Ponte (2\xC2\xAA vez): N.C.", LinhaAcordes},
+    {"Verse 2: G  D/F#  Em  C", LinhaAcordes},
+    {"Chorus (x2): C  G  Am  F", LinhaAcordes},
+    {"2nd verse:\tAm\xC2\xA0G", LinhaAcordes},
+    {"Verso 1 :  Em", LinhaAcordes},
+    {"Intro:Am  G", LinhaAcordes},
+    {"Solo de guitarra (2\xC2\xAA vez): Em  D", LinhaAcordes},
+    {"Tom: Em", LinhaAcordes},
+    {"Key: Em", LinhaAcordes},
     // Up to 32 characters, counted as characters: this label is 31 characters, 35 bytes.
-    {"Introdu\xC3\xA7\xC3\xA3o (viol\xC3\xA3o e percuss\xC3\xA3o): Am  G", true},
-    {"Introdu\xC3\xA7\xC3\xA3o (viol\xC3\xA3o e percuss\xC3\xA3o)x: Am  G", true},
-    {"Introdu\xC3\xA7\xC3\xA3o (viol\xC3\xA3o e percuss\xC3\xA3o)xy: Am  G", false},
-    {"Um dois tr\xC3\xAAs quatro cinco seis: Am", false},
+    {"Introdu\xC3\xA7\xC3\xA3o (viol\xC3\xA3o e percuss\xC3\xA3o): Am  G", LinhaAcordes},
+    {"Introdu\xC3\xA7\xC3\xA3o (viol\xC3\xA3o e percuss\xC3\xA3o)x: Am  G", LinhaAcordes},
+    {"Introdu\xC3\xA7\xC3\xA3o (viol\xC3\xA3o e percuss\xC3\xA3o)xy: Am  G", LinhaLetra},
+    {"Um dois tr\xC3\xAAs quatro cinco seis: Am", LinhaLetra},
     // Several words before a colon need a chord after it, and may not begin with one.
-    {"Ela disse assim: \xC3\xA9", false},
-    {"E ele me disse:", false},
-    {"Ela falou: tomara", false},
-    {"Am  G  Final: C", false},
+    {"Ela disse assim: \xC3\xA9", LinhaLetra},
+    {"E ele me disse:", LinhaLetra},
+    {"Ela falou: tomara", LinhaLetra},
+    {"Am  G  Final: C", LinhaLetra},
     // The strings' tuning.
-    {"Afina\xC3\xA7\xC3\xA3o: D A D G B E", false},
-    {"AFINA\xC3\x87\xC3\x83O:  D  A  D  G  B  E", false},
-    {"Afinacao: Eb Ab Db Gb Bb Eb", false},
-    {"Afina\xC3\xA7\xC3\xA3o meio tom abaixo: Eb  Ab  Db  Gb  Bb  Eb", false},
-    {"Tuning: E A D G B E", false},
-    {"Guitar tuning (drop D): D A D G B E", false},
-    {"TUNING: D  G  D  G  B  D", false},
-    {"Eb tuning: Eb  Ab  Db  Gb  Bb  Eb", false},
+    {"Afina\xC3\xA7\xC3\xA3o: D A D G B E", LinhaAfinacao},
+    {"AFINA\xC3\x87\xC3\x83O:  D  A  D  G  B  E", LinhaAfinacao},
+    {"Afinacao: Eb Ab Db Gb Bb Eb", LinhaAfinacao},
+    {"Afina\xC3\xA7\xC3\xA3o meio tom abaixo: Eb  Ab  Db  Gb  Bb  Eb", LinhaAfinacao},
+    {"Tuning: E A D G B E", LinhaAfinacao},
+    {"Guitar tuning (drop D): D A D G B E", LinhaAfinacao},
+    {"TUNING: D  G  D  G  B  D", LinhaAfinacao},
+    {"Eb tuning: Eb  Ab  Db  Gb  Bb  Eb", LinhaAfinacao},
     // A section named in brackets before its chords, as chord sites write it.
-    {"[Solo] Em  C  G  D  2x", true},
-    {"  [Final]  C  D  G", true},
-    {"[Primeira Parte] Am  F  C  G", true},
-    {"[Verse 1]\xC2\xA0" "A  E/G#", true},
-    {"[Bridge] N.C.", true},
-    {"[Afina\xC3\xA7\xC3\xA3o] D A D G B E", false},
-    {"[Solo]", false},
-    {"[Coro] A casa", false},
-    {"[Am] canto", false},
-    {"Eu [Solo] Em", false},
-    {"[Solo Em  C", false},
-    {"[Um dois tr\xC3\xAAs quatro cinco seis] Am", false},
+    {"[Solo] Em  C  G  D  2x", LinhaAcordes},
+    {"  [Final]  C  D  G", LinhaAcordes},
+    {"[Primeira Parte] Am  F  C  G", LinhaAcordes},
+    {"[Verse 1]\xC2\xA0" "A  E/G#", LinhaAcordes},
+    {"[Bridge] N.C.", LinhaAcordes},
+    {"[Afina\xC3\xA7\xC3\xA3o] D A D G B E", LinhaAfinacao},
+    {"[Solo]", LinhaLetra},
+    {"[Coro] A casa", LinhaLetra},
+    {"[Am] canto", LinhaLetra},
+    {"Eu [Solo] Em", LinhaLetra},
+    {"[Solo Em  C", LinhaLetra},
+    {"[Um dois tr\xC3\xAAs quatro cinco seis] Am", LinhaLetra},
 };
 
 TEST(LinhaAcordesTest, LabelledAndTuningLinesInEachLanguage)
 {
     for (lyrabook::TabelaTextos textos : {lyrabook_teste::linguaBrasileira(), lyrabook_teste::linguaInglesa()}) {
         FonteTextosInstalada lingua(textos);
-        for (const CasoLinha& caso : CasosRotulos)
-            EXPECT_EQ(isLinhaAcordes(caso.linha), caso.acordes)
+        for (const CasoRotulo& caso : CasosRotulos)
+            EXPECT_EQ(lerLinha(caso.linha).tipo, caso.tipo)
                 << "[" << caso.linha << "] " << textos.getTexto("EspecificacaoIdioma", "nomeIdioma");
     }
 }
