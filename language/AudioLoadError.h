@@ -5,6 +5,7 @@
 // and adds nothing to Lexicant, which knows no section or key of its own.
 
 #include <string>
+#include <utility>
 
 #include "language/Lexicant.h"
 #include "platform/sonora/SonoraTypes.h"
@@ -13,30 +14,32 @@
 // without words of its own, or where the language file lacks them.
 inline std::string AudioLoadErrorReason(int detail)
 {
+    static const std::pair<int, const char*> kReasons[] = {
+        {sonora::AUDIO_FILE_NOT_FOUND, "ReasonFileNotFound"},
+        {sonora::AUDIO_CANNOT_OPEN, "ReasonCannotOpen"},
+        {sonora::AUDIO_NOT_A_FILE, "ReasonNotAFile"},
+        {sonora::AUDIO_UNKNOWN_FORMAT, "ReasonUnknownFormat"},
+        {sonora::AUDIO_WRONG_KIND, "ReasonWrongKind"},
+        {sonora::AUDIO_NO_AUDIO_STREAM, "ReasonNoSound"},
+        {sonora::AUDIO_NO_DECODER, "ReasonNoDecoder"},
+        {sonora::AUDIO_DECODE_FAILED, "ReasonDamaged"},
+        {sonora::AUDIO_TRUNCATED, "ReasonTruncated"},
+        {sonora::AUDIO_EMPTY, "ReasonEmpty"},
+        {sonora::AUDIO_RESAMPLE_FAILED, "ReasonConversion"},
+        {sonora::AUDIO_BAD_ADDRESS, "ReasonCdAddress"},
+        {sonora::AUDIO_NO_DISC, "ReasonNoDisc"},
+        {sonora::AUDIO_NO_SUCH_TRACK, "ReasonNoSuchTrack"},
+        {sonora::AUDIO_NOT_AUDIO_TRACK, "ReasonNotAudioTrack"},
+        {sonora::AUDIO_READ_FAILED, "ReasonCdReadFailed"},
+        {sonora::AUDIO_TOO_LONG, "ReasonTooLong"},
+        {sonora::AUDIO_OUT_OF_MEMORY, "ReasonOutOfMemory"},
+        {sonora::AUDIO_DRM_PROTECTED, "ErroLoadDRM"},
+        {sonora::AUDIO_BAD_SAMPLE_RATE, "ReasonSampleRate"},
+    };
     const Lexicant& texts = *Lexicant::GetInstance();
     std::string reason;
-    switch (detail) {
-    case sonora::AUDIO_FILE_NOT_FOUND: reason = texts.GetText("AudioLoad", "ReasonFileNotFound"); break;
-    case sonora::AUDIO_CANNOT_OPEN: reason = texts.GetText("AudioLoad", "ReasonCannotOpen"); break;
-    case sonora::AUDIO_NOT_A_FILE: reason = texts.GetText("AudioLoad", "ReasonNotAFile"); break;
-    case sonora::AUDIO_UNKNOWN_FORMAT: reason = texts.GetText("AudioLoad", "ReasonUnknownFormat"); break;
-    case sonora::AUDIO_WRONG_KIND: reason = texts.GetText("AudioLoad", "ReasonWrongKind"); break;
-    case sonora::AUDIO_NO_AUDIO_STREAM: reason = texts.GetText("AudioLoad", "ReasonNoSound"); break;
-    case sonora::AUDIO_NO_DECODER: reason = texts.GetText("AudioLoad", "ReasonNoDecoder"); break;
-    case sonora::AUDIO_DECODE_FAILED: reason = texts.GetText("AudioLoad", "ReasonDamaged"); break;
-    case sonora::AUDIO_TRUNCATED: reason = texts.GetText("AudioLoad", "ReasonTruncated"); break;
-    case sonora::AUDIO_EMPTY: reason = texts.GetText("AudioLoad", "ReasonEmpty"); break;
-    case sonora::AUDIO_RESAMPLE_FAILED: reason = texts.GetText("AudioLoad", "ReasonConversion"); break;
-    case sonora::AUDIO_BAD_ADDRESS: reason = texts.GetText("AudioLoad", "ReasonCdAddress"); break;
-    case sonora::AUDIO_NO_DISC: reason = texts.GetText("AudioLoad", "ReasonNoDisc"); break;
-    case sonora::AUDIO_NO_SUCH_TRACK: reason = texts.GetText("AudioLoad", "ReasonNoSuchTrack"); break;
-    case sonora::AUDIO_NOT_AUDIO_TRACK: reason = texts.GetText("AudioLoad", "ReasonNotAudioTrack"); break;
-    case sonora::AUDIO_READ_FAILED: reason = texts.GetText("AudioLoad", "ReasonCdReadFailed"); break;
-    case sonora::AUDIO_TOO_LONG: reason = texts.GetText("AudioLoad", "ReasonTooLong"); break;
-    case sonora::AUDIO_OUT_OF_MEMORY: reason = texts.GetText("AudioLoad", "ReasonOutOfMemory"); break;
-    case sonora::AUDIO_DRM_PROTECTED: reason = texts.GetText("AudioLoad", "ErroLoadDRM"); break;
-    case sonora::AUDIO_BAD_SAMPLE_RATE: reason = texts.GetText("AudioLoad", "ReasonSampleRate"); break;
-    default: break;
+    for (const auto& [code, key] : kReasons) {
+        if (code == detail) reason = texts.GetText("AudioLoad", key);
     }
     return reason.empty() ? texts.GetText("AudioLoad", "GenericError") : reason;
 }
