@@ -287,15 +287,10 @@ const std::vector<std::string> kSongAndDocument = {"signalled.qv7", "signalled.w
 // As a user reaches the wizard's "..." and clicks it: its last page, and the file chooser.
 void BrowseForTheVideo(wxDialog& dialog)
 {
-    auto& wizard = dynamic_cast<wxWizard&>(dialog);
-    for (wxWindow* child : wizard.GetChildren()) {
-        if (auto* page = dynamic_cast<VideoTypeWizardPage*>(child)) {
-            wizard.ShowPage(page);
-            guitest::Click(page->FindWindow(ID_VIDEO_FILE_BROWSE));
-            return;
-        }
-    }
-    ADD_FAILURE() << "no video type page";
+    VideoTypeWizardPage* page = VideoTypePageOf(dialog);
+    if (!page) return;
+    dynamic_cast<wxWizard&>(dialog).ShowPage(page);
+    guitest::Click(page->FindWindow(ID_VIDEO_FILE_BROWSE));
 }
 
 // A logout while the video export's wizard is up, or its file chooser above it, does not wait

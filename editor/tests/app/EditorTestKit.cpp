@@ -100,21 +100,25 @@ void TypeLyric(VelorinEditorFrame& frame, int row, const std::string& text)
     ASSERT_TRUE(grid->IsCellEditControlShown());
 }
 
+VideoTypeWizardPage* VideoTypePageOf(wxDialog& wizard)
+{
+    for (wxWindow* child : wizard.GetChildren()) {
+        if (auto* page = dynamic_cast<VideoTypeWizardPage*>(child)) return page;
+    }
+    ADD_FAILURE() << "no video type page in dialog \"" << wizard.GetTitle().utf8_str() << "\"";
+    return nullptr;
+}
+
 guitest::ModalAnswers::Answer FinishWizardWith(const std::string& videoPath)
 {
     return [videoPath](wxDialog& dialog) {
-        // The wizard's pages are its children; the last one holds the file name.
-        for (wxWindow* child : dialog.GetChildren()) {
-            if (auto* page = dynamic_cast<VideoTypeWizardPage*>(child)) {
-                const bool mp4 = videoPath.size() > 4 && videoPath.compare(videoPath.size() - 4, 4, ".mp4") == 0;
-                page->GetRadioBox()->SetSelection(mp4 ? VIDEO_TYPE_MP4 : VIDEO_TYPE_WMV);
-                // As the file dialog of its "..." button fills it in.
-                page->GetFileNameCtrl()->SetValue(editor::FileNameText(videoPath));
-                return static_cast<int>(wxID_OK);
-            }
-        }
-        ADD_FAILURE() << "no video type page in dialog \"" << dialog.GetTitle().utf8_str() << "\"";
-        return static_cast<int>(wxID_CANCEL);
+        VideoTypeWizardPage* page = VideoTypePageOf(dialog);
+        if (!page) return static_cast<int>(wxID_CANCEL);
+        const bool mp4 = videoPath.size() > 4 && videoPath.compare(videoPath.size() - 4, 4, ".mp4") == 0;
+        page->GetRadioBox()->SetSelection(mp4 ? VIDEO_TYPE_MP4 : VIDEO_TYPE_WMV);
+        // As the file dialog of its "..." button fills it in.
+        page->GetFileNameCtrl()->SetValue(editor::FileNameText(videoPath));
+        return static_cast<int>(wxID_OK);
     };
 }
 

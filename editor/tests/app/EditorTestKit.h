@@ -12,6 +12,8 @@
 #include <vector>
 
 class VelorinEditorFrame;
+class VideoTypeWizardPage;
+class wxDialog;
 class wxDocument;
 class wxWizard;
 
@@ -38,6 +40,10 @@ std::string FileVersion(const std::string& path);
 // Types into the text cell of a row of the lyrics grid and leaves the cell open, as a user does
 // before reaching for a menu, a tool or the close box.
 void TypeLyric(VelorinEditorFrame& frame, int row, const std::string& text);
+
+// The video wizard's last page, which holds the video's type and file name (its pages are its
+// children); null, failing the test, when the dialog has none.
+VideoTypeWizardPage* VideoTypePageOf(wxDialog& wizard);
 
 // Answers the video wizard: keyboard or fretboard as it stands, MP4 for a name ending in
 // ".mp4" else WMV, this file name (its bytes kept, as the wizard's file dialog keeps them).

@@ -663,11 +663,7 @@ TEST_F(EditorWindowTest, TheVideosFileDialogOffersTheDocumentsFolderAndName)
     ASSERT_NE(CurrentDocument(), nullptr);
     guitest::ModalAnswers dialogs;
     dialogs.Add([](wxDialog& wizard) {
-        for (wxWindow* child : wizard.GetChildren()) {
-            if (auto* page = dynamic_cast<VideoTypeWizardPage*>(child)) {
-                guitest::Click(page->FindWindow(ID_VIDEO_FILE_BROWSE));
-            }
-        }
+        if (VideoTypeWizardPage* page = VideoTypePageOf(wizard)) guitest::Click(page->FindWindow(ID_VIDEO_FILE_BROWSE));
         return static_cast<int>(wxID_CANCEL);
     });
     std::string folder;
